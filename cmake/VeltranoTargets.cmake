@@ -1,0 +1,53 @@
+# Shared settings of every target of the project: warnings, sanitizers, tests.
+
+# veltrano_target_options(<target>): warnings (and -Werror in CI) and the sanitizers when enabled.
+function(veltrano_target_options target)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+                                             -Wno-sign-conversion)
+    if(VELTRANO_WERROR)
+      target_compile_options(${target} PRIVATE -Werror)
+    endif()
+    if(VELTRANO_SANITIZE)
+      target_compile_options(${target} PRIVATE -fsanitize=address,undefined
+                                               -fno-sanitize-recover=undefined
+                                               -fno-omit-frame-pointer)
+      target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    endif()
+  endif()
+endfunction()
+
+# data folder with the real user databases; tests and benchmarks skip when it is absent
+set(VELTRANO_DATA_DIR "${CMAKE_SOURCE_DIR}/../shared/data" CACHE PATH
+    "Folder holding the real user databases (users.csv)")
+
+# add_veltrano_test(<name> <sources...> [LIBS <libs...>] [GTEST] [QTEST] [ENV <k=v...>]
+#                   [LABELS <labels...>] [WRAPPER <cmd...>])
+# Creates the test executable in <build>/bin, links it, applies the warnings and registers it.
+# GTEST links GoogleTest's main; QTEST links Qt Test and runs on the offscreen platform.
+function(add_veltrano_test name)
+  cmake_parse_arguments(ARG "GTEST;QTEST" "" "LIBS;ENV;LABELS;WRAPPER" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  veltrano_target_options(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_compile_definitions(${name} PRIVATE
+    VELTRANO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    VELTRANO_DATA_DIR="${VELTRANO_DATA_DIR}")
+  if(ARG_GTEST)
+    find_package(GTest REQUIRED)
+    target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock)
+  endif()
+  set(env ${ARG_ENV})
+  if(ARG_QTEST)
+    find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
+    target_link_libraries(${name} PRIVATE Qt6::Test)
+    list(APPEND env QT_QPA_PLATFORM=offscreen)
+  endif()
+  add_test(NAME ${name} COMMAND ${ARG_WRAPPER} $<TARGET_FILE:${name}>)
+  if(env)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+  endif()
+  if(ARG_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
+endfunction()

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace veltrano {
+
+// Returns the full path of the running program's file, or empty text when the system cannot
+// tell it.
+std::string ProgramFilePath();
+
+}  // namespace veltrano

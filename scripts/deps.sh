@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages of the named groups that are not installed yet.
+# Usage: scripts/deps.sh [build|test|gui|fuzz|windows]...   (default: build)
+set -euo pipefail
+
+declare -A group=(
+  [build]="cmake g++ make"
+  [test]="cmake g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format"
+  [gui]="qt6-base-dev libgl-dev xvfb xauth libboost-stacktrace-dev zlib1g-dev shared-mime-info"
+  [fuzz]="clang libclang-rt-14-dev"
+  [windows]="g++-mingw-w64-x86-64-posix wine64"
+)
+
+wanted=()
+for g in "${@:-build}"; do
+  [[ -n "${group[$g]+x}" ]] || { echo "deps.sh: unknown group '$g'" >&2; exit 2; }
+  for p in ${group[$g]}; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || wanted+=("$p")
+  done
+done
+[[ ${#wanted[@]} -eq 0 ]] && exit 0
+
+sudo=""
+[[ $(id -u) -eq 0 ]] || sudo="sudo"
+echo "Installing: ${wanted[*]}" >&2
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${wanted[@]}" >&2

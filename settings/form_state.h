@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "settings/reg_ini_file.h"
+
+namespace veltrano {
+
+// A window rectangle in screen pixels; right and bottom lie just outside the window.
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// What the placement keeper needs of a window. The main window implements it on Qt; tests
+// implement it with no window at all.
+class FormWindow {
+ public:
+  virtual ~FormWindow() = default;
+  // The window's current outer rectangle (its frame).
+  virtual Rect CurrentRect() const = 0;
+  // The rectangle the window has when neither maximized nor minimized, as the window system
+  // holds it.
+  virtual Rect NormalRect() const = 0;
+  virtual void SetNormalRect(const Rect& rect) = 0;
+  virtual bool IsMaximized() const = 0;
+  virtual void Maximize() = 0;
+  virtual bool HasSizeableFrame() const = 0;
+  virtual bool MonitorContains(int x, int y) const = 0;
+  // Makes the window stand where its own coordinates put it.
+  virtual void UseDesignedPosition() = 0;
+  // A modal error box: caption "Fehler", error icon, one button "OK".
+  virtual void ShowErrorBox(const std::string& message) = 0;
+};
+
+// The window placement keeper: restores and saves a window's placement in one section of a
+// settings file.
+class FormState {
+ public:
+  FormState(RegIniFile& ini, FormWindow& window, std::string section = "FormPosAndSize");
+
+  // Window creation. Throws ERegistryException from the Saved read.
+  void ApplySavedFlag();
+  // Window shown. Throws ERegistryException from the reads; what was applied before stays.
+  void RestoreFormState();
+  // Window closed. Catches store failures and shows them in the window's error box.
+  void SaveFormState();
+
+ private:
+  RegIniFile& ini_;
+  FormWindow& window_;
+  std::string section_;
+};
+
+}  // namespace veltrano

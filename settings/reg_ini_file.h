@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace veltrano {
+
+class SettingsStore;  // settings/settings_store.h
+class StoreKey;
+
+// A settings file over the per-user store: typed values by section and name, each section a
+// location directly below the base location. The base location is opened (and created) on first
+// use and held until the object ends; when that fails nothing is reported.
+class RegIniFile {
+ public:
+  explicit RegIniFile(std::string basePath = "Software\\TYT");
+  RegIniFile(SettingsStore& store, std::string basePath);
+  ~RegIniFile();
+  RegIniFile(const RegIniFile&) = delete;
+  RegIniFile& operator=(const RegIniFile&) = delete;
+
+  // Returns the stored integer, or def when missing or not a whole number in text.
+  // Throws ERegistryException for a value of another kind or of more than 4 bytes.
+  std::int32_t ReadStoredInteger(const std::string& section, const std::string& name,
+                                 std::int32_t def);
+  // Stores value as decimal text when it exists as text, otherwise as a number.
+  // Throws ERegistryException when the section cannot be created or the value not set.
+  void WriteStoredInteger(const std::string& section, const std::string& name,
+                          std::int32_t value);
+  bool ReadStoredFlag(const std::string& section, const std::string& name, bool def);
+  // Stores the text "1" or "0". Throws as WriteStoredInteger.
+  void WriteStoredFlag(const std::string& section, const std::string& name, bool value);
+
+ private:
+  void OpenBase();
+  SettingsStore& store_;
+  std::unique_ptr<SettingsStore> ownedStore_;
+  std::string basePath_;
+  std::unique_ptr<StoreKey> base_;
+  bool opened_ = false;
+};
+
+}  // namespace veltrano

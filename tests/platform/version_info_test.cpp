@@ -1,0 +1,43 @@
+#include "platform/version_info.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/program_file.h"
+
+namespace veltrano {
+namespace {
+
+TEST(VersionInfo, ReadsTheRunningProgramsOwnStrings) {
+  const VersionInfo info;
+  ASSERT_TRUE(info.Available());
+  EXPECT_EQ(info.String("ProductVersion"), "1.0.0.0");
+  EXPECT_EQ(info.String("OriginalFilename"), "2017-12-30");
+  EXPECT_EQ(info.String("CompanyName"), "");
+  // A name that is only the start of a stored name is not that name.
+  EXPECT_EQ(info.String("Product"), "");
+}
+
+TEST(VersionInfo, MissingStringIsEmpty) {
+  const VersionInfo info(PROBE_PARTIAL);
+  ASSERT_TRUE(info.Available());
+  EXPECT_EQ(info.String("ProductVersion"), "9.8.7.6");
+  EXPECT_EQ(info.String("OriginalFilename"), "");
+}
+
+TEST(VersionInfo, FileWithoutVersionInformation) {
+  for (const char* file : {PROBE_NONE, VELTRANO_SOURCE_DIR "/README.md", "/no/such/file"}) {
+    SCOPED_TRACE(file);
+    const VersionInfo info(file);
+    EXPECT_FALSE(info.Available());
+    EXPECT_EQ(info.String("ProductVersion"), "Value Not Available");
+    EXPECT_EQ(info.String("OriginalFilename"), "Value Not Available");
+  }
+}
+
+TEST(ProgramFile, IsThisTestExecutable) {
+  const std::string path = ProgramFilePath();
+  EXPECT_NE(path.find("version_info_test"), std::string::npos) << path;
+}
+
+}  // namespace
+}  // namespace veltrano
