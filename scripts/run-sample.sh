@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds veltrano-convert and converts the project's sample database samples/UserDb.bin; the run's
+# log goes to the terminal and the contacts file lands beside the sample.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh build
+cmake -S . -B build/sample -DCMAKE_BUILD_TYPE=Release -DVELTRANO_BUILD_GUI=OFF \
+  -DVELTRANO_BUILD_TESTS=OFF -DVELTRANO_BUILD_BENCH=OFF >/dev/null
+cmake --build build/sample --target veltrano-convert -j"$(nproc)" >/dev/null
+build/sample/bin/veltrano-convert samples/UserDb.bin
