@@ -26,16 +26,19 @@ class RegIniFile {
                                  std::int32_t def);
   // Stores value as decimal text when it exists as text, otherwise as a number.
   // Throws ERegistryException when the section cannot be created or the value not set.
-  void WriteStoredInteger(const std::string& section, const std::string& name,
-                          std::int32_t value);
+  void WriteStoredInteger(const std::string& section, const std::string& name, std::int32_t value);
   bool ReadStoredFlag(const std::string& section, const std::string& name, bool def);
   // Stores the text "1" or "0". Throws as WriteStoredInteger.
   void WriteStoredFlag(const std::string& section, const std::string& name, bool value);
 
  private:
   void OpenBase();
-  SettingsStore& store_;
+  // Creates the section (throws ERegistryException when it cannot) and opens it; null when it
+  // then does not open, and nothing is written.
+  std::unique_ptr<StoreKey> OpenSectionForWrite(const std::string& section);
+  // Declared before store_, which refers to it when the object owns its store.
   std::unique_ptr<SettingsStore> ownedStore_;
+  SettingsStore& store_;
   std::string basePath_;
   std::unique_ptr<StoreKey> base_;
   bool opened_ = false;

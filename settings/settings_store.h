@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace veltrano {
+
+// The kinds of stored values, numbered as the Windows registry numbers them (REG_SZ = 1, ...), so
+// that a back end on the registry passes them through and a hive file writes them as regedit
+// does. A store holds and returns any other number unchanged.
+enum class ValueKind : std::uint32_t {
+  None = 0,
+  Text = 1,        // REG_SZ: bytes of the system's code page with a terminating NUL
+  ExpandText = 2,  // REG_EXPAND_SZ: as Text, with %NAME% references left unexpanded
+  Binary = 3,      // REG_BINARY
+  Number = 4,      // REG_DWORD: a 32-bit integer, little-endian
+  NumberBigEndian = 5,
+  Link = 6,
+  TextList = 7,  // REG_MULTI_SZ
+  ResourceList = 8,
+  FullResourceDescriptor = 9,
+  ResourceRequirementsList = 10,
+  Number64 = 11,  // REG_QWORD
+};
+
+// A value's kind and the number of its bytes, as a query finds them.
+struct ValueInfo {
+  ValueKind kind = ValueKind::None;
+  std::uint32_t size = 0;
+};
+
+// A value's kind and bytes, as a read finds them.
+struct StoredValue {
+  ValueKind kind = ValueKind::None;
+  std::string data;
+  friend bool operator==(const StoredValue&, const StoredValue&) = default;
+};
+
+// An open location (registry key) of a store. Ending the object closes the location. It is only
+// good for the store that opened it, and not after that store has ended.
+class StoreKey {
+ public:
+  virtual ~StoreKey() = default;
+};
+
+// The per-user settings store with the registry's model: a tree of locations below the current
+// user's root, separated by "\", each holding named values of a kind. Names of locations and
+// values compare without regard to ASCII case, and keep the case they were created with.
+// Nothing is ever deleted. Operations report failure by their result and never throw.
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+
+  // Opens the location path ("A\B", empty for parent itself) below parent, or below the store's
+  // root when parent is null. With create, the location and every missing one above it are
+  // created. Returns null when it does not exist (without create) or cannot be opened.
+  virtual std::unique_ptr<StoreKey> OpenKey(const StoreKey* parent, std::string_view path,
+                                            bool create) = 0;
+
+  // Returns the kind and size of the value name of key ("" names the default value), or nothing
+  // when it does not exist or cannot be asked for.
+  virtual std::optional<ValueInfo> QueryValue(const StoreKey& key, std::string_view name) = 0;
+
+  // Returns the kind and bytes of the value name of key, or nothing as QueryValue.
+  virtual std::optional<StoredValue> ReadValue(const StoreKey& key, std::string_view name) = 0;
+
+  // Sets the value name of key to kind and data, replacing a value of any kind. Returns false
+  // when it cannot be set.
+  virtual bool SetValue(const StoreKey& key, std::string_view name, ValueKind kind,
+                        std::string_view data) = 0;
+};
+
+// Returns the current user's store: on Windows the registry hive HKEY_CURRENT_USER, elsewhere
+// the hive file ${XDG_CONFIG_HOME:-$HOME/.config}/veltrano/user.reg. Never throws beyond
+// std::bad_alloc; a store that cannot be reached fails its operations.
+std::unique_ptr<SettingsStore> OpenUserStore();
+
+// As OpenUserStore, with the store's root moved down to the location root below the current
+// user's root (created on the first open that creates). Lets tests work in a throw-away location
+// on every back end.
+std::unique_ptr<SettingsStore> OpenUserStoreAt(const std::string& root);
+
+}  // namespace veltrano

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "conversion/errors.h"
+
+// The store's failures, worded as the system words them.
+namespace veltrano::store_errors {
+
+// "Ungültiger Datentyp für '<name>'": a read met a value of a kind it does not accept.
+inline ERegistryException InvalidKind(const std::string& name) {
+  return ERegistryException("Ungültiger Datentyp für '" + name + "'");
+}
+
+// "Fehler beim Holen der Daten für '<name>'": an integer read met more than 4 bytes.
+inline ERegistryException CannotGet(const std::string& name) {
+  return ERegistryException("Fehler beim Holen der Daten für '" + name + "'");
+}
+
+// "Fehler beim Setzen der Daten für '<name>'": a value could not be set.
+inline ERegistryException CannotSet(const std::string& name) {
+  return ERegistryException("Fehler beim Setzen der Daten für '" + name + "'");
+}
+
+// "Erzeugung von Schlüssel <section> misslungen": a section's location could not be created.
+inline ERegistryException CannotCreate(const std::string& section) {
+  return ERegistryException("Erzeugung von Schlüssel " + section + " misslungen");
+}
+
+}  // namespace veltrano::store_errors
