@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace veltrano {
+
+// One bug report. Text fields are bytes: the failure's message is kept exactly as it was raised.
+struct BugReport {
+  QByteArray dateTime;
+  QByteArray programFile;
+  QByteArray version;
+  QByteArray operatingSystem;
+  QByteArray exceptionClass;
+  QByteArray exceptionMessage;
+  QByteArray place;      // where it was thrown: the first frame of the call stack
+  QByteArray callStack;  // one frame a line
+  QByteArray userName;   // the assistants' answers, empty until given
+  QByteArray userMail;
+  QByteArray situation;
+  int count = 1;
+
+  // Returns the identity of the failure (class, message and place), the same for every
+  // occurrence of it.
+  QByteArray Id() const;
+  // Returns the report as it is shown and stored, ending with an empty line.
+  QByteArray Text() const;
+};
+
+// Splits the text of a bug report file into its reports, oldest first; each keeps its own bytes.
+QList<QByteArray> SplitReports(const QByteArray& fileText);
+
+// Returns the "exception id" and "count" of a stored report; count 0 when it has none.
+QByteArray StoredReportId(const QByteArray& reportText);
+int StoredReportCount(const QByteArray& reportText);
+
+// Returns the file text after report was added: after the older reports when append (else in
+// their place), a stored report with its id removed when dropDuplicate, and the oldest reports
+// dropped while the text is longer than sizeLimit (the new report itself always stays).
+QByteArray AddReport(const QByteArray& fileText, const BugReport& report, bool append,
+                     bool dropDuplicate, qsizetype sizeLimit);
+
+// Returns the count that an occurrence of the failure with this id gets in a file with this text:
+// one more than a stored report of it, else 1.
+int NextCount(const QByteArray& fileText, const QByteArray& id);
+
+// Reads the bug report file at path; empty when it does not exist or cannot be read.
+QByteArray ReadBugReportFile(const QString& path);
+
+// Replaces the bug report file at path by text without ever leaving it half-written. Returns
+// false when it cannot be written; throws nothing.
+bool WriteBugReportFile(const QString& path, const QByteArray& text);
+
+// Returns where reports are kept: fileName in the program file's folder when that folder can be
+// written, else in ${XDG_STATE_HOME:-$HOME/.local/state}/veltrano/.
+QString BugReportFilePath(const QString& programFile, const QString& fileName);
+
+// Returns the per-user fallback path of the bug report file.
+QString UserBugReportFilePath(const QString& fileName);
+
+}  // namespace veltrano

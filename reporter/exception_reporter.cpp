@@ -1,0 +1,292 @@
+#include "reporter/exception_reporter.h"
+
+#include <cxxabi.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSysInfo>
+#include <QVBoxLayout>
+#include <boost/core/demangle.hpp>
+#include <boost/stacktrace.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <typeinfo>
+
+#include "conversion/errors.h"
+#include "platform/version_info.h"
+#include "reporter/failure_box.h"
+#include "reporter/mailer.h"
+#include "reporter/screenshot.h"
+#include "reporter/throw_trace.h"
+
+namespace veltrano {
+
+namespace {
+
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QByteArray Bytes(const std::string& text) {
+  return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Whether the class, by its name without namespace, is one of the comma-separated names.
+bool NamedIn(std::string_view names, const QByteArray& exceptionClass) {
+  const qsizetype colon = exceptionClass.lastIndexOf("::");
+  const QByteArray name = colon < 0 ? exceptionClass : exceptionClass.mid(colon + 2);
+  const QByteArray list(names.data(), static_cast<qsizetype>(names.size()));
+  for (const QByteArray& entry : list.split(',')) {
+    if (entry.trimmed() == name) return true;
+  }
+  return false;
+}
+
+QByteArray FrameText(const boost::stacktrace::frame& frame) {
+  return Bytes(boost::stacktrace::to_string(frame));
+}
+
+QByteArray StackText(const boost::stacktrace::stacktrace& trace) {
+  QByteArray text;
+  for (std::size_t i = 0; i < trace.size(); ++i) {
+    text += QByteArray::number(static_cast<qulonglong>(i)).rightJustified(3) + "# " +
+            FrameText(trace[i]) + '\n';
+  }
+  return text;
+}
+
+// A small box without buttons that says the reporter is busy.
+class WaitBox : public QDialog {
+ public:
+  WaitBox(const QString& title, const QString& text, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("WaitBox"));
+    setWindowTitle(title);
+    auto* label = new QLabel(text, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+};
+
+}  // namespace
+
+ExceptionReporter::ExceptionReporter(QString programFile, QStringList arguments,
+                                     const ReporterSettings& settings)
+    : programFile_(std::move(programFile)), arguments_(std::move(arguments)), settings_(settings) {}
+
+ExceptionReporter::~ExceptionReporter() = default;
+
+QString ExceptionReporter::Text(std::string_view setting) const {
+  QString text = Utf8(setting);
+  text.replace(QStringLiteral("%appname%"), QFileInfo(programFile_).fileName());
+  return text;
+}
+
+QWidget* ExceptionReporter::Parent() const { return QApplication::activeWindow(); }
+
+QString ExceptionReporter::BugReportPath() const {
+  return BugReportFilePath(programFile_, Utf8(settings_.BugRepFile));
+}
+
+void ExceptionReporter::HandleCurrentException() noexcept {
+  try {
+    if (!settings_.Enabled) return;
+    const boost::stacktrace::stacktrace trace = TakeThrowTrace();
+    QByteArray message;
+    try {
+      throw;
+    } catch (const EAbort&) {
+      return;
+    } catch (const std::exception& failure) {
+      message = failure.what();
+    } catch (...) {
+    }
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    const QByteArray exceptionClass =
+        type != nullptr ? Bytes(boost::core::demangle(type->name())) : QByteArray("unknown");
+    if (NamedIn(settings_.F1Classes, exceptionClass)) {
+      ShowShortBox(message);
+      return;
+    }
+    // The picture shows the windows as they were when the failure happened.
+    const QImage screenshot = CaptureProgramWindows(settings_.ScrShotDepth);
+    BugReport report = [&] {
+      WaitBox wait(Utf8(settings_.PlWaitTitle), Utf8(settings_.PlWaitText), Parent());
+      return BuildReport(exceptionClass, message, StackText(trace),
+                         trace.empty() ? QByteArray("unknown") : FrameText(trace[0]));
+    }();
+    ShowFailureBox(report, screenshot);
+  } catch (...) {
+    // The reporter must never fail the handler it reports on.
+  }
+}
+
+void ExceptionReporter::ShowShortBox(const QByteArray& message) {
+  QMessageBox box(QMessageBox::Critical, QFileInfo(programFile_).completeBaseName(),
+                  QString::fromUtf8(message), QMessageBox::NoButton, Parent());
+  box.setObjectName(QStringLiteral("ShortBox"));
+  box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
+  box.exec();
+}
+
+BugReport ExceptionReporter::BuildReport(const QByteArray& exceptionClass,
+                                         const QByteArray& message, const QByteArray& stack,
+                                         const QByteArray& place) {
+  BugReport report;
+  report.dateTime =
+      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss")).toUtf8();
+  report.programFile = QFile::encodeName(programFile_);
+  const VersionInfo version(QFile::encodeName(programFile_).toStdString());
+  report.version =
+      Bytes(version.String("ProductVersion") + " @ " + version.String("OriginalFilename"));
+  report.operatingSystem = (QSysInfo::prettyProductName() + QStringLiteral(", ") +
+                            QSysInfo::kernelType() + QLatin1Char(' ') + QSysInfo::kernelVersion() +
+                            QStringLiteral(", ") + QSysInfo::currentCpuArchitecture())
+                               .toUtf8();
+  report.exceptionClass = exceptionClass;
+  report.exceptionMessage = message;
+  report.place = place;
+  report.callStack = stack;
+  TakeAnswers(report);
+  if (settings_.NoDupExcepts) {
+    report.count = NextCount(ReadBugReportFile(BugReportPath()), report.Id());
+  }
+  return report;
+}
+
+void ExceptionReporter::TakeAnswers(BugReport& report) const {
+  report.userName = answers_.name.toUtf8();
+  report.userMail = answers_.mail.toUtf8();
+  report.situation = answers_.situation.toUtf8();
+}
+
+void ExceptionReporter::ShowFailureBox(BugReport& report, const QImage& screenshot) {
+  FailureBox box(settings_, Text(settings_.TitleBar), Parent());
+  bool mailed = false;
+  bool stored = false;
+  box.SetReportText(QString::fromUtf8(report.Text()));
+  box.SetActions([&] { mailed = Send(box, report, screenshot) || mailed; },
+                 [&] { stored = Save(box, report) || stored; });
+  box.exec();
+  if (!mailed && !stored && settings_.AutoSave && settings_.AutoSaveIfNotSent) {
+    StoreReport(report);
+  }
+  switch (box.outcome()) {
+    case FailureBox::Outcome::Continue:
+      return;
+    case FailureBox::Outcome::Restart:
+      Restart();
+    case FailureBox::Outcome::Close:
+      std::fflush(nullptr);
+      std::_Exit(1);
+  }
+}
+
+bool ExceptionReporter::Send(FailureBox& box, BugReport& report, const QImage& screenshot) {
+  const bool attachScreenshot = answers_.attachScreenshot;
+  ReportAssistant assistant(Utf8(settings_.SendAssis), Utf8(settings_.SendBtnTxt), answers_,
+                            screenshot, &box);
+  if (assistant.exec() != QDialog::Accepted) return false;
+  answers_ = assistant.Answers();
+  if (screenshot.isNull()) answers_.attachScreenshot = attachScreenshot;
+  TakeAnswers(report);
+  box.SetReportText(QString::fromUtf8(report.Text()));
+
+  WaitBox wait(Utf8(settings_.SendBoxTitle), Utf8(settings_.PlWaitText), &box);
+  if (!mailFolder_) mailFolder_ = std::make_unique<QTemporaryDir>();
+  MailMessage mail;
+  mail.to = Utf8(settings_.MailAddr);
+  mail.subject = Text(settings_.MailSubj);
+  mail.body = Text(settings_.MailBody);
+  mail.fallbackText = QString::fromUtf8(report.Text());
+  if (mailFolder_->isValid()) {
+    const QString reportFile = mailFolder_->filePath(Utf8(settings_.BugRepSendAs));
+    if (WriteBugReportFile(reportFile, report.Text())) mail.attachments.append(reportFile);
+    if (answers_.attachScreenshot && !screenshot.isNull()) {
+      const QString shotFile = mailFolder_->filePath(Utf8(settings_.ScrShotSendAs));
+      if (WriteBugReportFile(shotFile, PngBytes(screenshot))) mail.attachments.append(shotFile);
+    }
+  }
+  const bool sent = SendMail(mail, settings_.MailViaMapi, settings_.MailViaMailto);
+  wait.close();
+  if (!sent) {
+    QMessageBox failed(QMessageBox::Warning, Text(settings_.TitleBar), Utf8(settings_.SendFailMsg),
+                       QMessageBox::Ok, &box);
+    failed.setObjectName(QStringLiteral("SendFailBox"));
+    failed.exec();
+  }
+  return sent;
+}
+
+bool ExceptionReporter::Save(FailureBox& box, BugReport& report) {
+  ReportAssistant assistant(Utf8(settings_.SaveAssis), Utf8(settings_.SaveBtnTxt), answers_,
+                            QImage(), &box);
+  if (assistant.exec() != QDialog::Accepted) return false;
+  const bool attachScreenshot = answers_.attachScreenshot;
+  answers_ = assistant.Answers();
+  answers_.attachScreenshot = attachScreenshot;
+  TakeAnswers(report);
+  box.SetReportText(QString::fromUtf8(report.Text()));
+
+  const QString proposed = BugReportPath();
+  QFileDialog dialog(&box, Utf8(settings_.SaveBtnTxt), QFileInfo(proposed).absolutePath());
+  dialog.setObjectName(QStringLiteral("SaveDialog"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.selectFile(Utf8(settings_.BugRepFile));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  const QString path = dialog.selectedFiles().constFirst();
+  BugReport saved = report;
+  const QByteArray text = ReadBugReportFile(path);
+  if (settings_.NoDupExcepts) saved.count = NextCount(text, saved.Id());
+  const QByteArray updated = AddReport(text, saved, settings_.AppendBugReps, settings_.NoDupExcepts,
+                                       static_cast<qsizetype>(settings_.BugRepFileSize));
+  if (!WriteBugReportFile(path, updated)) {
+    QMessageBox failed(QMessageBox::Warning, Text(settings_.TitleBar),
+                       QStringLiteral("Datei \"%1\" kann nicht erstellt werden.")
+                           .arg(QDir::toNativeSeparators(path)),
+                       QMessageBox::Ok, &box);
+    failed.setObjectName(QStringLiteral("SaveFailBox"));
+    failed.exec();
+    return false;
+  }
+  // Saved into the file the box adds it to anyway: it must not count twice there.
+  return QFileInfo(path).absoluteFilePath() == QFileInfo(BugReportPath()).absoluteFilePath();
+}
+
+void ExceptionReporter::StoreReport(BugReport report) const {
+  const QString fileName = Utf8(settings_.BugRepFile);
+  QStringList paths{BugReportPath()};
+  if (paths.constFirst() != UserBugReportFilePath(fileName)) {
+    paths.append(UserBugReportFilePath(fileName));
+  }
+  for (const QString& path : paths) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QByteArray text = ReadBugReportFile(path);
+    if (settings_.NoDupExcepts) report.count = NextCount(text, report.Id());
+    if (WriteBugReportFile(path,
+                           AddReport(text, report, settings_.AppendBugReps, settings_.NoDupExcepts,
+                                     static_cast<qsizetype>(settings_.BugRepFileSize)))) {
+      return;
+    }
+  }
+}
+
+void ExceptionReporter::Restart() const {
+  QProcess::startDetached(programFile_, arguments_, QDir::currentPath());
+  std::fflush(nullptr);
+  std::_Exit(2);
+}
+
+}  // namespace veltrano

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace veltrano {
+
+struct MailMessage {
+  QString to;
+  QString subject;
+  QString body;
+  QStringList attachments;  // paths of the files to attach
+  QString fallbackText;     // the text a mailto link carries instead of the attachments
+};
+
+// Hands a mail to the desktop's mail client through xdg-email with its attachments (viaClient),
+// failing that opens a mailto link whose text is the report (viaMailto). Returns whether one of
+// them took the mail. Throws nothing.
+bool SendMail(const MailMessage& mail, bool viaClient, bool viaMailto);
+
+// Returns the mailto link for mail, every value percent-encoded so that no text of the report
+// can add headers or recipients.
+QString MailtoLink(const MailMessage& mail);
+
+}  // namespace veltrano

@@ -1,0 +1,46 @@
+#include "reporter/reporter_application.h"
+
+#include "platform/program_file.h"
+
+namespace veltrano {
+
+namespace {
+
+// QApplication removes its own options from argv; the restart needs the command line as given.
+QStringList& KeptCommandLine() {
+  static QStringList arguments;
+  return arguments;
+}
+
+int& KeepCommandLine(int& argc, char** argv) {
+  KeptCommandLine().clear();
+  for (int i = 1; i < argc; ++i) KeptCommandLine().append(QString::fromLocal8Bit(argv[i]));
+  return argc;
+}
+
+}  // namespace
+
+ReporterApplication::ReporterApplication(int& argc, char** argv)
+    : QApplication(KeepCommandLine(argc, argv), argv),
+      reporter_(QString::fromLocal8Bit(ProgramFilePath()), KeptCommandLine()) {}
+
+bool ReporterApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    reporter_.HandleCurrentException();
+    return false;
+  }
+}
+
+ReporterApplication* ReporterApplication::Instance() {
+  return dynamic_cast<ReporterApplication*>(QCoreApplication::instance());
+}
+
+void ReportCurrentException() noexcept {
+  if (ReporterApplication* app = ReporterApplication::Instance()) {
+    app->Reporter().HandleCurrentException();
+  }
+}
+
+}  // namespace veltrano

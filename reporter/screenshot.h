@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+namespace veltrano {
+
+// Returns a picture of the program's own visible windows, each where it stands on the screen,
+// reduced to depth bits per pixel (8: 256 colours); null when no window is visible.
+QImage CaptureProgramWindows(int depth);
+
+// Returns image as PNG bytes.
+QByteArray PngBytes(const QImage& image);
+
+}  // namespace veltrano

@@ -1,0 +1,52 @@
+// veltrano-stamp-crc <program file>: gives the program file the CRC trailer that the program
+// checks at start. Runs after every link of the program.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "reporter/file_crc.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: veltrano-stamp-crc <program file>\n";
+    return 2;
+  }
+  const std::string path = argv[1];
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::cerr << "veltrano-stamp-crc: cannot open " << path << ": " << std::strerror(errno) << '\n';
+    return 1;
+  }
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  bytes = veltrano::StampCrc(std::move(bytes));
+
+  // A half-written program file must never stay under the real name.
+  struct stat info {};
+  const bool haveMode = stat(path.c_str(), &info) == 0;
+  const std::string temp = path + ".crc-tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      std::cerr << "veltrano-stamp-crc: cannot write " << temp << '\n';
+      std::remove(temp.c_str());
+      return 1;
+    }
+  }
+  if (haveMode) chmod(temp.c_str(), info.st_mode & 07777);
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    std::cerr << "veltrano-stamp-crc: cannot replace " << path << ": " << std::strerror(errno)
+              << '\n';
+    std::remove(temp.c_str());
+    return 1;
+  }
+  return 0;
+}
