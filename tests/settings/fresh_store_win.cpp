@@ -1,0 +1,31 @@
+#include <windows.h>
+
+#include <atomic>
+#include <string>
+
+#include "tests/settings/store_test_support.h"
+
+namespace veltrano::testing {
+namespace {
+
+constexpr const char* kTestRoot = "Software\\Veltrano test stores";
+
+}  // namespace
+
+FreshStore::FreshStore() {
+  static std::atomic<unsigned> count{0};
+  place_ = std::string(kTestRoot) + "\\" + std::to_string(GetCurrentProcessId()) + "-" +
+           std::to_string(count++);
+  store_ = OpenUserStoreAt(place_);
+}
+
+FreshStore::~FreshStore() {
+  store_.reset();
+  RegDeleteTreeA(HKEY_CURRENT_USER, place_.c_str());
+  // Leaves the common root once no other test process uses it; fails harmlessly otherwise.
+  RegDeleteKeyA(HKEY_CURRENT_USER, kTestRoot);
+}
+
+std::unique_ptr<SettingsStore> FreshStore::Reopen() const { return OpenUserStoreAt(place_); }
+
+}  // namespace veltrano::testing
