@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veltrano {
+
+// An ordered list of byte strings (the region table's names and codes).
+class StringList {
+ public:
+  // Appends text at the end.
+  void Add(std::string text) { items_.push_back(std::move(text)); }
+  // Returns the entry at index (index < Count()).
+  const std::string& operator[](std::size_t index) const { return items_[index]; }
+  // Replaces the entry at index (index < Count()).
+  void Put(std::size_t index, std::string text) { items_[index] = std::move(text); }
+  std::size_t Count() const { return items_.size(); }
+  void Clear() { items_.clear(); }
+  // Returns the index of the first entry equal to text when ASCII letter case is ignored, or
+  // nothing. Every other byte (0xA0, leading or trailing blanks) must match exactly.
+  std::optional<std::size_t> IndexOfText(std::string_view text) const;
+
+ private:
+  std::vector<std::string> items_;
+};
+
+// The lines of a user database file, kept as views into the bytes read so that a file of
+// hundreds of megabytes is held once. Lines carry no line-end bytes.
+class LineList {
+ public:
+  class Iterator {
+   public:
+    using value_type = std::string_view;
+    using difference_type = std::ptrdiff_t;
+
+    Iterator() = default;
+    std::string_view operator*() const { return {pos_, lineEnd_}; }
+    Iterator& operator++();
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++*this;
+      return before;
+    }
+    bool operator==(const Iterator& other) const { return pos_ == other.pos_; }
+
+   private:
+    friend class LineList;
+    Iterator(const char* pos, const char* end);
+    void FindLineEnd();
+
+    const char* pos_ = nullptr;      // first byte of the current line; end_ past the last line
+    const char* lineEnd_ = nullptr;  // first line-end byte (or end_) after pos_
+    const char* end_ = nullptr;
+  };
+
+  // Takes the bytes of a file as its lines: the bytes from the first NUL on are dropped; a line
+  // ends at CR LF, at a CR alone or at an LF alone (LF CR is two ends); a last line without a
+  // line end counts, a line end at the very end adds no empty line. No byte-order mark handling.
+  void Assign(std::string bytes);
+  void Clear();
+  std::size_t Count() const { return count_; }
+  Iterator begin() const;
+  Iterator end() const;
+  // The bytes the lines are views into (without anything from the first NUL on).
+  std::string_view Text() const { return text_; }
+
+ private:
+  std::string text_;
+  std::size_t count_ = 0;
+};
+
+// The contact lines of a run, held as the contacts file's bytes: every line followed by CR LF.
+class ContactList {
+ public:
+  // Appends line and its CR LF. line must not contain CR or LF.
+  void Add(std::string_view line);
+  // Appends one line that compose writes at the end of the buffer it is given, then its CR LF.
+  template <class Compose>
+  void AddComposed(Compose&& compose) {
+    compose(text_);
+    text_ += "\r\n";
+    ++count_;
+  }
+  std::size_t Count() const { return count_; }
+  // Empties the list; the memory stays for the next run.
+  void Clear() {
+    text_.clear();
+    count_ = 0;
+  }
+  void Reserve(std::size_t bytes) { text_.reserve(bytes); }
+  // The contacts file's bytes.
+  std::string_view Text() const { return text_; }
+
+ private:
+  std::string text_;
+  std::size_t count_ = 0;
+};
+
+}  // namespace veltrano

@@ -1,0 +1,59 @@
+#include "conversion/transform.h"
+
+#include <cstdint>
+#include <string>
+
+#include "conversion/contact_line.h"
+#include "conversion/conversion_lists.h"
+#include "conversion/file_io.h"
+#include "conversion/path_folder.h"
+#include "conversion/record_split.h"
+
+namespace veltrano {
+
+void RunTransform(const std::string& inputPath, ConversionLists& lists, TransformLog& log,
+                  TransformProgress& progress) {
+  lists.slContacts.Clear();
+  // Counted wider than the log shows them, so that no input can make them wrap.
+  std::int64_t accepted = 0;
+  std::int64_t ignored = 0;
+
+  lists.slUserDb.Assign(ReadWholeFile(inputPath));
+  const std::size_t lineCount = lists.slUserDb.Count();
+  log.AddLine("File name read: " + inputPath);
+  log.AddLine("Lines found: " + std::to_string(lineCount));
+
+  // An empty file gives 0 - 1, the largest total: the bar then ends full.
+  progress.SetTotalParts(static_cast<std::uint32_t>(lineCount) - 1u);
+  progress.SetPartsComplete(0);
+
+  // Contact lines are shorter than their input lines as a rule; reserving address space
+  // costs nothing until it is written.
+  lists.slContacts.Reserve(lists.slUserDb.Text().size() + lists.slUserDb.Text().size() / 8);
+
+  std::size_t index = 0;
+  for (const std::string_view line : lists.slUserDb) {
+    const std::size_t i = index++;
+    SplitProtectedRecord(line, lists.slFields);
+    if (lists.slFields.Count() <= 3) continue;
+    if (i % 100 == 0) progress.SetPartsComplete(static_cast<std::uint32_t>(i));
+    if (lists.slFields[0].size() != 7) {
+      ++ignored;
+      continue;
+    }
+    ++accepted;
+    lists.slContacts.AddComposed([&lists](std::string& out) { AppendContactLine(lists, out); });
+  }
+
+  progress.SetPartsComplete(progress.TotalParts());
+  log.AddLine("Lines accepted : " + std::to_string(accepted));
+  log.AddLine("Lines ignored  : " + std::to_string(ignored));
+
+  const std::string outputPath =
+      FolderOfPath(inputPath) + "contacts_users_" + std::to_string(accepted) + ".csv";
+  WriteFileAtomically(outputPath, lists.slContacts.Text());
+  log.AddLine("File written to: " + outputPath);
+  log.AddLine("=====> Done <======");
+}
+
+}  // namespace veltrano
