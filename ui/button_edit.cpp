@@ -1,0 +1,115 @@
+#include "ui/button_edit.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QToolButton>
+
+namespace veltrano {
+
+namespace {
+constexpr int kFrameWidth = 1;
+}
+
+ButtonEdit::ButtonEdit(QWidget* parent) : QLineEdit(parent), button_(new QToolButton(this)) {
+  // The frame is our own, so that it can light up whatever the style draws.
+  setFrame(false);
+  setTextMargins(kFrameWidth + 1, kFrameWidth, kButtonWidth + kFrameWidth, kFrameWidth);
+  setAttribute(Qt::WA_Hover);
+  button_->setText(QStringLiteral("..."));
+  button_->setFocusPolicy(Qt::NoFocus);
+  button_->setCursor(Qt::ArrowCursor);
+  button_->setAutoRaise(true);
+  connect(button_, &QToolButton::clicked, this, &ButtonEdit::buttonClicked);
+}
+
+QColor ButtonEdit::FrameColor(bool hot) const {
+  return hot ? palette().color(QPalette::Highlight) : palette().color(QPalette::Mid);
+}
+
+void ButtonEdit::keyPressEvent(QKeyEvent* event) {
+  constexpr Qt::KeyboardModifiers kBlocking =
+      Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+  if (event->key() == Qt::Key_F4 && !(event->modifiers() & kBlocking)) {
+    event->accept();
+    emit buttonClicked();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void ButtonEdit::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  QPainter painter(this);
+  painter.setPen(QPen(FrameColor(hot_), kFrameWidth));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void ButtonEdit::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  button_->setGeometry(width() - kFrameWidth - kButtonWidth, kFrameWidth, kButtonWidth,
+                       height() - 2 * kFrameWidth);
+}
+
+void ButtonEdit::enterEvent(QEnterEvent* event) {
+  QLineEdit::enterEvent(event);
+  mouseOver_ = true;
+  UpdateHot();
+}
+
+void ButtonEdit::leaveEvent(QEvent* event) {
+  QLineEdit::leaveEvent(event);
+  mouseOver_ = false;
+  UpdateHot();
+}
+
+void ButtonEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  UpdateHot();
+}
+
+void ButtonEdit::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  UpdateHot();
+}
+
+void ButtonEdit::UpdateHot() {
+  const bool hot = mouseOver_ || hasFocus();
+  if (hot == hot_) return;
+  hot_ = hot;
+  update();
+}
+
+HotTrackButton::HotTrackButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+  setAttribute(Qt::WA_Hover);
+}
+
+void HotTrackButton::enterEvent(QEnterEvent* event) {
+  QPushButton::enterEvent(event);
+  SetHot(true);
+}
+
+void HotTrackButton::leaveEvent(QEvent* event) {
+  QPushButton::leaveEvent(event);
+  SetHot(false);
+}
+
+void HotTrackButton::SetHot(bool hot) {
+  if (hot == hot_) return;
+  hot_ = hot;
+  if (hot) {
+    normal_ = palette();
+    QPalette lit = normal_;
+    const QColor face = normal_.color(QPalette::Button);
+    const QColor light = normal_.color(QPalette::Highlight);
+    // A face tinted towards the highlight colour, light enough to keep the caption readable.
+    lit.setColor(QPalette::Button,
+                 QColor((face.red() * 3 + light.red()) / 4, (face.green() * 3 + light.green()) / 4,
+                        (face.blue() * 3 + light.blue()) / 4));
+    setPalette(lit);
+  } else {
+    setPalette(normal_);
+  }
+}
+
+}  // namespace veltrano

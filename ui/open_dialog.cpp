@@ -1,0 +1,109 @@
+#include "ui/open_dialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeDatabase>
+
+namespace veltrano {
+
+namespace {
+
+constexpr int kMaxLinkHops = 40;
+
+QString ExtensionOf(OpenFileType type) {
+  return type == OpenFileType::Bin ? QStringLiteral("Bin") : QStringLiteral("Csv");
+}
+
+bool ExtensionKnown(const QString& fileName) {
+  static const QMimeDatabase mimeDatabase;
+  return !mimeDatabase.mimeTypesForFileName(fileName).isEmpty();
+}
+
+// The name as the folder writes it when only the letter case differs; path when it exists as
+// given or nothing matches.
+QString AsWrittenInFolder(const QString& path) {
+  const QFileInfo info(path);
+  if (info.exists() || info.isSymLink()) return path;
+  const QDir folder = info.dir();
+  const QString name = info.fileName();
+  const QStringList entries =
+      folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QString& entry : entries) {
+    if (entry.compare(name, Qt::CaseInsensitive) == 0) return folder.filePath(entry);
+  }
+  return path;
+}
+
+QString LinkTarget(QString path) {
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    const QFileInfo info(path);
+    if (!info.isSymLink()) break;
+    path = info.symLinkTarget();
+  }
+  return path;
+}
+
+}  // namespace
+
+QString CompleteTypedName(const QString& folder, const QString& typed, OpenFileType type) {
+  QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(typed));
+  const QString name = QFileInfo(path).fileName();
+  const QString extension = ExtensionOf(type);
+  if (!name.isEmpty() && !name.endsWith(u'.' + extension, Qt::CaseInsensitive) &&
+      !ExtensionKnown(name)) {
+    if (!path.endsWith(u'.')) path += u'.';
+    path += extension;
+  }
+  return LinkTarget(AsWrittenInFolder(path));
+}
+
+bool OpenDialog::Execute() {
+  // The filter comes as caption|pattern pairs; the dialog wants "caption (pattern)".
+  const QStringList parts = Filter.split(u'|');
+  QStringList nameFilters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    nameFilters << parts[i] + QStringLiteral(" (") + parts[i + 1] + u')';
+  }
+
+  // No parent: the dialog stands centred on the screen, modal for the whole program.
+  QFileDialog dialog(nullptr, Title);
+  dialog.setObjectName(QString::fromLatin1(kWindowName));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::DontResolveSymlinks);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  // A typed name need not exist.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Open"));
+  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancel"));
+  // No QDir::CaseSensitive: *.Bin also lists userdb.bin and USERDB.BIN.
+  dialog.setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden |
+                   QDir::System);
+  dialog.setNameFilters(nameFilters);
+  if (!nameFilters.isEmpty()) dialog.selectNameFilter(nameFilters.first());
+
+  if (!InitialDir.isEmpty()) {
+    dialog.setDirectory(InitialDir);
+  } else if (!FileName.isEmpty()) {
+    dialog.setDirectory(QFileInfo(FileName).absolutePath());
+  } else {
+    dialog.setDirectory(QDir::currentPath());
+  }
+  if (!FileName.isEmpty()) dialog.selectFile(QFileInfo(FileName).fileName());
+
+  if (dialog.exec() != QDialog::Accepted) return false;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty()) return false;
+
+  const QString folder = dialog.directory().absolutePath();
+  const OpenFileType type =
+      nameFilters.indexOf(dialog.selectedNameFilter()) == 1 ? OpenFileType::Csv : OpenFileType::Bin;
+  const QFileInfo picked(chosen.first());
+  const QString typed = picked.absolutePath() == folder ? picked.fileName() : chosen.first();
+  FileName = QDir::toNativeSeparators(CompleteTypedName(folder, typed, type));
+  QDir::setCurrent(folder);
+  return true;
+}
+
+}  // namespace veltrano

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace veltrano {
+
+// The file types of the open dialog, in the order shown.
+enum class OpenFileType { Bin, Csv };
+
+// Completes a name typed into the open dialog to the path the dialog returns: made absolute with
+// folder; a name whose extension the system does not know gets "." (unless it ends in one) and
+// "Bin" or "Csv" for type, unless it already ends in that extension in any letter case; a file of
+// that name in another letter case in the folder is returned as it is written there; a symbolic
+// link is returned as its target. The file need not exist. Never throws.
+QString CompleteTypedName(const QString& folder, const QString& typed, OpenFileType type);
+
+// The file-open dialog of the main window. Its window is built anew for every Execute.
+class OpenDialog {
+ public:
+  // The objectName of the dialog's window, for tests and tools that answer it.
+  static constexpr const char* kWindowName = "RzOpenDialogWindow";
+
+  QString Title = QStringLiteral("Laden der USERDB.BIN");
+  // Pairs of caption and pattern, as "BIN|*.Bin|CSV|*.Csv".
+  QString Filter = QStringLiteral("BIN|*.Bin|CSV|*.Csv");
+  // Never used: a file type is always selected, and its extension is the one appended.
+  QString DefaultExt = QStringLiteral("*.bin");
+  // The folder the dialog opens in; empty for the folder of the last pick or the current folder.
+  QString InitialDir;
+  // The file picked last; empty until the user confirms one.
+  QString FileName;
+
+  // Shows the dialog modally. Returns true and sets FileName (in native separators) when the user
+  // confirms a file, which also makes the folder shown the process's current folder; false when
+  // the user cancels. Never throws.
+  bool Execute();
+};
+
+}  // namespace veltrano

@@ -1,0 +1,25 @@
+#include "ui/program_title.h"
+
+#include <algorithm>
+
+#include "platform/program_file.h"
+
+namespace veltrano {
+
+QString ProgramTitleFromPath(const QString& programFilePath) {
+#ifdef _WIN32
+  const qsizetype folderEnd =
+      std::max(programFilePath.lastIndexOf(u'\\'), programFilePath.lastIndexOf(u'/'));
+#else
+  const qsizetype folderEnd = programFilePath.lastIndexOf(u'/');
+#endif
+  QString name = programFilePath.mid(folderEnd + 1);
+  const qsizetype dot = name.indexOf(u'.');
+  if (dot >= 0) name.truncate(dot);
+  if (name.isEmpty()) return name;
+  return name.left(1) + name.mid(1).toLower();
+}
+
+QString ProgramTitle() { return ProgramTitleFromPath(QString::fromLocal8Bit(ProgramFilePath())); }
+
+}  // namespace veltrano

@@ -1,0 +1,233 @@
+#include "ui/uVeltrano.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <algorithm>
+
+#include "conversion/conversion_lists.h"
+#include "conversion/path_folder.h"
+#include "conversion/region_table.h"
+#include "settings/userbin_path.h"
+#include "ui/button_edit.h"
+#include "ui/gradient_progress_bar.h"
+#include "ui/program_title.h"
+
+namespace veltrano {
+
+TfrmUserDb* frmUserDb = nullptr;
+
+namespace {
+
+const QString kVersionCaption = QStringLiteral("Ver.: ");
+
+// The creation event: delivered through the application like any other event, so that a failure
+// of the creation reaches the same failure handling as one of a click.
+const QEvent::Type kCreateEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+QString FromBytes(const std::string& bytes) { return QString::fromLocal8Bit(bytes); }
+
+// A regular file of that name, links followed. Whatever else stands there counts as missing.
+bool InputFileExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+
+// Enables the Transform button again on every way out of the handler, a failure included.
+class ButtonReenabler {
+ public:
+  explicit ButtonReenabler(QWidget& button) : button_(button), hadFocus_(button.hasFocus()) {}
+  ~ButtonReenabler() {
+    button_.setEnabled(true);
+    // Disabling took the focus away; give it back so that Space runs the next Transform.
+    if (hadFocus_) button_.setFocus();
+  }
+  ButtonReenabler(const ButtonReenabler&) = delete;
+  ButtonReenabler& operator=(const ButtonReenabler&) = delete;
+
+ private:
+  QWidget& button_;
+  bool hadFocus_;
+};
+
+}  // namespace
+
+void MemoLog::AddLine(std::string_view line) {
+  memo_.appendPlainText(QString::fromLocal8Bit(line.data(), static_cast<qsizetype>(line.size())));
+}
+
+TfrmUserDb::TfrmUserDb(QWidget* parent)
+    : QWidget(parent), formWindow_(*this), RzFormState1(RzRegIniFile1, formWindow_) {
+  BuildControls();
+  QEvent create(kCreateEvent);
+  QCoreApplication::sendEvent(this, &create);
+}
+
+TfrmUserDb::~TfrmUserDb() = default;
+
+void TfrmUserDb::BuildControls() {
+  setObjectName(QStringLiteral("frmUserDb"));
+  setWindowTitle(QStringLiteral("Transform UserDb.bin for MD9600/MD2017 usage"));
+  // Where the bitmap font is missing, Windows itself draws it as Microsoft Sans Serif, whose
+  // widths are Arial's; the metric clones of Arial come closest to the designed layout.
+  QFont::insertSubstitutions(
+      QStringLiteral("MS Sans Serif"),
+      {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+       QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans")});
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSize(8);
+  setFont(font);
+  QPalette face = palette();
+  face.setColor(QPalette::Window, face.color(QPalette::Button));
+  setPalette(face);
+  setAutoFillBackground(true);
+
+  lblUserdbauswahl = new QLabel(QStringLiteral("Select UserDb.bin first"), this);
+  lblUserdbauswahl->setObjectName(QStringLiteral("lblUserdbauswahl"));
+
+  edtUserdbauswahl = new ButtonEdit(this);
+  edtUserdbauswahl->setObjectName(QStringLiteral("edtUserdbauswahl"));
+  connect(edtUserdbauswahl, &ButtonEdit::buttonClicked, this,
+          &TfrmUserDb::edtUserdbauswahlButtonClick);
+
+  btnWeiter = new HotTrackButton(QStringLiteral("Transform"), this);
+  btnWeiter->setObjectName(QStringLiteral("btnWeiter"));
+  connect(btnWeiter, &QPushButton::clicked, this, &TfrmUserDb::btnWeiterClick);
+
+  lblVersion = new QLabel(kVersionCaption, this);
+  lblVersion->setObjectName(QStringLiteral("lblVersion"));
+
+  lblAction = new QLabel(QStringLiteral("Process action"), this);
+  lblAction->setObjectName(QStringLiteral("lblAction"));
+
+  ProgressBar = new GradientProgressBar(this);
+  ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+
+  Memo = new QPlainTextEdit(this);
+  Memo->setObjectName(QStringLiteral("Memo"));
+  Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo->setTabChangesFocus(true);
+  memoLog_ = std::make_unique<MemoLog>(*Memo);
+
+  // Only the path field, the button and the log take the focus, in this order.
+  edtUserdbauswahl->setFocusPolicy(Qt::StrongFocus);
+  btnWeiter->setFocusPolicy(Qt::StrongFocus);
+  Memo->setFocusPolicy(Qt::StrongFocus);
+  setTabOrder(edtUserdbauswahl, btnWeiter);
+  setTabOrder(btnWeiter, Memo);
+
+  anchored_ = {
+      {lblUserdbauswahl, QRect(16, 8, 105, 13), false, false},
+      {edtUserdbauswahl, QRect(16, 24, 473, 21), true, false},
+      {btnWeiter, QRect(16, 56, 75, 25), false, false},
+      {lblVersion, QRect(360, 64, 25, 13), true, false},
+      {lblAction, QRect(16, 96, 70, 13), false, false},
+      {ProgressBar, QRect(104, 100, 373, 9), true, false},
+      {Memo, QRect(16, 112, 474, 186), true, true},
+  };
+  FitLabels();
+
+  resize(kDesignedClientWidth, kDesignedClientHeight);
+  move(286, 242);
+  ApplyAnchors();
+}
+
+void TfrmUserDb::FitLabels() {
+  // Labels take the size of their text; from that size on an anchored right edge keeps its
+  // distance.
+  for (Anchored& item : anchored_) {
+    if (auto* label = qobject_cast<QLabel*>(item.widget)) item.designed.setSize(label->sizeHint());
+  }
+}
+
+void TfrmUserDb::ApplyAnchors() {
+  const int widthDelta = width() - kDesignedClientWidth;
+  const int heightDelta = height() - kDesignedClientHeight;
+  for (const Anchored& item : anchored_) {
+    QRect r = item.designed;
+    if (item.right) r.setWidth(std::max(0, r.width() + widthDelta));
+    if (item.bottom) r.setHeight(std::max(0, r.height() + heightDelta));
+    item.widget->setGeometry(r);
+  }
+}
+
+bool TfrmUserDb::event(QEvent* event) {
+  if (event->type() == kCreateEvent) {
+    RzFormState1.ApplySavedFlag();
+    FormCreate();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+void TfrmUserDb::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shown_ || event->spontaneous()) return;
+  shown_ = true;
+  RzFormState1.RestoreFormState();
+}
+
+void TfrmUserDb::closeEvent(QCloseEvent* event) {
+  RzFormState1.SaveFormState();
+  event->accept();
+}
+
+void TfrmUserDb::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ApplyAnchors();
+}
+
+void TfrmUserDb::FormCreate() {
+  lists_ = std::make_unique<ConversionLists>();
+  Memo->clear();
+  lblVersion->setText(kVersionCaption + FromBytes(RzVersionInfo1.String("ProductVersion")) +
+                      QStringLiteral(" @ ") + FromBytes(RzVersionInfo1.String("OriginalFilename")));
+  FitLabels();
+  ApplyAnchors();
+  RzOpenDialog.InitialDir.clear();
+  const QString folder = QFile::decodeName(QByteArray::fromStdString(ReadDefaultUserbinPath()));
+  RzOpenDialog.InitialDir = folder;
+  edtUserdbauswahl->setText(folder);
+  FillRegionTable(*lists_);
+}
+
+void TfrmUserDb::edtUserdbauswahlButtonClick() {
+  if (RzOpenDialog.Execute()) {
+    edtUserdbauswahl->setText(RzOpenDialog.FileName);
+  } else {
+    edtUserdbauswahl->clear();
+  }
+}
+
+void TfrmUserDb::btnWeiterClick() {
+  btnWeiter->setEnabled(false);
+  const ButtonReenabler reenable(*btnWeiter);
+  const QString inputPath = edtUserdbauswahl->text();
+  if (!InputFileExists(inputPath)) {
+    ShowMissingFileBox();
+    return;
+  }
+  // The creation stopped before it made the lists: there is nothing to convert into.
+  if (!lists_) return;
+  const std::string path = QFile::encodeName(inputPath).toStdString();
+  WriteDefaultUserbinPath(FolderOfPath(path));
+  RunTransform(path, *lists_, *memoLog_, *ProgressBar);
+}
+
+void TfrmUserDb::ShowMissingFileBox() {
+  // No parent: the box stands centred on the screen, not on the window.
+  QMessageBox box(QMessageBox::NoIcon, ProgramTitle(), QStringLiteral("File not exists or blocked"),
+                  QMessageBox::NoButton);
+  box.setObjectName(QString::fromLatin1(kMissingFileBoxName));
+  QPushButton* ok = box.addButton(QMessageBox::Ok);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+}  // namespace veltrano

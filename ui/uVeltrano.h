@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "conversion/transform.h"
+#include "platform/version_info.h"
+#include "settings/form_state.h"
+#include "settings/reg_ini_file.h"
+#include "ui/open_dialog.h"
+#include "ui/qt_form_window.h"
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace veltrano {
+
+struct ConversionLists;
+class ButtonEdit;
+class GradientProgressBar;
+class HotTrackButton;
+
+// The log of the run: one line appended at the end of the window's Memo per call.
+class MemoLog : public TransformLog {
+ public:
+  explicit MemoLog(QPlainTextEdit& memo) : memo_(memo) {}
+  void AddLine(std::string_view line) override;
+
+ private:
+  QPlainTextEdit& memo_;
+};
+
+// The program's one window: pick the user database, run the conversion with Transform, follow
+// the run on the progress bar and in the log.
+class TfrmUserDb : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Client size the controls' positions were laid out for.
+  static constexpr int kDesignedClientWidth = 503;
+  static constexpr int kDesignedClientHeight = 311;
+  static constexpr const char* kMissingFileBoxName = "FileNotExistsBox";
+
+  // Builds the window from its design and runs its creation: the placement keeper's step, then
+  // FormCreate. A failure of the creation goes to the application's failure handling; the window
+  // is usable all the same.
+  explicit TfrmUserDb(QWidget* parent = nullptr);
+  ~TfrmUserDb() override;
+
+  // Creation: the conversion's lists, an empty log, the version label, the remembered folder in
+  // the path field and the dialog, the region table. Throws ERegistryException from reading the
+  // remembered folder; the steps after it are then left undone.
+  void FormCreate();
+  // Lets the user pick the input file; Cancel empties the path field. Never throws.
+  void edtUserdbauswahlButtonClick();
+  // Transform: checks the input file, stores its folder and runs the conversion. Throws what
+  // storing the folder or the run throws; the Transform button is enabled again in every case.
+  void btnWeiterClick();
+
+  // The conversion's lists, or null while FormCreate has not run.
+  ConversionLists* Lists() const { return lists_.get(); }
+
+  QLabel* lblUserdbauswahl;
+  ButtonEdit* edtUserdbauswahl;
+  HotTrackButton* btnWeiter;
+  QLabel* lblVersion;
+  QLabel* lblAction;
+  GradientProgressBar* ProgressBar;
+  QPlainTextEdit* Memo;
+
+  OpenDialog RzOpenDialog;
+  VersionInfo RzVersionInfo1;
+  RegIniFile RzRegIniFile1;
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  struct Anchored {
+    QWidget* widget;
+    QRect designed;
+    bool right;
+    bool bottom;
+  };
+
+  void BuildControls();
+  void ApplyAnchors();
+  void FitLabels();
+  void ShowMissingFileBox();
+
+  QtFormWindow formWindow_;
+  std::vector<Anchored> anchored_;
+  std::unique_ptr<MemoLog> memoLog_;
+  std::unique_ptr<ConversionLists> lists_;
+  bool shown_ = false;
+
+ public:
+  // Declared after the window it keeps, so that it is built with everything it needs.
+  FormState RzFormState1;
+};
+
+// The program's main window, while it exists.
+extern TfrmUserDb* frmUserDb;
+
+}  // namespace veltrano
