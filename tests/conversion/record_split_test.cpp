@@ -1,0 +1,125 @@
+#include "conversion/record_split.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace veltrano {
+namespace {
+
+std::vector<std::string> FieldsOf(const FieldList& fields) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < fields.Count(); ++i) out.emplace_back(fields[i]);
+  return out;
+}
+
+std::vector<std::string> Split(const std::string& text) {
+  FieldList fields;
+  SplitRecord(text, fields);
+  return FieldsOf(fields);
+}
+
+struct SplitCase {
+  std::string text;  // already protected
+  std::vector<std::string> fields;
+};
+
+class SplitTable : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitTable, GivesTheFields) {
+  EXPECT_EQ(Split(GetParam().text), GetParam().fields) << "text: " << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, SplitTable,
+    testing::Values(SplitCase{"a,b", {"a", "b"}}, SplitCase{"a,,b", {"a", "", "b"}},
+                    SplitCase{"a,b,", {"a", "b", ""}}, SplitCase{"a,,", {"a", "", ""}},
+                    SplitCase{",", {"", ""}}, SplitCase{",a", {"", "a"}},
+                    SplitCase{"a\tb", {"a", "b"}}, SplitCase{"a\t,b", {"a", "b"}},
+                    SplitCase{"a,\t", {"a"}}, SplitCase{"\ta", {"a"}},
+                    SplitCase{"a\xA0"
+                              "b,c",
+                              {"a\xA0"
+                               "b",
+                               "c"}},
+                    SplitCase{"a,\xA0", {"a", "\xA0"}}, SplitCase{"\"x,y\",z", {"x,y", "z"}},
+                    SplitCase{"\"x\"\"y\"", {"x\"y"}}, SplitCase{"a,\"\",b", {"a", "", "b"}},
+                    SplitCase{"\t\"x\"\t,\ty", {"x", "y"}}, SplitCase{"\"abc", {"ab"}},
+                    SplitCase{"\"a", {""}}, SplitCase{"\"a\"\"b", {"a\""}},
+                    SplitCase{"\"ab\"\"", {"ab"}}, SplitCase{"\"\"\"", {""}},
+                    SplitCase{"\"ab\"cd", {"ab", "cd"}}, SplitCase{"a\xA0\"b\"", {"a\xA0\"b\""}},
+                    SplitCase{"ab\"c,d\"", {"ab\"c", "d\""}}, SplitCase{"", {}}));
+
+INSTANTIATE_TEST_SUITE_P(EdgeCases, SplitTable,
+                         testing::Values(
+                             // a tab inside a name shifts every later field
+                             SplitCase{"1234567,DL1ABC,Hans\tMuster,Mainz",
+                                       {"1234567", "DL1ABC", "Hans", "Muster", "Mainz"}},
+                             // a quoted field keeps commas, doubled quotes, tabs and other blanks
+                             SplitCase{"\"a,\"\"b\"\"\tc\x01\",d", {"a,\"b\"\tc\x01", "d"}},
+                             // an unclosed quoted field holding one doubled quote after a comma
+                             SplitCase{"a,\"\"\"", {"a", ""}},
+                             // quotes inside a field, and a closing quote followed by text
+                             SplitCase{"x\"\"y", {"x\"\"y"}}, SplitCase{"\"a\"\"\"b", {"a\"", "b"}},
+                             // only blanks, and every blank byte from 0x01 to 0x20 separates
+                             SplitCase{"\t \x01", {}},
+                             SplitCase{std::string("a\x01"
+                                                   "b\x1F"
+                                                   "c d\x7F",
+                                                   8),
+                                       {"a", "b", "c", "d\x7F"}},
+                             // bytes above 0x7F are ordinary bytes
+                             SplitCase{"\xC3\xA4,\xFF", {"\xC3\xA4", "\xFF"}}));
+
+TEST(SplitRecord, EmptiesTheListBeforeEachSplit) {
+  FieldList fields;
+  SplitRecord("a,b,c,d,e", fields);
+  SplitRecord("x", fields);
+  EXPECT_EQ(FieldsOf(fields), std::vector<std::string>{"x"});
+  EXPECT_EQ(fields.Field(1), "");
+}
+
+TEST(SplitProtectedRecord, SplitsTheProtectedLine) {
+  const std::vector<std::string> lines = {
+      "1234567,DL1ABC,Hans Muster,Mainz,Rheinland-Pfalz,,Germany",
+      "a, \"b c\",d",           // the quote after a space is an ordinary byte
+      " \"x y\" ,\"p\"\" q\"",  // spaces before and after a quoted field are kept
+      "\"a b", "   "};
+  for (const std::string& line : lines) {
+    FieldList direct;
+    SplitProtectedRecord(line, direct);
+    EXPECT_EQ(FieldsOf(direct), Split(ProtectSpaces(line))) << "line: " << line;
+  }
+  FieldList typical;
+  SplitProtectedRecord(lines[0], typical);
+  EXPECT_EQ(FieldsOf(typical),
+            (std::vector<std::string>{"1234567", "DL1ABC", "Hans\xA0Muster", "Mainz",
+                                      "Rheinland-Pfalz", "", "Germany"}));
+  FieldList quoted;
+  SplitProtectedRecord(lines[1], quoted);
+  EXPECT_EQ(FieldsOf(quoted), (std::vector<std::string>{"a",
+                                                        "\xA0\"b\xA0"
+                                                        "c\"",
+                                                        "d"}));
+}
+
+TEST(ProtectAndRestoreSpaces, SwapOnlySpacesAndA0) {
+  const std::string all = [] {
+    std::string bytes;
+    for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+    return bytes;
+  }();
+  const std::string protectedText = ProtectSpaces(all);
+  const std::string restored = RestoreSpaces(all);
+  for (int b = 0; b < 256; ++b) {
+    const auto i = static_cast<std::size_t>(b);
+    EXPECT_EQ(protectedText[i], b == 0x20 ? '\xA0' : all[i]) << "byte " << b;
+    EXPECT_EQ(restored[i], b == 0xA0 ? ' ' : all[i]) << "byte " << b;
+  }
+  // an 0xA0 of the input cannot be told from a protected space
+  EXPECT_EQ(RestoreSpaces(ProtectSpaces("a\xA0 b")), "a  b");
+}
+
+}  // namespace
+}  // namespace veltrano

@@ -1,0 +1,96 @@
+#include "conversion/string_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace veltrano {
+namespace {
+
+struct LinesCase {
+  std::string name;
+  std::string bytes;
+  std::vector<std::string> lines;
+};
+
+class LineEndRules : public testing::TestWithParam<LinesCase> {};
+
+TEST_P(LineEndRules, CutTheBytesIntoLines) {
+  LineList list;
+  list.Assign(GetParam().bytes);
+  std::vector<std::string> lines;
+  for (const std::string_view line : list) lines.emplace_back(line);
+  EXPECT_EQ(lines, GetParam().lines);
+  EXPECT_EQ(list.Count(), GetParam().lines.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, LineEndRules,
+    testing::Values(
+        LinesCase{"Empty", "", {}}, LinesCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+        LinesCase{"CrAlone", "a\rb\r", {"a", "b"}}, LinesCase{"LfAlone", "a\nb\n", {"a", "b"}},
+        LinesCase{"LfCrIsTwoEnds", "a\n\rb", {"a", "", "b"}},
+        LinesCase{"CrCrLf", "a\r\r\nb", {"a", "", "b"}},
+        LinesCase{"LastLineWithoutEnd", "a\nb", {"a", "b"}}, LinesCase{"LoneLineEnd", "\n", {""}},
+        LinesCase{"LoneCrLf", "\r\n", {""}},
+        LinesCase{"EmptyLines", "\n\n\r\n\r", {"", "", "", ""}},
+        LinesCase{"MixedEnds", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+        LinesCase{"StopsAtNul", std::string("a\nb\0c\nd", 7), {"a", "b"}},
+        LinesCase{"NulFirst", std::string("\0a\n", 3), {}},
+        LinesCase{"NulAfterLineEnd", std::string("a\r\n\0\r\n", 6), {"a"}},
+        LinesCase{"NoByteOrderMark",
+                  "\xEF\xBB\xBF"
+                  "1,2\n",
+                  {"\xEF\xBB\xBF"
+                   "1,2"}},
+        LinesCase{"LongLine", std::string(100000, 'x') + "\ny", {std::string(100000, 'x'), "y"}}),
+    [](const testing::TestParamInfo<LinesCase>& rule) { return rule.param.name; });
+
+TEST(LineList, AssignReplacesTheEarlierLines) {
+  LineList list;
+  list.Assign("a\nb\nc");
+  list.Assign("d");
+  ASSERT_EQ(list.Count(), 1u);
+  EXPECT_EQ(*list.begin(), "d");
+  list.Clear();
+  EXPECT_EQ(list.Count(), 0u);
+  EXPECT_EQ(list.begin(), list.end());
+}
+
+TEST(StringList, IndexOfTextIgnoresOnlyAsciiLetterCase) {
+  StringList list;
+  list.Add("Alpha");
+  list.Add(
+      "b\xA0"
+      "c");
+  list.Add("ALPHA");
+  EXPECT_EQ(list.IndexOfText("aLpHa"), 0u);
+  EXPECT_EQ(list.IndexOfText("B\xA0"
+                             "C"),
+            1u);
+  EXPECT_EQ(list.IndexOfText("b c"), std::nullopt);
+  EXPECT_EQ(list.IndexOfText("Alpha "), std::nullopt);
+  EXPECT_EQ(list.IndexOfText(""), std::nullopt);
+  // the bytes of the letters' case bit elsewhere must not fold: '@' (0x40) is not '`' (0x60)
+  list.Add("@");
+  EXPECT_EQ(list.IndexOfText("`"), std::nullopt);
+  list.Put(0, "gamma");
+  EXPECT_EQ(list.IndexOfText("alpha"), 2u);
+  EXPECT_EQ(list.Count(), 4u);
+}
+
+TEST(ContactList, EndsEveryLineWithCrLf) {
+  ContactList list;
+  list.Add("a,b");
+  list.AddComposed([](std::string& out) { out += "c"; });
+  list.Add("");
+  EXPECT_EQ(list.Text(), "a,b\r\nc\r\n\r\n");
+  EXPECT_EQ(list.Count(), 3u);
+  list.Clear();
+  EXPECT_EQ(list.Text(), "");
+  EXPECT_EQ(list.Count(), 0u);
+}
+
+}  // namespace
+}  // namespace veltrano
