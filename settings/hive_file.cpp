@@ -65,8 +65,10 @@ std::string Quote(std::string_view s) {
   return out;
 }
 
-// Reads a quoted string at the start of s (which begins with '"'); rest gets what follows it.
-std::optional<std::string> Unquote(std::string_view s, std::string_view* rest) {
+// Reads a quoted string at the start of s (which begins with '"'); rest gets what follows it,
+// or reason why it cannot be read.
+std::optional<std::string> Unquote(std::string_view s, std::string_view* rest,
+                                   std::string* reason) {
   std::string out;
   for (std::size_t i = 1; i < s.size(); ++i) {
     char c = s[i];
@@ -75,11 +77,15 @@ std::optional<std::string> Unquote(std::string_view s, std::string_view* rest) {
       return out;
     }
     if (c == '\\') {
-      if (i + 1 >= s.size() || (s[i + 1] != '\\' && s[i + 1] != '"')) return std::nullopt;
+      if (i + 1 >= s.size() || (s[i + 1] != '\\' && s[i + 1] != '"')) {
+        *reason = "a backslash that is neither \\\\ nor \\\"";
+        return std::nullopt;
+      }
       c = s[++i];
     }
     out += c;
   }
+  *reason = "a quoted text that does not close";
   return std::nullopt;
 }
 
@@ -252,8 +258,9 @@ std::variant<Hive, ParseError> ParseHive(std::string_view text) {
     if (line.front() == '@') {
       rest = line.substr(1);
     } else {
-      auto name = Unquote(line, &rest);
-      if (!name) return error(i, "a value name that does not close");
+      std::string reason;
+      auto name = Unquote(line, &rest, &reason);
+      if (!name) return error(i, reason);
       value.name = std::move(*name);
     }
     rest = Trim(rest);
@@ -263,8 +270,10 @@ std::variant<Hive, ParseError> ParseHive(std::string_view text) {
 
     if (!rest.empty() && rest.front() == '"') {
       std::string_view after;
-      auto data = Unquote(rest, &after);
-      if (!data || !Trim(after).empty()) return error(i, "a text value that does not close");
+      std::string reason;
+      auto data = Unquote(rest, &after, &reason);
+      if (!data) return error(i, reason);
+      if (!Trim(after).empty()) return error(i, "something after the quoted text");
       value.kind = ValueKind::Text;
       value.data = std::move(*data);
       value.data += '\0';

@@ -201,8 +201,8 @@ class HiveFileStore : public SettingsStore {
     auto parsed = hive::ParseHive(text);
     if (auto* error = std::get_if<hive::ParseError>(&parsed)) {
       ReportOnce("Veltrano: the settings file " + file_ + " cannot be read at line " +
-                 std::to_string(error->line) + " (" + error->reason + "): \"" +
-                 Printable(error->text) + "\"; it is left as it is");
+                 std::to_string(error->line) + " (" + error->reason +
+                 "), the file is left as it is: " + Printable(error->text));
       return {};
     }
     return {true, std::move(std::get<hive::Hive>(parsed))};

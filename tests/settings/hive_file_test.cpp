@@ -214,6 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "REGEDIT4\r\n[HKEY_CURRENT_USER\\A]\r\n\"Path\"=\"C:\\\\Data\r\n", 3},
         BrokenCase{"LoneBackslash",
                    "REGEDIT4\r\n[HKEY_CURRENT_USER\\A]\r\n\"Path\"=\"C:\\Data\"\r\n", 3},
+        BrokenCase{"TextThenMore", "REGEDIT4\r\n[HKEY_CURRENT_USER\\A]\r\n\"v\"=\"1\" x\r\n", 3},
         BrokenCase{"LongDword", "REGEDIT4\r\n[HKEY_CURRENT_USER\\A]\r\n\"v\"=dword:123456789\r\n",
                    3},
         BrokenCase{"BadHexByte", "REGEDIT4\r\n[HKEY_CURRENT_USER\\A]\r\n\"v\"=hex:0g\r\n", 3},
