@@ -1,0 +1,190 @@
+// veltrano-convert as a user runs it: its output streams, exit codes and the contacts file.
+
+#include <fcntl.h>
+#include <pty.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Outcome {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class VeltranoConvert : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device random;
+    folder_ = std::filesystem::temp_directory_path() /
+              ("veltrano-cli-" + std::to_string(random()) + std::to_string(random()));
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+  std::string WriteInput(const std::string& bytes, const std::string& name = "UserDb.bin") {
+    std::ofstream(PathOf(name), std::ios::binary) << bytes;
+    return PathOf(name);
+  }
+
+  std::vector<char*> Argv(std::vector<std::string>& args) const {
+    args.insert(args.begin(), VELTRANO_CONVERT);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    return argv;
+  }
+
+  // Runs the tool with standard output and standard error going to files.
+  Outcome Run(std::vector<std::string> args) const {
+    const std::string outPath = PathOf(".stdout");
+    const std::string errPath = PathOf(".stderr");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char*> argv = Argv(args);
+    pid_t child = -1;
+    Outcome outcome;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+      int status = 0;
+      waitpid(child, &status, 0);
+      outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    outcome.out = ReadBytes(outPath);
+    outcome.err = ReadBytes(errPath);
+    std::filesystem::remove(outPath);
+    std::filesystem::remove(errPath);
+    return outcome;
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(VeltranoConvert, ConvertsAndLogsToStandardOutput) {
+  const std::string input = WriteInput(
+      "820\r\n"
+      "1234567,DL1ABC,Hans Muster,Mainz,Rheinland-Pfalz,,Germany\r\n"
+      "123456,DL1ABC,Hans,Mainz,Hessen,Hans,Germany\r\n");
+  const Outcome run = Run({input});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "File name read: " + input +
+                         "\nLines found: 3\nLines accepted : 1\nLines ignored  : 1\n"
+                         "File written to: " +
+                         PathOf("contacts_users_1.csv") + "\n=====> Done <======\n");
+  EXPECT_EQ(run.err, "") << "no progress bar when standard error is no terminal";
+  EXPECT_EQ(ReadBytes(PathOf("contacts_users_1.csv")), "1234567,DL1ABC Hans,Mainz|RLP|GER\r\n");
+}
+
+TEST_F(VeltranoConvert, MissingInputExitsWithOne) {
+  std::filesystem::create_directory(PathOf("folder.bin"));
+  for (const std::string& input : {PathOf("gone.bin"), PathOf("folder.bin"), std::string()}) {
+    const Outcome run = Run({input});
+    EXPECT_EQ(run.exitCode, 1) << input;
+    EXPECT_EQ(run.out, "") << input;
+    EXPECT_EQ(run.err, "File not exists or blocked\n") << input;
+  }
+}
+
+TEST_F(VeltranoConvert, FailedRunPrintsItsMessageAndExitsWithOne) {
+  const std::string input = WriteInput("1234567,DL1ABC,Hans,Mainz,,,Germany\n");
+  std::filesystem::create_directory(PathOf("contacts_users_1.csv"));
+  const Outcome run = Run({input});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "File name read: " + input +
+                         "\nLines found: 1\nLines accepted : 1\nLines ignored  : 0\n");
+  EXPECT_EQ(run.err, "Datei \"" + PathOf("contacts_users_1.csv") +
+                         "\" kann nicht erstellt werden. Is a directory\n");
+}
+
+TEST_F(VeltranoConvert, WrongUsageExitsWithTwo) {
+  const std::vector<std::vector<std::string>> wrong = {
+      {}, {"a.bin", "b.bin"}, {"--bogus"}, {"-x"}, {"--"}};
+  for (const auto& args : wrong) {
+    const Outcome run = Run(args);
+    EXPECT_EQ(run.exitCode, 2) << testing::PrintToString(args);
+    EXPECT_EQ(run.out, "") << testing::PrintToString(args);
+    EXPECT_NE(run.err.find("Usage: veltrano-convert INPUT\n"), std::string::npos)
+        << testing::PrintToString(args);
+  }
+}
+
+TEST_F(VeltranoConvert, HelpAndVersion) {
+  for (const std::string option : {"--help", "-h"}) {
+    const Outcome help = Run({option});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.rfind("Usage: veltrano-convert INPUT\n", 0), 0u) << help.out;
+    EXPECT_EQ(help.err, "");
+  }
+  for (const std::string option : {"--version", "-V"}) {
+    const Outcome version = Run({option});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "veltrano-convert 1.0.0.0\n");
+  }
+}
+
+TEST_F(VeltranoConvert, DoubleDashLetsAnInputBeginWithADash) {
+  WriteInput("1234567,DL1ABC,Hans,Mainz,,,Germany\n", "-db.bin");
+  const Outcome run = Run({"--", PathOf("-db.bin")});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(PathOf("contacts_users_1.csv")));
+}
+
+TEST_F(VeltranoConvert, DrawsTheBarWhenStandardErrorIsATerminal) {
+  std::string bytes;
+  for (int i = 0; i < 1000; ++i) bytes += std::to_string(1000000 + i) + ",DL1ABC,Hans,Mainz,,,x\n";
+  const std::string input = WriteInput(bytes);
+  const std::string outPath = PathOf(".stdout");
+
+  int terminal = -1;
+  const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+  ASSERT_GE(child, 0) << "no pseudo terminal";
+  if (child == 0) {
+    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(out, STDOUT_FILENO);
+    execl(VELTRANO_CONVERT, VELTRANO_CONVERT, input.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  std::string screen;
+  char chunk[4096];
+  for (;;) {
+    const ssize_t got = read(terminal, chunk, sizeof chunk);
+    if (got <= 0) break;  // EIO once the child has closed the terminal
+    screen.append(chunk, static_cast<std::size_t>(got));
+  }
+  close(terminal);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_NE(screen.find("] 100%"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("[" + std::string(40, '#') + "] 100%"), std::string::npos) << screen;
+  EXPECT_EQ(ReadBytes(outPath).rfind("File name read: " + input + "\n", 0), 0u);
+}
+
+}  // namespace
