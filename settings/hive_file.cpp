@@ -191,16 +191,17 @@ Key& Hive::Create(std::string_view path, bool* created) {
     keys.insert(keys.begin(), Key{});
     return keys.front();
   }
-  std::size_t end = 0;
-  while (true) {
-    end = path.find('\\', end);
-    std::string_view upper = path.substr(0, end);
-    if (Find(upper) == nullptr) {
+  // New locations take the spelling of the ones above them that exist already.
+  std::string spelled;
+  for (std::string_view part : SplitPath(path)) {
+    std::string upper = spelled.empty() ? std::string(part) : spelled + "\\" + std::string(part);
+    if (const Key* existing = Find(upper)) {
+      spelled = existing->path;
+    } else {
       if (created) *created = true;
-      keys.push_back(Key{std::string(upper), {}});
+      keys.push_back(Key{upper, {}});
+      spelled = std::move(upper);
     }
-    if (end == std::string_view::npos) break;
-    ++end;
   }
   return *Find(path);
 }

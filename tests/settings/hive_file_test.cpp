@@ -93,7 +93,7 @@ TEST_F(HiveFileTest, IsWrittenAsRegeditExportsIt) {
   Put(*store, section, "Lines", ValueKind::Text, Sz("a\r\n"));
   Put(*store, section, "", ValueKind::Text, Sz("default"));
   Put(*store, section, "Long", ValueKind::Binary, std::string(30, '\xab'));
-  Put(*store, "Software\\TYT\\Empty", "Code", ValueKind::Text, Sz("\xfc"));
+  Put(*store, "SOFTWARE\\tyt\\Empty", "Code", ValueKind::Text, Sz("\xfc"));
 
   std::string longLine = "\"Long\"=hex:";
   for (int i = 0; i < 22; ++i) longLine += "ab,";
