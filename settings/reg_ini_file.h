@@ -11,7 +11,8 @@ class StoreKey;
 
 // A settings file over the per-user store: typed values by section and name, each section a
 // location directly below the base location. The base location is opened (and created) on first
-// use and held until the object ends; when that fails nothing is reported.
+// use and held until the object ends; when that fails nothing is reported, reads give their
+// defaults and writes fail as for a section that cannot be created.
 class RegIniFile {
  public:
   explicit RegIniFile(std::string basePath = "Software\\TYT");
@@ -27,6 +28,8 @@ class RegIniFile {
   // Stores value as decimal text when it exists as text, otherwise as a number.
   // Throws ERegistryException when the section cannot be created or the value not set.
   void WriteStoredInteger(const std::string& section, const std::string& name, std::int32_t value);
+  // Returns whether ReadStoredInteger with the default 1 or 0 gives a non-zero integer.
+  // Throws as ReadStoredInteger.
   bool ReadStoredFlag(const std::string& section, const std::string& name, bool def);
   // Stores the text "1" or "0". Throws as WriteStoredInteger.
   void WriteStoredFlag(const std::string& section, const std::string& name, bool value);
