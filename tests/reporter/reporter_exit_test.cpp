@@ -1,0 +1,106 @@
+// The ways the reporter ends the program, seen from outside: exit codes, the restarted instance,
+// the window placement that must not be stored, the damaged program file.
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class ReporterExitTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // Copies the probe into its own folder, so that its bug report file lands there too.
+  QString CopyProbe(const QTemporaryDir& dir) {
+    const QString copy = dir.filePath("reporter_probe");
+    if (!QFile::copy(REPORTER_PROBE, copy)) return {};
+    return copy;
+  }
+
+  int Run(const QString& program, const QTemporaryDir& dir, const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_STATE_HOME", dir.filePath("state"));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+      return -1;
+    }
+    return process.exitCode();
+  }
+
+ private slots:
+  void endsAsTheButtonSays_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("placementStored");
+    QTest::newRow("continue") << "continue" << 0 << true;
+    QTest::newRow("close") << "close" << 1 << false;
+    QTest::newRow("restart") << "restart" << 2 << false;
+  }
+  void endsAsTheButtonSays() {
+    QFETCH(QString, action);
+    QFETCH(int, exitCode);
+    QFETCH(bool, placementStored);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString probe = CopyProbe(dir);
+    QVERIFY(!probe.isEmpty());
+    const QStringList arguments{dir.path(), action, "-style", "Fusion", "a b"};
+    QCOMPARE(Run(probe, dir, arguments), exitCode);
+    QVERIFY(!QFile::exists(dir.filePath("bitfault")));
+    QCOMPARE(QFile::exists(dir.filePath("placement")), placementStored);
+    // Every way out adds the report to the file beside the program.
+    const QByteArray reports = ReadAll(dir.filePath("bugreport.txt"));
+    QCOMPARE(reports.count("date/time          : "), 1);
+    QVERIFY(
+        reports.contains("exception message  : Datei probe.bin kann nicht geöffnet werden. "
+                         "Zugriff verweigert\n"));
+    if (action == "restart") {
+      // The new instance runs on its own; it gets the command line as given, Qt's options too.
+      const QString restarted = dir.filePath("restarted");
+      QTRY_COMPARE_WITH_TIMEOUT(ReadAll(restarted), arguments.join('\n').toUtf8(), 30000);
+    } else {
+      QVERIFY(!QFile::exists(dir.filePath("restarted")));
+    }
+  }
+
+  void damagedProgramFileIsRefused() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString probe = CopyProbe(dir);
+    QVERIFY(!probe.isEmpty());
+    {
+      // The last byte before the trailer lies in the section headers, which the loader never
+      // reads: the copy still runs, but its bytes no longer match.
+      QFile file(probe);
+      QVERIFY(file.open(QIODevice::ReadWrite));
+      const qint64 at = file.size() - 13;
+      QVERIFY(file.seek(at));
+      char byte = 0;
+      QVERIFY(file.getChar(&byte));
+      QVERIFY(file.seek(at));
+      QVERIFY(file.putChar(static_cast<char>(byte ^ 0x01)));
+    }
+    QCOMPARE(Run(probe, dir, {dir.path(), "close"}), 0);
+    QCOMPARE(ReadAll(dir.filePath("bitfault")),
+             QByteArray("reporter_probe\nDie Datei \"reporter_probe\" scheint defekt zu sein!\n") +
+                 QByteArray::number(QMessageBox::Critical));
+    // No window was made: the program ended before its start.
+    QVERIFY(!QFile::exists(dir.filePath("started")));
+    QVERIFY(!QFile::exists(dir.filePath("bugreport.txt")));
+  }
+};
+
+QTEST_GUILESS_MAIN(ReporterExitTest)
+#include "reporter_exit_test.moc"

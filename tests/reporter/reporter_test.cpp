@@ -1,0 +1,521 @@
+// The reporter inside the program: which failures get which box, the box itself, the bug report
+// and its file, saving and mailing. Failures are raised in a real event handler.
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QWizard>
+#include <QtTest>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include "conversion/errors.h"
+#include "reporter/bug_report.h"
+#include "reporter/reporter_application.h"
+
+namespace {
+
+const QByteArray kOpenError =
+    "Datei /home/eva/UserDb.bin kann nicht geöffnet werden. Zugriff verweigert";
+
+[[gnu::noinline]] void LoadUserDb(const QByteArray& message) {
+  throw veltrano::EFOpenError(message.toStdString());
+}
+
+// Raises whatever fail throws inside an event handler, so that it leaves through notify.
+class FailingHandler : public QObject {
+ public:
+  explicit FailingHandler(std::function<void()> fail) : fail_(std::move(fail)) {}
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::User) return QObject::event(event);
+    fail_();
+    return true;
+  }
+
+ private:
+  std::function<void()> fail_;
+};
+
+void FailInHandler(std::function<void()> fail) {
+  FailingHandler handler(std::move(fail));
+  QEvent event(QEvent::User);
+  QCoreApplication::sendEvent(&handler, &event);
+}
+
+// Calls answer once with the next modal widget shown (the next one named name, when given); the
+// answer must close it. Returns the timer that waits for it.
+QPointer<QTimer> OnNextModal(std::function<void(QWidget*)> answer, const QString& name = {}) {
+  auto* timer = new QTimer(QCoreApplication::instance());
+  QObject::connect(timer, &QTimer::timeout, [timer, answer, name] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return;
+    if (!name.isEmpty() && modal->objectName() != name) return;
+    timer->stop();
+    timer->deleteLater();
+    answer(modal);
+  });
+  timer->start(5);
+  return timer;
+}
+
+QByteArray ReadAll(const QString& path) { return veltrano::ReadBugReportFile(path); }
+
+// Queued, so that a button opening its own modal box does not run inside the answer.
+void Click(QWidget* parent, const char* name) {
+  auto* button = parent->findChild<QAbstractButton*>(QString::fromLatin1(name));
+  QVERIFY2(button != nullptr, name);
+  QTimer::singleShot(0, button, &QAbstractButton::click);
+}
+
+void Finish(QWidget* assistant) {
+  auto* wizard = static_cast<QWizard*>(assistant);
+  while (wizard->nextId() != -1) wizard->next();
+  QTimer::singleShot(0, wizard, &QWizard::accept);
+}
+
+}  // namespace
+
+class ReporterTest : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ReporterTest(veltrano::ExceptionReporter& reporter) : reporter_(reporter) {}
+
+ private:
+  QString BugReportFile() const { return dir_.filePath("bugreport.txt"); }
+
+  // Writes a stand-in for xdg-email that records its arguments and attachments and ends with
+  // exitCode.
+  void StandInMailClient(int exitCode) {
+    QDir(dir_.path()).mkpath("bin");
+    QDir(dir_.path()).mkpath("mail");
+    QFile script(dir_.filePath("bin/xdg-email"));
+    QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    script.write(
+        "#!/bin/sh\n"
+        "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" +
+        dir_.filePath("mail/arguments").toUtf8() +
+        "\"\n"
+        "while [ $# -gt 0 ]; do\n"
+        "  if [ \"$1\" = --attach ]; then /bin/cp \"$2\" \"" +
+        dir_.filePath("mail").toUtf8() +
+        "/\"; fi\n"
+        "  shift\n"
+        "done\n"
+        "exit " +
+        QByteArray::number(exitCode) + "\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                  QFileDevice::ExeOwner));
+  }
+
+  veltrano::ExceptionReporter& reporter_;
+  QTemporaryDir dir_;
+  QString program_;
+  QByteArray path_;
+  QWidget* window_ = nullptr;
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(dir_.isValid());
+    // A copy of this test under the name of the classic program file: the titles follow it, and
+    // it carries the version information.
+    program_ = dir_.filePath("CONVERT.EXE");
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program_));
+    reporter_.SetProgramFile(program_);
+    path_ = qgetenv("PATH");
+    window_ = new QWidget;
+    window_->setObjectName("frmUserDb");
+    window_->setWindowTitle("Transform UserDb.bin for MD9600/MD2017 usage");
+    window_->resize(503, 311);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+  }
+  void init() {
+    reporter_.SetProgramFile(program_);
+    qputenv("XDG_STATE_HOME", dir_.filePath("state").toUtf8());
+    qputenv("PATH", path_);
+    QFile::remove(BugReportFile());
+    QDir(dir_.filePath("mail")).removeRecursively();
+  }
+  void cleanupTestCase() { delete window_; }
+
+  void classification_data() {
+    QTest::addColumn<std::function<void()>>("fail");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("reportedClass");
+    QTest::newRow("silent abort") << std::function<void()>([] { throw veltrano::EAbort("x"); })
+                                  << QString() << QString() << QString() << QByteArray();
+    QTest::newRow("input error") << std::function<void()>([] {
+      throw veltrano::EDBEditError("Ungültiger Wert");
+    }) << "ShortBox"
+                                 << "CONVERT" << QString::fromUtf8("Ungültiger Wert")
+                                 << QByteArray();
+    QTest::newRow("file error") << std::function<void()>([] { LoadUserDb(kOpenError); })
+                                << "FailureBox"
+                                << "CONVERT.EXE"
+                                << "In der Anwendung trat ein Fehler auf"
+                                << QByteArray("veltrano::EFOpenError");
+    QTest::newRow("standard library") << std::function<void()>([] {
+      std::vector<int> none;
+      (void)none.at(3);
+    }) << "FailureBox"
+                                      << "CONVERT.EXE"
+                                      << "In der Anwendung trat ein Fehler auf"
+                                      << QByteArray("std::out_of_range");
+    QTest::newRow("not an exception class")
+        << std::function<void()>([] { throw 42; }) << "FailureBox"
+        << "CONVERT.EXE"
+        << "In der Anwendung trat ein Fehler auf" << QByteArray("int");
+  }
+  void classification() {
+    QFETCH(std::function<void()>, fail);
+    QFETCH(QString, box);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, reportedClass);
+    QString seenBox, seenTitle, seenText;
+    QStringList buttons;
+    OnNextModal([&](QWidget* modal) {
+      seenBox = modal->objectName();
+      seenTitle = modal->windowTitle();
+      if (auto* message = qobject_cast<QMessageBox*>(modal)) {
+        seenText = message->text();
+        for (QAbstractButton* button : message->buttons()) buttons << button->text();
+        QTimer::singleShot(0, message->buttons().constFirst(), &QAbstractButton::click);
+      } else {
+        seenText = modal->findChild<QLabel*>("lblExceptMsg")->text();
+        QTimer::singleShot(0, modal, [modal] { QTest::keyClick(modal, Qt::Key_Escape); });
+      }
+    });
+    FailInHandler(fail);
+    if (box.isEmpty()) {
+      // Nothing is shown: the next box to appear is the one this test opens itself.
+      QMessageBox probe(QMessageBox::NoIcon, "probe", "probe");
+      probe.setObjectName("probe");
+      probe.exec();
+    }
+    QCOMPARE(seenBox, box.isEmpty() ? QString("probe") : box);
+    if (!box.isEmpty()) {
+      QCOMPARE(seenTitle, title);
+      QCOMPARE(seenText, text);
+    }
+    if (box == "ShortBox") QCOMPARE(buttons, QStringList{"&OK"});
+    const QByteArray reports = ReadAll(BugReportFile());
+    if (reportedClass.isEmpty()) {
+      QVERIFY(!QFile::exists(BugReportFile()));
+    } else {
+      QCOMPARE(veltrano::SplitReports(reports).size(), 1);
+      QVERIFY(reports.contains("exception class    : " + reportedClass + "\n"));
+    }
+  }
+
+  void failureBoxLayout() {
+    bool checked = false;
+    OnNextModal([&](QWidget* box) {
+      const auto button = [box](const char* name) {
+        return box->findChild<QPushButton*>(QString::fromLatin1(name));
+      };
+      const char* const bottom[] = {"btnSend", "btnSave", "btnShow"};
+      const char* const right[] = {"btnContinue", "btnRestart", "btnClose"};
+      const QStringList texts{
+          "Sende einen Fehlerbericht", "Fehlerbericht speichern",
+          "Fehlerbericht anzeigen",    "Anwendung fortsetzen",
+          "Anwendung neu starten",     QString::fromUtf8("Anwendung schließen")};
+      QStringList seen;
+      for (const char* name : bottom) seen << button(name)->text();
+      for (const char* name : right) seen << button(name)->text();
+      QCOMPARE(seen, texts);
+      QCOMPARE(box->findChildren<QPushButton*>().size(), 6);
+      for (QPushButton* each : box->findChildren<QPushButton*>()) QVERIFY(each->isVisible());
+      QVERIFY(button("btnSave")->isDefault());
+      QVERIFY(button("btnSave")->hasFocus());
+      const QLabel* text = box->findChild<QLabel*>("lblExceptMsg");
+      for (const char* name : bottom) {
+        QCOMPARE(button(name)->y(), button("btnSend")->y());
+        QVERIFY(button(name)->y() > text->geometry().bottom());
+        QVERIFY(button(name)->y() > button("btnClose")->geometry().bottom());
+      }
+      for (const char* name : right) {
+        QCOMPARE(button(name)->x(), button("btnContinue")->x());
+        QVERIFY(button(name)->x() > text->geometry().right());
+      }
+      QVERIFY(button("btnSend")->x() < button("btnSave")->x());
+      QVERIFY(button("btnSave")->x() < button("btnShow")->x());
+      QVERIFY(button("btnContinue")->y() < button("btnRestart")->y());
+      QVERIFY(button("btnRestart")->y() < button("btnClose")->y());
+      QVERIFY(box->isModal());
+      checked = true;
+      QTimer::singleShot(0, box, [box] { QTest::keyClick(box, Qt::Key_Escape); });
+    });
+    FailInHandler([] { LoadUserDb(kOpenError); });
+    QVERIFY(checked);
+  }
+
+  void reportContentAndRepeats() {
+    QString shown;
+    bool hiddenAtFirst = false;
+    OnNextModal([&](QWidget* box) {
+      auto* report = box->findChild<QPlainTextEdit*>("memBugReport");
+      hiddenAtFirst = !report->isVisible();
+      box->findChild<QPushButton*>("btnShow")->click();
+      if (report->isVisible()) shown = report->toPlainText();
+      QTimer::singleShot(0, box, [box] { QTest::keyClick(box, Qt::Key_Escape); });
+    });
+    FailInHandler([] { LoadUserDb(kOpenError); });
+    QVERIFY(hiddenAtFirst);
+    const QByteArray file = ReadAll(BugReportFile());
+    QCOMPARE(shown.toUtf8(), file);
+    QVERIFY(QRegularExpression("^date/time          : \\d{4}-\\d\\d-\\d\\d, \\d\\d:\\d\\d:\\d\\d\n")
+                .match(QString::fromUtf8(file))
+                .hasMatch());
+    for (const QByteArray& line : {
+             "program file       : " + QFile::encodeName(program_) + "\n",
+             QByteArray("version            : 1.0.0.0 @ 2017-12-30\n"),
+             "operating system   : " + QSysInfo::prettyProductName().toUtf8(),
+             QByteArray("exception class    : veltrano::EFOpenError\n"),
+             "exception message  : " + kOpenError + "\n",
+             QByteArray("count              : 1\n"),
+         }) {
+      QVERIFY2(file.contains(line), line.constData());
+    }
+    // The stack is the one where the failure was thrown, not where it was caught.
+    const qsizetype place = file.indexOf("exception place    : ");
+    QVERIFY(file.mid(place, file.indexOf('\n', place) - place).contains("LoadUserDb"));
+    const QByteArray stack = file.mid(file.indexOf("\ncall stack:\n"));
+    QVERIFY(stack.contains("  0# ") && stack.contains("LoadUserDb"));
+
+    // The same failure again: its report is replaced and counted; another one is added.
+    OnNextModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    FailInHandler([] { LoadUserDb(kOpenError); });
+    OnNextModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    FailInHandler([] { LoadUserDb("Stream-Schreibfehler"); });
+    const QList<QByteArray> reports = veltrano::SplitReports(ReadAll(BugReportFile()));
+    QCOMPARE(reports.size(), 2);
+    QVERIFY(reports[0].contains("exception message  : " + kOpenError + "\n"));
+    QCOMPARE(veltrano::StoredReportCount(reports[0]), 2);
+    QVERIFY(reports[1].contains("exception message  : Stream-Schreibfehler\n"));
+    QCOMPARE(veltrano::StoredReportCount(reports[1]), 1);
+  }
+
+  void enterSavesAndTheBoxStaysOpen_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("reportsInBugReportFile");
+    QTest::newRow("another file") << "saved.txt" << 1;
+    // Saved into the file the box adds to anyway: it must not be counted twice.
+    QTest::newRow("the bug report file") << "bugreport.txt" << 1;
+  }
+  void enterSavesAndTheBoxStaysOpen() {
+    QFETCH(QString, target);
+    QFETCH(int, reportsInBugReportFile);
+    const QString saved = dir_.filePath(target);
+    QFile::remove(saved);
+    QStringList pages;
+    QString dialogTitle, proposed, dialogFolder;
+    bool openAfterSaving = false;
+    OnNextModal([&](QWidget* box) {
+      OnNextModal([&, box](QWidget* assistant) {
+        QCOMPARE(assistant->objectName(), QString("SaveAssistant"));
+        auto* wizard = static_cast<QWizard*>(assistant);
+        for (int id : wizard->pageIds()) pages << wizard->page(id)->objectName();
+        assistant->findChild<QLineEdit*>("edtName")->setText("Eva Muster");
+        assistant->findChild<QLineEdit*>("edtMail")->setText("eva@example.org");
+        assistant->findChild<QPlainTextEdit*>("memDetails")->setPlainText("Transform gedrückt");
+        OnNextModal([&, box](QWidget* dialog) {
+          auto* files = static_cast<QFileDialog*>(dialog);
+          dialogTitle = files->windowTitle();
+          proposed = files->findChild<QLineEdit*>("fileNameEdit")->text();
+          dialogFolder = files->directory().absolutePath();
+          files->selectFile(saved);
+          QTimer::singleShot(0, files, [files] { QTest::keyClick(files, Qt::Key_Return); });
+          QTimer::singleShot(0, box, [&, box] {
+            openAfterSaving = box->isVisible();
+            QTest::keyClick(box, Qt::Key_Escape);
+          });
+        });
+        Finish(assistant);
+      });
+      QTimer::singleShot(0, box, [box] { QTest::keyClick(box, Qt::Key_Return); });
+    });
+    FailInHandler([] { LoadUserDb(kOpenError); });
+    QCOMPARE(pages, (QStringList{"ContactForm", "DetailsForm"}));
+    QCOMPARE(dialogTitle, QString("Fehlerbericht speichern"));
+    QCOMPARE(proposed, QString("bugreport.txt"));
+    QCOMPARE(dialogFolder, QFileInfo(dir_.path()).absoluteFilePath());
+    QVERIFY(openAfterSaving);
+    const QByteArray savedText = ReadAll(saved);
+    QCOMPARE(veltrano::SplitReports(savedText).size(), 1);
+    QVERIFY(savedText.contains("exception message  : " + kOpenError + "\n"));
+    QVERIFY(savedText.contains("user name          : Eva Muster\n"));
+    QVERIFY(savedText.contains("user e-mail        : eva@example.org\n"));
+    QVERIFY(savedText.contains(
+        QString::fromUtf8("situation          : Transform gedrückt\n").toUtf8()));
+    const QList<QByteArray> stored = veltrano::SplitReports(ReadAll(BugReportFile()));
+    QCOMPARE(stored.size(), reportsInBugReportFile);
+    QCOMPARE(veltrano::StoredReportCount(stored.constFirst()), 1);
+  }
+
+  void sendHandsTheMailToTheClient() {
+    StandInMailClient(0);
+    qputenv("PATH", dir_.filePath("bin").toUtf8() + ":" + path_);
+    QStringList pages;
+    bool openAfterSending = false;
+    OnNextModal([&](QWidget* box) {
+      OnNextModal([&, box](QWidget* assistant) {
+        QCOMPARE(assistant->objectName(), QString("SendAssistant"));
+        auto* wizard = static_cast<QWizard*>(assistant);
+        for (int id : wizard->pageIds()) pages << wizard->page(id)->objectName();
+        QVERIFY(assistant->findChild<QCheckBox*>("chkAttachScreenshot")->isChecked());
+        QTimer::singleShot(0, box, [&, box] {
+          openAfterSending = box->isVisible();
+          QTest::keyClick(box, Qt::Key_Escape);
+        });
+        Finish(assistant);
+      });
+      Click(box, "btnSend");
+    });
+    FailInHandler([] { LoadUserDb(kOpenError); });
+    QCOMPARE(pages, (QStringList{"ContactForm", "DetailsForm", "ScrShotForm"}));
+    QVERIFY(openAfterSending);
+    const QString mail = dir_.filePath("mail");
+    const QList<QByteArray> arguments = ReadAll(mail + "/arguments").split('\n');
+    QCOMPARE(arguments.size(), 11);
+    QCOMPARE(arguments[10], QByteArray());
+    QCOMPARE(arguments[0], QByteArray("--utf8"));
+    QCOMPARE(arguments[1], QByteArray("--subject"));
+    QCOMPARE(arguments[2], QByteArray("Fehlerbericht der Anwendung CONVERT.EXE"));
+    QCOMPARE(arguments[3], QByteArray("--body"));
+    QCOMPARE(arguments[4], QByteArray("Fehlerbericht wurde als Anlage beigefügt."));
+    QCOMPARE(arguments[5], QByteArray("--attach"));
+    QVERIFY(arguments[6].endsWith("/bugreport.txt"));
+    QCOMPARE(arguments[7], QByteArray("--attach"));
+    QVERIFY(arguments[8].endsWith("/screenshot.png"));
+    QCOMPARE(arguments[9], QByteArray(veltrano::kReporterSettings.MailAddr.data(),
+                                      veltrano::kReporterSettings.MailAddr.size()));
+    QVERIFY(ReadAll(mail + "/bugreport.txt").contains("exception message  : " + kOpenError));
+    const QImage screenshot(mail + "/screenshot.png");
+    QVERIFY(!screenshot.isNull());
+    QCOMPARE(screenshot.format(), QImage::Format_Indexed8);
+    QVERIFY(screenshot.colorCount() <= 256);
+    QVERIFY(screenshot.width() >= window_->width() && screenshot.height() >= window_->height());
+    // A mailed report is not added to the file.
+    QVERIFY(!QFile::exists(BugReportFile()));
+  }
+
+  void sendFallsBackToMailtoThenFails() {
+    StandInMailClient(3);
+    qputenv("PATH", dir_.filePath("bin").toUtf8());
+    QList<QUrl> opened;
+    QDesktopServices::setUrlHandler("mailto", this, "openMailto");
+    opened_ = &opened;
+    QString failMessage;
+    const auto sendOnce = [&] {
+      QPointer<QTimer> waitForMessage;
+      OnNextModal([&](QWidget* box) {
+        failureBox_ = box;
+        OnNextModal([&](QWidget* assistant) {
+          waitForMessage = OnNextModal(
+              [&](QWidget* message) {
+                failMessage = static_cast<QMessageBox*>(message)->text();
+                QTimer::singleShot(0, message,
+                                   [message] { QTest::keyClick(message, Qt::Key_Return); });
+                CloseFailureBoxLater();
+              },
+              "SendFailBox");
+          Finish(assistant);
+        });
+        Click(box, "btnSend");
+      });
+      FailInHandler([] { LoadUserDb(kOpenError); });
+      delete waitForMessage;
+    };
+    sendOnce();
+    QDesktopServices::unsetUrlHandler("mailto");
+    QVERIFY(ReadAll(dir_.filePath("mail/arguments")).startsWith("--utf8\n"));
+    QCOMPARE(opened.size(), 1);
+    const QUrl url = opened.constFirst();
+    QCOMPARE(url.scheme(), QString("mailto"));
+    QCOMPARE(url.path(), QString::fromUtf8(veltrano::kReporterSettings.MailAddr.data(),
+                                           veltrano::kReporterSettings.MailAddr.size()));
+    const QUrlQuery query(url);
+    QCOMPARE(query.queryItemValue("subject", QUrl::FullyDecoded),
+             QString("Fehlerbericht der Anwendung CONVERT.EXE"));
+    QVERIFY(query.queryItemValue("body", QUrl::FullyDecoded)
+                .contains(QString::fromUtf8("exception message  : " + kOpenError)));
+    QVERIFY(failMessage.isEmpty());
+    QVERIFY(!QFile::exists(BugReportFile()));
+
+    // Neither way works: the user is told, and the report goes to the file.
+    sendOnce();
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(failMessage,
+             QString("Sorry, das Senden des Fehlerberichts per E-Mail hat nicht funktioniert!"));
+    QCOMPARE(veltrano::SplitReports(ReadAll(BugReportFile())).size(), 1);
+  }
+
+  void openMailto(const QUrl& url) {
+    if (opened_ != nullptr) opened_->append(url);
+    // Taken: no message follows, so the box is closed from here.
+    CloseFailureBoxLater();
+  }
+
+  void reportFileFallsBackOrIsSkippedQuietly() {
+    // No folder beside the program: the per-user folder takes the report.
+    reporter_.SetProgramFile(dir_.filePath("gone/CONVERT.EXE"));
+    OnNextModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    FailInHandler([] { LoadUserDb(kOpenError); });
+    const QString perUser = dir_.filePath("state/veltrano/bugreport.txt");
+    QCOMPARE(veltrano::SplitReports(ReadAll(perUser)).size(), 1);
+    QFile::remove(perUser);
+
+    // Neither can be written: nothing is said and the program goes on.
+    QFile plain(dir_.filePath("plain"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    reporter_.SetProgramFile(dir_.filePath("plain/CONVERT.EXE"));
+    qputenv("XDG_STATE_HOME", dir_.filePath("plain/state").toUtf8());
+    QStringList shown;
+    OnNextModal([&](QWidget* box) {
+      shown << box->objectName();
+      QTimer::singleShot(0, box, [box] { QTest::keyClick(box, Qt::Key_Escape); });
+    });
+    FailInHandler([] { LoadUserDb(kOpenError); });
+    QMessageBox probe(QMessageBox::NoIcon, "probe", "probe");
+    probe.setObjectName("probe");
+    OnNextModal([&](QWidget* box) {
+      shown << box->objectName();
+      QTimer::singleShot(0, box, [box] { static_cast<QDialog*>(box)->accept(); });
+    });
+    probe.exec();
+    QCOMPARE(shown, (QStringList{"FailureBox", "probe"}));
+    QVERIFY(!QFile::exists(perUser));
+  }
+
+ private:
+  void CloseFailureBoxLater() {
+    QWidget* box = failureBox_;
+    QTimer::singleShot(0, box, [box] { QTest::keyClick(box, Qt::Key_Escape); });
+  }
+
+  QList<QUrl>* opened_ = nullptr;
+  QWidget* failureBox_ = nullptr;
+};
+
+int main(int argc, char** argv) {
+  veltrano::ReporterApplication app(argc, argv);
+  ReporterTest test(app.Reporter());
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "reporter_test.moc"
