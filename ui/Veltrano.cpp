@@ -1,9 +1,14 @@
+#include "reporter/program_check.h"
+#include "reporter/reporter_application.h"
+#include "ui/program_title.h"
 #include "ui/uVeltrano.h"
-#include "ui/veltrano_application.h"
 
-// The start: the application object, the main window, the event loop until the window closes.
+// The start: the program file's check before any window exists, the application object with the
+// exception reporter, the main window, the event loop until the window closes.
 int main(int argc, char** argv) {
-  veltrano::VeltranoApplication app(argc, argv);
+  if (!veltrano::ProgramFileIntact(argc, argv)) return 0;
+  veltrano::ReporterApplication app(argc, argv);
+  QApplication::setApplicationName(veltrano::ProgramTitle());
   veltrano::TfrmUserDb window;
   veltrano::frmUserDb = &window;
   window.show();

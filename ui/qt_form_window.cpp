@@ -32,10 +32,24 @@ Rect QtFormWindow::NormalRect() const {
 
 void QtFormWindow::SetNormalRect(const Rect& rect) {
   const QMargins margins = FrameMargins();
-  // move() places a top-level window by its frame; the size is the client's.
+  if (!margins.isNull()) {
+    window_.setGeometry(
+        QRect(rect.left, rect.top, rect.Width(), rect.Height()).marginsRemoved(margins));
+    return;
+  }
+  // The frame is not known yet (a window manager adds it when the window is mapped): move()
+  // places a top-level window by its frame, the size stays the client's.
   window_.move(rect.left, rect.top);
-  window_.resize(rect.Width() - margins.left() - margins.right(),
-                 rect.Height() - margins.top() - margins.bottom());
+  window_.resize(rect.Width(), rect.Height());
+}
+
+void QtFormWindow::PlaceFrameAt(const QPoint& topLeft) {
+  const QMargins margins = FrameMargins();
+  if (margins.isNull()) {
+    window_.move(topLeft);
+  } else {
+    window_.setGeometry(QRect(topLeft, window_.frameGeometry().size()).marginsRemoved(margins));
+  }
 }
 
 bool QtFormWindow::IsMaximized() const { return window_.isMaximized(); }

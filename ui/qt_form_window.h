@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 
 #include "settings/form_state.h"
 
@@ -23,6 +24,9 @@ class QtFormWindow : public FormWindow {
   bool MonitorContains(int x, int y) const override;
   void UseDesignedPosition() override;
   void ShowErrorBox(const std::string& message) override;
+
+  // Puts the window's frame (not its client area) at topLeft, as far as the frame is known.
+  void PlaceFrameAt(const QPoint& topLeft);
 
   // The objectName of the error box, for tests that answer it.
   static constexpr const char* kErrorBoxName = "FormStateErrorBox";

@@ -24,6 +24,7 @@ TfrmUserDb* frmUserDb = nullptr;
 namespace {
 
 const QString kVersionCaption = QStringLiteral("Ver.: ");
+constexpr QPoint kDesignedPosition(286, 242);
 
 // The creation event: delivered through the application like any other event, so that a failure
 // of the creation reaches the same failure handling as one of a click.
@@ -37,7 +38,8 @@ bool InputFileExists(const QString& path) { return !path.isEmpty() && QFileInfo(
 // Enables the Transform button again on every way out of the handler, a failure included.
 class ButtonReenabler {
  public:
-  explicit ButtonReenabler(QWidget& button) : button_(button), hadFocus_(button.hasFocus()) {}
+  explicit ButtonReenabler(QWidget& button)
+      : button_(button), hadFocus_(button.window()->focusWidget() == &button) {}
   ~ButtonReenabler() {
     button_.setEnabled(true);
     // Disabling took the focus away; give it back so that Space runs the next Transform.
@@ -132,7 +134,7 @@ void TfrmUserDb::BuildControls() {
   FitLabels();
 
   resize(kDesignedClientWidth, kDesignedClientHeight);
-  move(286, 242);
+  move(kDesignedPosition);
   ApplyAnchors();
 }
 
@@ -168,6 +170,8 @@ void TfrmUserDb::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shown_ || event->spontaneous()) return;
   shown_ = true;
+  // The designed position is the frame's; only now does the window system tell the frame.
+  formWindow_.PlaceFrameAt(kDesignedPosition);
   RzFormState1.RestoreFormState();
 }
 
@@ -204,8 +208,8 @@ void TfrmUserDb::edtUserdbauswahlButtonClick() {
 }
 
 void TfrmUserDb::btnWeiterClick() {
-  btnWeiter->setEnabled(false);
   const ButtonReenabler reenable(*btnWeiter);
+  btnWeiter->setEnabled(false);
   const QString inputPath = edtUserdbauswahl->text();
   if (!InputFileExists(inputPath)) {
     ShowMissingFileBox();

@@ -1,0 +1,464 @@
+#include "ui/uVeltrano.h"
+
+#include <sys/stat.h>
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include "conversion/conversion_lists.h"
+#include "modal_answer.h"
+#include "settings/reg_ini_file.h"
+#include "settings/userbin_path.h"
+#include "ui/button_edit.h"
+#include "ui/gradient_progress_bar.h"
+#include "ui/veltrano_application.h"
+
+using veltrano::OpenDialog;
+using veltrano::RegIniFile;
+using veltrano::TfrmUserDb;
+using veltrano::test::ModalAnswer;
+
+namespace {
+
+// What reached the application's failure handling, in order.
+QStringList failures;
+
+struct BoxSeen {
+  QString caption;
+  QString text;
+  QStringList buttons;
+  QMessageBox::Icon icon = QMessageBox::Question;
+};
+
+// Answers the next "File not exists or blocked" box with key and tells what it showed.
+class MissingFileBoxAnswer : public ModalAnswer {
+ public:
+  explicit MissingFileBoxAnswer(Qt::Key key = Qt::Key_Return)
+      : ModalAnswer(TfrmUserDb::kMissingFileBoxName, [this, key](QWidget& window) {
+          auto& box = static_cast<QMessageBox&>(window);
+          seen.caption = box.windowTitle();
+          seen.text = box.text();
+          seen.icon = box.icon();
+          for (QAbstractButton* button : box.buttons()) seen.buttons << button->text();
+          QTest::keyClick(&box, key);
+        }) {}
+  BoxSeen seen;
+};
+
+QStringList MemoLines(const TfrmUserDb& window) {
+  QStringList lines = window.Memo->toPlainText().split(u'\n');
+  if (lines == QStringList{QString()}) lines.clear();
+  return lines;
+}
+
+QString StoreText() {
+  QFile file(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/veltrano/user.reg"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromLatin1(file.readAll());
+}
+
+void WriteStore(const QByteArray& body) {
+  const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/veltrano");
+  QVERIFY(QDir().mkpath(folder));
+  QFile file(folder + QStringLiteral("/user.reg"));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("REGEDIT4\r\n\r\n" + body);
+}
+
+QStringList RunBlock(const QString& input, const QString& output) {
+  return {QStringLiteral("File name read: ") + input,   QStringLiteral("Lines found: 16"),
+          QStringLiteral("Lines accepted : 13"),        QStringLiteral("Lines ignored  : 1"),
+          QStringLiteral("File written to: ") + output, QStringLiteral("=====> Done <======")};
+}
+
+}  // namespace
+
+class UVeltranoTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void firstStartOnAnEmptyStore();
+  void controlsAsDesigned_data();
+  void controlsAsDesigned();
+  void missingInputFile_data();
+  void missingInputFile();
+  void transformRunsAndTheNextStartRemembersTheFolder();
+  void failingRunEnablesTransformAgain();
+  void failingStoreLeavesTheInputUnread();
+  void unreadableStoredFolderSkipsTheRestOfTheCreation();
+  void failingPlacementReadSkipsTheCreation();
+  void dialogPickAndCancel();
+  void placementKeptAcrossStarts();
+  void maximizedWindowKeepsItsNormalRectangle();
+
+ private:
+  QTemporaryDir config_;
+  QTemporaryDir data_;
+  QString input_;
+  QString folder_;
+  QString startFolder_;
+};
+
+void UVeltranoTest::init() {
+  config_.~QTemporaryDir();
+  new (&config_) QTemporaryDir();
+  data_.~QTemporaryDir();
+  new (&data_) QTemporaryDir();
+  QVERIFY(config_.isValid() && data_.isValid());
+  qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+  folder_ = QDir(data_.path()).canonicalPath() + u'/';
+  input_ = folder_ + QStringLiteral("UserDb.bin");
+  QVERIFY(QFile::copy(QStringLiteral(VELTRANO_SOURCE_DIR "/samples/UserDb.bin"), input_));
+  startFolder_ = QDir::currentPath();
+  failures.clear();
+}
+
+void UVeltranoTest::cleanup() {
+  QDir::setCurrent(startFolder_);
+  QVERIFY2(failures.isEmpty() || QTest::currentTestFailed(), qPrintable(failures.join(u'\n')));
+}
+
+void UVeltranoTest::firstStartOnAnEmptyStore() {
+  TfrmUserDb window;
+  QCOMPARE(window.windowTitle(), QStringLiteral("Transform UserDb.bin for MD9600/MD2017 usage"));
+  QCOMPARE(window.edtUserdbauswahl->text(), QString());
+  QCOMPARE(window.RzOpenDialog.InitialDir, QString());
+  QCOMPARE(window.lblVersion->text(), QStringLiteral("Ver.: 1.0.0.0 @ 2017-12-30"));
+  QVERIFY(window.Memo->toPlainText().isEmpty());
+  QVERIFY(window.Lists() != nullptr);
+  QCOMPARE(window.Lists()->slRegionNames.Count(), 62u);
+  QCOMPARE(window.font().family(), QStringLiteral("MS Sans Serif"));
+  QCOMPARE(window.font().pointSize(), 8);
+
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QCOMPARE(window.frameGeometry().topLeft(), QPoint(286, 242));
+  QCOMPARE(window.size(), QSize(503, 311));
+  // The settings file's base location exists from the creation on, with nothing in it yet.
+  QVERIFY(StoreText().contains(QStringLiteral("[HKEY_CURRENT_USER\\Software\\TYT]")));
+  QVERIFY(!StoreText().contains(QStringLiteral("FormPosAndSize")));
+
+  // Only the path field, the button and the log take the focus, in this order.
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  QCOMPARE(window.focusWidget(), window.edtUserdbauswahl);
+  for (QWidget* next : {static_cast<QWidget*>(window.btnWeiter), static_cast<QWidget*>(window.Memo),
+                        static_cast<QWidget*>(window.edtUserdbauswahl)}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), next);
+  }
+  for (QWidget* passive :
+       {static_cast<QWidget*>(window.lblUserdbauswahl), static_cast<QWidget*>(window.lblVersion),
+        static_cast<QWidget*>(window.lblAction), static_cast<QWidget*>(window.ProgressBar),
+        static_cast<QWidget*>(window.edtUserdbauswahl->Button())}) {
+    QCOMPARE(passive->focusPolicy(), Qt::NoFocus);
+  }
+
+  window.close();
+  QVERIFY(
+      StoreText().contains(QStringLiteral("[HKEY_CURRENT_USER\\Software\\TYT\\FormPosAndSize]")));
+}
+
+void UVeltranoTest::controlsAsDesigned_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("designed");
+  QTest::addColumn<QSize>("growth");  // what enlarging the window by 100 x 50 adds to the size
+
+  QTest::newRow("lblUserdbauswahl") << "lblUserdbauswahl" << QRect(16, 8, 0, 0) << QSize(0, 0);
+  QTest::newRow("edtUserdbauswahl")
+      << "edtUserdbauswahl" << QRect(16, 24, 473, 21) << QSize(100, 0);
+  QTest::newRow("btnWeiter") << "btnWeiter" << QRect(16, 56, 75, 25) << QSize(0, 0);
+  QTest::newRow("lblVersion") << "lblVersion" << QRect(360, 64, 0, 0) << QSize(100, 0);
+  QTest::newRow("lblAction") << "lblAction" << QRect(16, 96, 0, 0) << QSize(0, 0);
+  QTest::newRow("ProgressBar") << "ProgressBar" << QRect(104, 100, 373, 9) << QSize(100, 0);
+  QTest::newRow("Memo") << "Memo" << QRect(16, 112, 474, 186) << QSize(100, 50);
+}
+
+void UVeltranoTest::controlsAsDesigned() {
+  QFETCH(QString, name);
+  QFETCH(QRect, designed);
+  QFETCH(QSize, growth);
+
+  TfrmUserDb window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  auto* control = window.findChild<QWidget*>(name);
+  QVERIFY(control != nullptr);
+  const QRect before = control->geometry();
+  QCOMPARE(before.topLeft(), designed.topLeft());
+  // Labels take the size of their text; the rest have their designed size.
+  if (!designed.size().isEmpty()) QCOMPARE(before.size(), designed.size());
+
+  window.resize(window.width() + 100, window.height() + 50);
+  QTRY_COMPARE(window.size(), QSize(603, 361));
+  QCOMPARE(control->geometry(), QRect(before.topLeft(), before.size() + growth));
+  window.resize(503, 311);
+  QTRY_COMPARE(control->geometry(), before);
+}
+
+void UVeltranoTest::missingInputFile_data() {
+  QTest::addColumn<QString>("path");  // relative to the data folder
+  QTest::addColumn<Qt::Key>("key");
+
+  QTest::newRow("empty") << "" << Qt::Key_Return;
+  QTest::newRow("folder") << "." << Qt::Key_Escape;
+  QTest::newRow("no such file") << "nothing.bin" << Qt::Key_Return;
+  QTest::newRow("link to nothing") << "dangling.bin" << Qt::Key_Escape;
+  QTest::newRow("fifo") << "pipe.bin" << Qt::Key_Return;
+  QTest::newRow("wildcard matching a file") << "User*.bin" << Qt::Key_Escape;
+}
+
+void UVeltranoTest::missingInputFile() {
+  QFETCH(QString, path);
+  QFETCH(Qt::Key, key);
+  QFile::link(folder_ + QStringLiteral("gone.bin"), folder_ + QStringLiteral("dangling.bin"));
+  QCOMPARE(mkfifo(QFile::encodeName(folder_ + QStringLiteral("pipe.bin")).constData(), 0600), 0);
+
+  TfrmUserDb window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.edtUserdbauswahl->setText(path.isEmpty() ? QString() : folder_ + path);
+  MissingFileBoxAnswer answer(key);
+  QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
+  QVERIFY(answer.Answered());
+  QCOMPARE(answer.seen.text, QStringLiteral("File not exists or blocked"));
+  // The program's title: this program file's name, first character kept, the rest lower case.
+  QCOMPARE(answer.seen.caption, QStringLiteral("uveltrano_test"));
+  QCOMPARE(answer.seen.icon, QMessageBox::NoIcon);
+  QCOMPARE(answer.seen.buttons, QStringList{QStringLiteral("OK")});
+  QVERIFY(window.btnWeiter->isEnabled());
+  QVERIFY(window.Memo->toPlainText().isEmpty());
+  QVERIFY(!StoreText().contains(QStringLiteral("DefaultUserbinPath")));
+  QVERIFY(QDir(folder_).entryList({QStringLiteral("contacts_users_*")}).isEmpty());
+}
+
+void UVeltranoTest::transformRunsAndTheNextStartRemembersTheFolder() {
+  const QString output = folder_ + QStringLiteral("contacts_users_13.csv");
+  {
+    TfrmUserDb window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.edtUserdbauswahl->setText(input_);
+    QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
+    QCOMPARE(MemoLines(window), RunBlock(input_, output));
+    QVERIFY(window.btnWeiter->isEnabled());
+    QCOMPARE(window.ProgressBar->Percent(), 100);
+    QFile contacts(output);
+    QVERIFY(contacts.open(QIODevice::ReadOnly));
+    const QByteArray bytes = contacts.readAll();
+    QCOMPARE(bytes.count("\r\n"), 13);
+    // The region table is in place: names became codes.
+    QVERIFY(bytes.startsWith("1234567,DL1ABC Hans,Mainz|RLP|GER\r\n"));
+    QCOMPARE(QString::fromLocal8Bit(veltrano::ReadDefaultUserbinPath()), folder_);
+
+    // Two more runs, the second from the keyboard: three blocks one after the other.
+    QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
+    window.btnWeiter->setFocus();
+    QTest::keyClick(window.btnWeiter, Qt::Key_Space);
+    QCOMPARE(MemoLines(window),
+             RunBlock(input_, output) + RunBlock(input_, output) + RunBlock(input_, output));
+    QCOMPARE(window.focusWidget(), window.btnWeiter);
+  }
+
+  TfrmUserDb next;
+  QCOMPARE(next.edtUserdbauswahl->text(), folder_);
+  QCOMPARE(next.RzOpenDialog.InitialDir, folder_);
+  QVERIFY(next.Memo->toPlainText().isEmpty());
+  next.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&next));
+  MissingFileBoxAnswer answer;
+  QTest::mouseClick(next.btnWeiter, Qt::LeftButton);
+  QVERIFY(answer.Answered());
+  QCOMPARE(answer.seen.text, QStringLiteral("File not exists or blocked"));
+}
+
+void UVeltranoTest::failingRunEnablesTransformAgain() {
+  // A folder in the way of the contacts file: it cannot be created, whoever runs the test.
+  const QString output = folder_ + QStringLiteral("contacts_users_13.csv");
+  QVERIFY(QDir().mkdir(output));
+  TfrmUserDb window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.edtUserdbauswahl->setText(input_);
+  QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
+  QCOMPARE(failures.size(), 1);
+  QVERIFY2(failures[0].startsWith(QStringLiteral("Datei \"") + output +
+                                  QStringLiteral("\" kann nicht erstellt werden. ")),
+           qPrintable(failures[0]));
+  failures.clear();
+  QVERIFY(window.btnWeiter->isEnabled());
+  // The log keeps what the run wrote before it failed.
+  QCOMPARE(MemoLines(window), RunBlock(input_, output).mid(0, 4));
+  QCOMPARE(QString::fromLocal8Bit(veltrano::ReadDefaultUserbinPath()), folder_);
+
+  // The window stays usable for another try.
+  QVERIFY(QDir().rmdir(output));
+  QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
+  QVERIFY(failures.isEmpty());
+  QVERIFY(QFileInfo(output).isFile());
+  QCOMPARE(MemoLines(window).last(), QStringLiteral("=====> Done <======"));
+}
+
+void UVeltranoTest::failingStoreLeavesTheInputUnread() {
+  // A file where the store's folder should be: the folder cannot be stored.
+  QFile blocker(config_.path() + QStringLiteral("/veltrano"));
+  QVERIFY(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  TfrmUserDb window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.edtUserdbauswahl->setText(input_);
+  QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
+  QCOMPARE(failures, QStringList{QStringLiteral("Fehler beim Setzen der Daten für 'Path'")});
+  failures.clear();
+  QVERIFY(window.btnWeiter->isEnabled());
+  QVERIFY(window.Memo->toPlainText().isEmpty());
+  QVERIFY(QDir(folder_).entryList({QStringLiteral("contacts_users_*")}).isEmpty());
+}
+
+void UVeltranoTest::unreadableStoredFolderSkipsTheRestOfTheCreation() {
+  WriteStore(
+      "[HKEY_CURRENT_USER\\Software\\TYT\\DefaultUserbinPath]\r\n\"Path\"=dword:00000001\r\n");
+  TfrmUserDb window;
+  QCOMPARE(failures, QStringList{QString::fromUtf8("Ungültiger Datentyp für 'Path'")});
+  failures.clear();
+  QCOMPARE(window.lblVersion->text(), QStringLiteral("Ver.: 1.0.0.0 @ 2017-12-30"));
+  QCOMPARE(window.edtUserdbauswahl->text(), QString());
+  QCOMPARE(window.RzOpenDialog.InitialDir, QString());
+  QCOMPARE(window.Lists()->slRegionNames.Count(), 0u);
+
+  // The run still works, but without the region table no name becomes a code.
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.edtUserdbauswahl->setText(input_);
+  QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
+  QVERIFY(failures.isEmpty());
+  QFile contacts(folder_ + QStringLiteral("contacts_users_13.csv"));
+  QVERIFY(contacts.open(QIODevice::ReadOnly));
+  QVERIFY(contacts.readLine().contains("Rheinland-Pfalz"));
+}
+
+void UVeltranoTest::failingPlacementReadSkipsTheCreation() {
+  WriteStore("[HKEY_CURRENT_USER\\Software\\TYT\\FormPosAndSize]\r\n\"Saved\"=hex:01,02\r\n");
+  TfrmUserDb window;
+  QCOMPARE(failures, QStringList{QString::fromUtf8("Ungültiger Datentyp für 'Saved'")});
+  failures.clear();
+  QCOMPARE(window.lblVersion->text(), QStringLiteral("Ver.: "));
+  QVERIFY(window.Lists() == nullptr);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  // Transform finds the file, then stops silently: there are no lists to convert into.
+  window.edtUserdbauswahl->setText(input_);
+  QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
+  QVERIFY(failures.isEmpty());
+  QVERIFY(window.btnWeiter->isEnabled());
+  QVERIFY(window.Memo->toPlainText().isEmpty());
+  QVERIFY(!StoreText().contains(QStringLiteral("DefaultUserbinPath")));
+}
+
+void UVeltranoTest::dialogPickAndCancel() {
+  QDir().mkdir(folder_ + QStringLiteral("elsewhere"));
+  veltrano::WriteDefaultUserbinPath(QFile::encodeName(folder_).toStdString());
+  TfrmUserDb window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  QString shownFolder;
+  ModalAnswer pick(OpenDialog::kWindowName, [&](QWidget& dialog) {
+    auto& fileDialog = static_cast<QFileDialog&>(dialog);
+    shownFolder = QDir(fileDialog.directory()).canonicalPath() + u'/';
+    fileDialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText("userdb");
+    static_cast<QDialog&>(fileDialog).accept();
+  });
+  window.edtUserdbauswahl->setFocus();
+  QTest::keyClick(window.edtUserdbauswahl, Qt::Key_F4);
+  QVERIFY(pick.Answered());
+  // The dialog opened in the remembered folder, and the typed name found the file there.
+  QCOMPARE(shownFolder, folder_);
+  QCOMPARE(window.edtUserdbauswahl->text(), input_);
+  QCOMPARE(QDir::currentPath() + u'/', folder_);
+
+  ModalAnswer cancel(OpenDialog::kWindowName,
+                     [](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); });
+  QTest::mouseClick(window.edtUserdbauswahl->Button(), Qt::LeftButton);
+  QVERIFY(cancel.Answered());
+  QCOMPARE(window.edtUserdbauswahl->text(), QString());
+  MissingFileBoxAnswer answer;
+  QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
+  QVERIFY(answer.Answered());
+}
+
+void UVeltranoTest::placementKeptAcrossStarts() {
+  QRect frame;
+  {
+    TfrmUserDb window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setGeometry(100, 120, 600, 400);
+    QTRY_COMPARE(window.geometry(), QRect(100, 120, 600, 400));
+    frame = window.frameGeometry();
+    window.close();
+  }
+  RegIniFile ini;
+  QCOMPARE(ini.ReadStoredInteger("FormPosAndSize", "Left", -1), frame.left());
+  QCOMPARE(ini.ReadStoredInteger("FormPosAndSize", "Top", -1), frame.top());
+  QCOMPARE(ini.ReadStoredInteger("FormPosAndSize", "Right", -1), frame.left() + frame.width());
+  QCOMPARE(ini.ReadStoredInteger("FormPosAndSize", "Bottom", -1), frame.top() + frame.height());
+  QVERIFY(StoreText().contains(QStringLiteral("\"Maximized\"=\"0\"")));
+  QVERIFY(StoreText().contains(QStringLiteral("\"Saved\"=\"1\"")));
+
+  TfrmUserDb next;
+  next.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&next));
+  QTRY_COMPARE(next.geometry(), QRect(100, 120, 600, 400));
+  QCOMPARE(next.frameGeometry(), frame);
+  // The controls follow the stored size.
+  QCOMPARE(next.Memo->size(), QSize(474 + 97, 186 + 89));
+}
+
+void UVeltranoTest::maximizedWindowKeepsItsNormalRectangle() {
+  QRect normalFrame;
+  {
+    TfrmUserDb window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setGeometry(50, 60, 500, 300);
+    QTRY_COMPARE(window.geometry(), QRect(50, 60, 500, 300));
+    normalFrame = window.frameGeometry();
+    window.showMaximized();
+    QTRY_VERIFY(window.isMaximized());
+    QTRY_VERIFY(window.geometry() != QRect(50, 60, 500, 300));
+    window.close();
+  }
+  QVERIFY(StoreText().contains(QStringLiteral("\"Maximized\"=\"1\"")));
+  RegIniFile ini;
+  QCOMPARE(ini.ReadStoredInteger("FormPosAndSize", "Left", -1), normalFrame.left());
+  QCOMPARE(ini.ReadStoredInteger("FormPosAndSize", "Top", -1), normalFrame.top());
+  QCOMPARE(ini.ReadStoredInteger("FormPosAndSize", "Right", -1),
+           normalFrame.left() + normalFrame.width());
+
+  TfrmUserDb next;
+  next.show();
+  QTRY_VERIFY(next.isMaximized());
+  next.showNormal();
+  QTRY_COMPARE(next.geometry(), QRect(50, 60, 500, 300));
+}
+
+int main(int argc, char** argv) {
+  veltrano::VeltranoApplication app(argc, argv);
+  app.SetFailureSink([](const QString& message) { failures << message; });
+  UVeltranoTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "uVeltrano_test.moc"
