@@ -6,7 +6,7 @@ set -euo pipefail
 declare -A group=(
   [build]="cmake g++ make"
   [test]="cmake g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format"
-  [gui]="qt6-base-dev libgl-dev xvfb xauth libboost-stacktrace-dev zlib1g-dev shared-mime-info"
+  [gui]="qt6-base-dev libgl-dev libx11-dev xvfb xauth xdotool libboost-stacktrace-dev zlib1g-dev shared-mime-info"
   [fuzz]="clang libclang-rt-14-dev"
   [windows]="g++-mingw-w64-x86-64-posix wine64"
 )

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The program end to end in a real X server: first start on an empty store, pick the sample
+# through the open dialog, Transform, move the window, close it; then the next start must stand
+# where the window was left and hold the remembered folder in its path field.
+# Usage (inside an X server, e.g. under xvfb-run):
+#   e2e_window.sh VELTRANO X11_CLOSE_WINDOW VELTRANO_CONVERT SAMPLE
+set -euo pipefail
+veltrano=$(realpath "$1") closer=$(realpath "$2") convert=$(realpath "$3") sample=$(realpath "$4")
+
+work=$(mktemp -d)
+pid=""
+cleanup() {
+  [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+export XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
+mkdir -p "$XDG_CONFIG_HOME" "$work/data" "$work/elsewhere" "$work/expected"
+cp "$sample" "$work/data/UserDb.bin"
+cp "$sample" "$work/expected/UserDb.bin"
+"$convert" "$work/expected/UserDb.bin" >/dev/null
+store=$XDG_CONFIG_HOME/veltrano/user.reg
+title='^Transform UserDb\.bin for MD9600/MD2017 usage$'
+
+# Polls a condition for up to ten seconds: the program runs on its own in another process.
+wait_for() {
+  local what=$1; shift
+  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
+  fail "timed out waiting for $what"
+}
+window_at() { xdotool getwindowgeometry "$win" | grep -q "Position: $1,$2 "; }
+gone() { ! xdotool search --name "$1" >/dev/null 2>&1; }
+start() {
+  (cd "$1" && exec "$veltrano") &
+  pid=$!
+  win=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -n1) || true
+  [[ -n $win ]] || fail "the window did not appear"
+  xdotool windowfocus --sync "$win"
+}
+click_transform() { xdotool mousemove --window "$win" 53 68 click 1; }
+close_window() {
+  "$closer" "$win"
+  local code=0
+  wait "$pid" || code=$?
+  pid=""
+  [[ $code -eq 0 ]] || fail "the program ended with exit code $code"
+}
+
+# First start: nothing stored, the window at its designed place.
+start "$work/data"
+wait_for "the designed position" window_at 286 242
+xdotool key F4
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Laden der USERDB\.BIN$' |
+  head -n1) || true
+[[ -n $dialog ]] || fail "the open dialog did not appear"
+xdotool windowfocus --sync "$dialog"
+# The typed name has no extension: the dialog completes it to the sample's own name. A first
+# Return may only take the name completer's suggestion.
+xdotool type --delay 20 userdb
+for _ in 1 2 3; do
+  gone '^Laden der USERDB\.BIN$' && break
+  xdotool key Return
+  sleep 0.3
+done
+gone '^Laden der USERDB\.BIN$' || fail "the open dialog did not close"
+xdotool windowfocus --sync "$win"
+click_transform
+output=$work/data/contacts_users_13.csv
+wait_for "the contacts file" test -s "$output"
+cmp "$output" "$work/expected/contacts_users_13.csv" || fail "the contacts file differs"
+xdotool windowmove --sync "$win" 100 80
+wait_for "the moved window" window_at 100 80
+close_window
+
+grep -qF "\"Path\"=\"$work/data/\"" "$store" || fail "Path not stored: $(cat "$store")"
+for value in '"Maximized"="0"' '"Left"=dword:00000064' '"Top"=dword:00000050' \
+             '"Right"=dword:0000025b' '"Bottom"=dword:00000187' '"Saved"="1"'; do
+  grep -qF "$value" "$store" || fail "$value not stored: $(cat "$store")"
+done
+
+# Next start, in a folder without the sample: the window where it was left, and the path field
+# holding the remembered folder, so that the bare name completes it to the sample.
+rm "$output"
+start "$work/elsewhere"
+wait_for "the stored position" window_at 100 80
+xdotool mousemove --window "$win" 200 34 click 1
+xdotool key End
+xdotool type --delay 20 UserDb.bin
+click_transform
+wait_for "the contacts file of the second start" test -s "$output"
+close_window
+echo "e2e passed"
