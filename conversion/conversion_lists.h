@@ -9,7 +9,7 @@ namespace veltrano {
 // and kept until the program ends. The region table (slRegionNames, slRegionCodes) is filled by
 // FillRegionTable; the other three hold the last run's data until the next run.
 struct ConversionLists {
-  LineList slUserDb;       // the input file's lines
+  LineList slUserDb;       // the input file's lines, spaces protected as 0xA0
   FieldList slFields;      // the fields of the line being converted
   ContactList slContacts;  // the contact lines, as the contacts file's bytes
   StringList slRegionNames;

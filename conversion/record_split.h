@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,50 +14,52 @@ inline constexpr char kProtectedSpace = '\xA0';
 // Returns a copy of text with every space (0x20) replaced by 0xA0. Never throws but bad_alloc.
 std::string ProtectSpaces(std::string_view text);
 
+// Replaces every space of text by 0xA0 in place: the run protects the whole file at once.
+void ProtectSpacesInPlace(std::string& text);
+
 // Returns a copy of text with every 0xA0 replaced by a space, also one that was in the input
 // from the start. Never throws but bad_alloc.
 std::string RestoreSpaces(std::string_view text);
 
-// The fields of one line (slFields). The fields are views into a buffer the list owns and reuses
-// from line to line, so that splitting allocates nothing once the buffer has grown to the
-// longest line; a view stays valid until the next split.
+// The fields of one line (slFields), as views. A field is a view into the text split, except a
+// quoted field with doubled quotes, which is collapsed into a buffer the list owns and reuses,
+// so that splitting allocates nothing once the buffer has grown to the longest line.
 class FieldList {
  public:
-  std::size_t Count() const { return spans_.size(); }
+  std::size_t Count() const { return fields_.size(); }
   // Returns field index (index < Count()).
-  std::string_view operator[](std::size_t index) const {
-    return {buffer_.data() + spans_[index].offset, spans_[index].length};
-  }
+  std::string_view operator[](std::size_t index) const { return fields_[index]; }
   // Returns field index, or empty text when the line has fewer fields: a short record reads
   // its missing fields as empty.
   std::string_view Field(std::size_t index) const {
-    return index < spans_.size() ? (*this)[index] : std::string_view();
+    return index < fields_.size() ? fields_[index] : std::string_view();
   }
   void Clear() {
-    spans_.clear();
-    buffer_.clear();
+    fields_.clear();
+    own_.clear();
+    collapsed_.clear();
   }
 
  private:
   friend void SplitRecord(std::string_view text, FieldList& fields);
-  friend void SplitProtectedRecord(std::string_view line, FieldList& fields);
-  void Split();
+  friend void SplitRecordInPlace(std::string_view text, FieldList& fields, std::size_t maxFields);
+  void Split(std::string_view text, std::size_t maxFields);
 
-  struct Span {
-    std::size_t offset;
-    std::size_t length;
-  };
-  std::string buffer_;
-  std::vector<Span> spans_;
+  std::vector<std::string_view> fields_;
+  std::string own_;        // the copy of the text that SplitRecord splits
+  std::string collapsed_;  // quoted fields with doubled quotes
 };
 
-// Empties fields and fills it with the fields of text: "," and every byte 0x01 to 0x20
-// separate fields, a field that begins with a double quote is quoted (doubled quotes inside;
-// the last byte of an unclosed one is lost), a "," as the very last byte adds an empty field.
-// Never fails.
+// Empties fields and fills it with the fields of text (already protected): "," and every byte
+// 0x01 to 0x20 separate fields, a field that begins with a double quote is quoted (doubled
+// quotes inside; the last byte of an unclosed one is lost), a "," as the very last byte adds an
+// empty field. The list keeps a copy of text. Never fails.
 void SplitRecord(std::string_view text, FieldList& fields);
 
-// The same as SplitRecord(ProtectSpaces(line), fields), without the temporary copy.
-void SplitProtectedRecord(std::string_view line, FieldList& fields);
+// The same without the copy, for the run: the fields are views into text, which must outlive
+// them; splitting stops after maxFields fields (a record's fields after the seventh are never
+// read).
+void SplitRecordInPlace(std::string_view text, FieldList& fields,
+                        std::size_t maxFields = std::numeric_limits<std::size_t>::max());
 
 }  // namespace veltrano

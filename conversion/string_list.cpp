@@ -11,8 +11,8 @@ unsigned char FoldAscii(unsigned char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - ('a' - 'A')) : c;
 }
 
+// Both of the same length.
 bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (FoldAscii(static_cast<unsigned char>(a[i])) != FoldAscii(static_cast<unsigned char>(b[i])))
       return false;
@@ -22,30 +22,79 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::optional<std::size_t> StringList::IndexOfText(std::string_view text) const {
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    if (EqualIgnoringAsciiCase(items_[i], text)) return i;
+void StringList::Add(std::string text) {
+  items_.push_back(std::move(text));
+  IndexRow(items_.size() - 1);
+}
+
+void StringList::Put(std::size_t index, std::string text) {
+  items_[index] = std::move(text);
+  rowsByLength_.clear();
+  firstBytes_.clear();
+  for (std::size_t row = 0; row < items_.size(); ++row) IndexRow(row);
+}
+
+void StringList::Clear() {
+  items_.clear();
+  rowsByLength_.clear();
+  firstBytes_.clear();
+}
+
+void StringList::IndexRow(std::size_t index) {
+  const std::size_t length = items_[index].size();
+  if (rowsByLength_.size() <= length) {
+    rowsByLength_.resize(length + 1);
+    firstBytes_.resize(length + 1);
+  }
+  firstBytes_[length] |= FirstByteBit(items_[index]);
+  const unsigned char first =
+      length == 0 ? 0 : FoldAscii(static_cast<unsigned char>(items_[index][0]));
+  rowsByLength_[length].push_back(IndexEntry{first, index});
+}
+
+std::optional<std::size_t> StringList::Find(std::string_view text) const {
+  const unsigned char first = text.empty() ? 0 : FoldAscii(static_cast<unsigned char>(text[0]));
+  for (const IndexEntry& entry : rowsByLength_[text.size()]) {
+    if (entry.firstFolded == first && EqualIgnoringAsciiCase(items_[entry.row], text))
+      return entry.row;
   }
   return std::nullopt;
 }
+
+namespace {
+
+// Returns the first CR or LF in [from, end), or end. nextCr caches where the next CR lies (or
+// end), so that a file of LF lines is searched for a CR only once: two memchr scans are many
+// times faster than a scan for either byte.
+const char* FindLineEnd(const char* from, const char* end, const char*& nextCr) {
+  if (nextCr == nullptr || nextCr < from) {
+    const void* cr = std::memchr(from, '\r', static_cast<std::size_t>(end - from));
+    nextCr = cr != nullptr ? static_cast<const char*>(cr) : end;
+  }
+  const void* lf = std::memchr(from, '\n', static_cast<std::size_t>(nextCr - from));
+  return lf != nullptr ? static_cast<const char*>(lf) : nextCr;
+}
+
+// Returns the first byte after the line end at lineEnd (which is end or a CR or LF).
+const char* AfterLineEnd(const char* lineEnd, const char* end) {
+  if (lineEnd == end) return end;
+  // CR LF is one line end; LF CR is two, so only a CR may take the byte after it.
+  if (*lineEnd == '\r' && lineEnd + 1 != end && lineEnd[1] == '\n') return lineEnd + 2;
+  return lineEnd + 1;
+}
+
+}  // namespace
 
 LineList::Iterator::Iterator(const char* pos, const char* end) : pos_(pos), end_(end) {
   FindLineEnd();
 }
 
 void LineList::Iterator::FindLineEnd() {
-  // The text holds no NUL, so strcspn stops at a line end or at the string's terminator.
-  lineEnd_ = pos_ == end_ ? end_ : pos_ + std::strcspn(pos_, "\r\n");
+  lineEnd_ = pos_ == end_ ? end_ : veltrano::FindLineEnd(pos_, end_, nextCr_);
 }
 
 LineList::Iterator& LineList::Iterator::operator++() {
-  const char* next = lineEnd_;
-  if (next != end_) {
-    // CR LF is one line end; LF CR is two, so only a CR may swallow the byte after it.
-    if (*next == '\r' && next + 1 != end_ && next[1] == '\n') ++next;
-    ++next;
-  }
-  pos_ = next;
+  pos_ = AfterLineEnd(lineEnd_, end_);
   FindLineEnd();
   return *this;
 }
@@ -55,18 +104,15 @@ void LineList::Assign(std::string bytes) {
   const auto nul = text_.find('\0');
   if (nul != std::string::npos) text_.resize(nul);
 
-  std::size_t ends = 0;
+  std::size_t count = 0;
   const char* p = text_.data();
   const char* const end = p + text_.size();
+  const char* nextCr = nullptr;
   while (p != end) {
-    p += std::strcspn(p, "\r\n");
-    if (p == end) break;
-    if (*p == '\r' && p + 1 != end && p[1] == '\n') ++p;
-    ++p;
-    ++ends;
+    p = AfterLineEnd(veltrano::FindLineEnd(p, end, nextCr), end);
+    ++count;
   }
-  const bool unterminatedLast = !text_.empty() && text_.back() != '\r' && text_.back() != '\n';
-  count_ = ends + (unterminatedLast ? 1 : 0);
+  count_ = count;
 }
 
 void LineList::Clear() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,19 +13,41 @@ namespace veltrano {
 class StringList {
  public:
   // Appends text at the end.
-  void Add(std::string text) { items_.push_back(std::move(text)); }
+  void Add(std::string text);
   // Returns the entry at index (index < Count()).
   const std::string& operator[](std::size_t index) const { return items_[index]; }
   // Replaces the entry at index (index < Count()).
-  void Put(std::size_t index, std::string text) { items_[index] = std::move(text); }
+  void Put(std::size_t index, std::string text);
   std::size_t Count() const { return items_.size(); }
-  void Clear() { items_.clear(); }
+  void Clear();
   // Returns the index of the first entry equal to text when ASCII letter case is ignored, or
   // nothing. Every other byte (0xA0, leading or trailing blanks) must match exactly.
-  std::optional<std::size_t> IndexOfText(std::string_view text) const;
+  std::optional<std::size_t> IndexOfText(std::string_view text) const {
+    if (!MayHold(text)) return std::nullopt;
+    return Find(text);
+  }
 
  private:
+  void IndexRow(std::size_t index);
+  std::optional<std::size_t> Find(std::string_view text) const;
+  // Letters of both cases share their low five bits: a clear bit proves that no entry of that
+  // length begins with that letter, which rejects most fields without a call.
+  static unsigned FirstByteBit(std::string_view text) {
+    return text.empty() ? 1u : 1u << (static_cast<unsigned char>(text[0]) & 0x1Fu);
+  }
+  bool MayHold(std::string_view text) const {
+    return text.size() < firstBytes_.size() && (firstBytes_[text.size()] & FirstByteBit(text)) != 0;
+  }
+
   std::vector<std::string> items_;
+  // The rows of every length, in list order: a lookup compares only entries of its own length
+  // and first letter, which the run does twice for every record.
+  struct IndexEntry {
+    unsigned char firstFolded;  // the first byte with its ASCII letter case folded
+    std::size_t row;
+  };
+  std::vector<std::vector<IndexEntry>> rowsByLength_;
+  std::vector<std::uint32_t> firstBytes_;  // by length: FirstByteBit of every entry
 };
 
 // The lines of a user database file, kept as views into the bytes read so that a file of
@@ -54,6 +77,7 @@ class LineList {
     const char* pos_ = nullptr;      // first byte of the current line; end_ past the last line
     const char* lineEnd_ = nullptr;  // first line-end byte (or end_) after pos_
     const char* end_ = nullptr;
+    const char* nextCr_ = nullptr;  // the next CR at or after pos_, end_ for none, or unknown
   };
 
   // Takes the bytes of a file as its lines: the bytes from the first NUL on are dropped; a line

@@ -11,6 +11,13 @@
 
 namespace veltrano {
 
+namespace {
+
+// The fields of a record that its contact line reads.
+constexpr std::size_t kRecordFields = 7;
+
+}  // namespace
+
 void RunTransform(const std::string& inputPath, ConversionLists& lists, TransformLog& log,
                   TransformProgress& progress) {
   lists.slContacts.Clear();
@@ -18,7 +25,11 @@ void RunTransform(const std::string& inputPath, ConversionLists& lists, Transfor
   std::int64_t accepted = 0;
   std::int64_t ignored = 0;
 
-  lists.slUserDb.Assign(ReadWholeFile(inputPath));
+  // The spaces of the whole file are protected at once rather than line by line, so that the
+  // fields can be views into the lines.
+  std::string bytes = ReadWholeFile(inputPath);
+  ProtectSpacesInPlace(bytes);
+  lists.slUserDb.Assign(std::move(bytes));
   const std::size_t lineCount = lists.slUserDb.Count();
   log.AddLine("File name read: " + inputPath);
   log.AddLine("Lines found: " + std::to_string(lineCount));
@@ -34,7 +45,7 @@ void RunTransform(const std::string& inputPath, ConversionLists& lists, Transfor
   std::size_t index = 0;
   for (const std::string_view line : lists.slUserDb) {
     const std::size_t i = index++;
-    SplitProtectedRecord(line, lists.slFields);
+    SplitRecordInPlace(line, lists.slFields, kRecordFields);
     if (lists.slFields.Count() <= 3) continue;
     if (i % 100 == 0) progress.SetPartsComplete(static_cast<std::uint32_t>(i));
     if (lists.slFields[0].size() != 7) {

@@ -80,28 +80,29 @@ TEST(SplitRecord, EmptiesTheListBeforeEachSplit) {
   EXPECT_EQ(fields.Field(1), "");
 }
 
-TEST(SplitProtectedRecord, SplitsTheProtectedLine) {
-  const std::vector<std::string> lines = {
-      "1234567,DL1ABC,Hans Muster,Mainz,Rheinland-Pfalz,,Germany",
-      "a, \"b c\",d",           // the quote after a space is an ordinary byte
-      " \"x y\" ,\"p\"\" q\"",  // spaces before and after a quoted field are kept
-      "\"a b", "   "};
-  for (const std::string& line : lines) {
-    FieldList direct;
-    SplitProtectedRecord(line, direct);
-    EXPECT_EQ(FieldsOf(direct), Split(ProtectSpaces(line))) << "line: " << line;
+TEST(SplitRecordInPlace, GivesTheSameFieldsAsViewsIntoTheText) {
+  const std::vector<std::string> texts = {
+      ProtectSpaces("1234567,DL1ABC,Hans Muster,Mainz,Rheinland-Pfalz,,Germany"),
+      "\"x\"\"y\",\"ab\"cd,\"\"\",\"a\"\"b\"\"c\",z,", "a,\"abc", "\t\"x\"\t,\ty"};
+  for (const std::string& text : texts) {
+    FieldList fields;
+    SplitRecordInPlace(text, fields);
+    EXPECT_EQ(FieldsOf(fields), Split(text)) << "text: " << text;
   }
-  FieldList typical;
-  SplitProtectedRecord(lines[0], typical);
-  EXPECT_EQ(FieldsOf(typical),
-            (std::vector<std::string>{"1234567", "DL1ABC", "Hans\xA0Muster", "Mainz",
-                                      "Rheinland-Pfalz", "", "Germany"}));
-  FieldList quoted;
-  SplitProtectedRecord(lines[1], quoted);
-  EXPECT_EQ(FieldsOf(quoted), (std::vector<std::string>{"a",
-                                                        "\xA0\"b\xA0"
-                                                        "c\"",
-                                                        "d"}));
+  FieldList fields;
+  SplitRecordInPlace(texts[0], fields);
+  ASSERT_EQ(fields.Count(), 7u);
+  EXPECT_EQ(fields[2], "Hans\xA0Muster");
+  EXPECT_EQ(fields[2].data(), texts[0].data() + 15) << "no copy of an unquoted field";
+}
+
+TEST(SplitRecordInPlace, StopsAfterMaxFields) {
+  FieldList fields;
+  const std::string text = "a,b,c,d,e,f,g,h,i";
+  SplitRecordInPlace(text, fields, 7);
+  EXPECT_EQ(FieldsOf(fields), (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g"}));
+  SplitRecordInPlace("a,", fields, 1);
+  EXPECT_EQ(FieldsOf(fields), std::vector<std::string>{"a"});
 }
 
 TEST(ProtectAndRestoreSpaces, SwapOnlySpacesAndA0) {
@@ -119,6 +120,9 @@ TEST(ProtectAndRestoreSpaces, SwapOnlySpacesAndA0) {
   }
   // an 0xA0 of the input cannot be told from a protected space
   EXPECT_EQ(RestoreSpaces(ProtectSpaces("a\xA0 b")), "a  b");
+  std::string inPlace = all;
+  ProtectSpacesInPlace(inPlace);
+  EXPECT_EQ(inPlace, protectedText);
 }
 
 }  // namespace

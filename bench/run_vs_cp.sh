@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Times veltrano-convert against cp of the same file, side by side in one run, on the database
+# of today's size (users.csv repeated ten times, about 340,000 lines), and measures the peak
+# resident memory of the conversion.
+#
+#   bash bench/run_vs_cp.sh [-n ROUNDS] [-d FOLDER] [BUILD_DIR]
+#
+# BUILD_DIR holds bin/veltrano-convert (default: build/bench, configured and built in Release
+# when missing). FOLDER is where the input and both outputs go (default: $TMPDIR or /tmp); a
+# tmpfs folder such as /dev/shm takes the disk out of the comparison.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+rounds=9
+parent=${TMPDIR:-/tmp}
+while getopts "n:d:" opt; do
+  case $opt in
+    n) rounds=$OPTARG ;;
+    d) parent=$OPTARG ;;
+    *) echo "usage: $0 [-n ROUNDS] [-d FOLDER] [BUILD_DIR]" >&2; exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
+build=${1:-build/bench}
+data=${VELTRANO_DATA_DIR:-../shared/data}
+
+if [[ ! -f $data/users.csv ]]; then
+  echo "no $data/users.csv (set VELTRANO_DATA_DIR)" >&2
+  exit 1
+fi
+if [[ ! -x $build/bin/veltrano-convert ]]; then
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELTRANO_BUILD_GUI=OFF \
+    -DVELTRANO_BUILD_TESTS=OFF >/dev/null
+  cmake --build "$build" --target veltrano-convert -j2 >/dev/null
+fi
+convert=$(realpath "$build/bin/veltrano-convert")
+[[ -x /usr/bin/time ]] || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 1; }
+
+work=$(mktemp -d "$parent/veltrano-bench.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+for _ in $(seq 10); do cat "$data/users.csv"; done >"$work/UserDb.bin"
+input_bytes=$(stat -c %s "$work/UserDb.bin")
+lines=$(wc -l <"$work/UserDb.bin")
+
+# Microseconds of one run of the command, its output thrown away.
+elapsed_us() {
+  local start=$EPOCHREALTIME
+  "$@" >/dev/null
+  local end=$EPOCHREALTIME
+  echo $(((${end/./} - ${start/./})))
+}
+
+median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+# One round of each first, so that both start with the input in the page cache and an earlier
+# output to replace.
+"$convert" "$work/UserDb.bin" >/dev/null
+cp "$work/UserDb.bin" "$work/copy.bin"
+
+convert_times=()
+cp_times=()
+for ((round = 0; round < rounds; round++)); do
+  # Alternate the order so that neither always runs right after the other's writes.
+  if ((round % 2 == 0)); then
+    convert_times+=("$(elapsed_us "$convert" "$work/UserDb.bin")")
+    cp_times+=("$(elapsed_us cp "$work/UserDb.bin" "$work/copy.bin")")
+  else
+    cp_times+=("$(elapsed_us cp "$work/UserDb.bin" "$work/copy.bin")")
+    convert_times+=("$(elapsed_us "$convert" "$work/UserDb.bin")")
+  fi
+done
+convert_median=$(printf '%s\n' "${convert_times[@]}" | median)
+cp_median=$(printf '%s\n' "${cp_times[@]}" | median)
+
+peak_kb=$(/usr/bin/time -f %M "$convert" "$work/UserDb.bin" 2>&1 >/dev/null | tail -1)
+
+fs=$(df -T "$work" | awk 'NR == 2 {print $2}')
+echo "input:            $lines lines, $input_bytes bytes, in $work ($fs)"
+echo "rounds:           $rounds"
+echo "veltrano-convert: median $((convert_median / 1000)) ms  (${convert_times[*]} us)"
+echo "cp:               median $((cp_median / 1000)) ms  (${cp_times[*]} us)"
+awk -v c="$convert_median" -v p="$cp_median" 'BEGIN {printf "time ratio:       %.2f (goal: at most 2.5)\n", c / p}'
+awk -v k="$peak_kb" -v b="$input_bytes" \
+  'BEGIN {printf "peak memory:      %d KiB = %.2f x the input (goal: under 2)\n", k, k * 1024 / b}'
