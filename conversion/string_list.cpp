@@ -104,14 +104,15 @@ void LineList::Assign(std::string bytes) {
   const auto nul = text_.find('\0');
   if (nul != std::string::npos) text_.resize(nul);
 
+  // An LF always ends a line (alone or closing a CR LF), a CR only when no LF follows it. The
+  // count runs without a branch, so that it becomes vector code.
+  const auto* t = reinterpret_cast<const unsigned char*>(text_.data());
+  const std::size_t n = text_.size();
   std::size_t count = 0;
-  const char* p = text_.data();
-  const char* const end = p + text_.size();
-  const char* nextCr = nullptr;
-  while (p != end) {
-    p = AfterLineEnd(veltrano::FindLineEnd(p, end, nextCr), end);
-    ++count;
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    count += static_cast<std::size_t>((t[i] == '\n') | ((t[i] == '\r') & (t[i + 1] != '\n')));
   }
+  if (n != 0) count += 1;  // the last byte: a line end, or the end of a last line without one
   count_ = count;
 }
 

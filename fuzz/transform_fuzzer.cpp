@@ -68,6 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   veltrano::RunTransform(input, *lists, log, progress);
 
   Require(log.lines.size() == 6);
+  // The count of the lines agrees with the lines the run went through.
+  std::size_t found = 0;
+  for (const std::string_view line : lists->slUserDb) {
+    Require(line.find_first_of("\r\n") == std::string_view::npos);
+    ++found;
+  }
+  Require(found == lists->slUserDb.Count());
+  Require(log.lines[1] == "Lines found: " + std::to_string(found));
   Require(progress.last_ == progress.TotalParts());
   const std::string accepted = log.lines[2].substr(std::string("Lines accepted : ").size());
   const std::string output = Folder() + "contacts_users_" + accepted + ".csv";
