@@ -17,6 +17,12 @@ function(veltrano_target_options target)
   endif()
 endfunction()
 
+# Windows programs get their version information as a resource; the resource compiler is
+# enabled here, at the top directory, so that programs in every folder can use it.
+if(WIN32)
+  include(VeltranoVersionResource)
+endif()
+
 # data folder with the real user databases; tests and benchmarks skip when it is absent
 set(VELTRANO_DATA_DIR "${CMAKE_SOURCE_DIR}/../shared/data" CACHE PATH
     "Folder holding the real user databases (users.csv)")

@@ -1,7 +1,9 @@
 # veltrano_embed_version_resource(<target> <name=value>...)
 # Compiles a VERSIONINFO resource holding the given strings into a Windows program file. Its one
 # language is German with the Windows-1252 code page; a ProductVersion of four numbers also
-# becomes the resource's numeric file and product version.
+# becomes the resource's numeric file and product version. Works with windres (MinGW) and rc.exe.
+enable_language(RC)
+
 function(veltrano_embed_version_resource target)
   set(numeric "0,0,0,0")
   set(strings "")
@@ -22,7 +24,6 @@ function(veltrano_embed_version_resource target)
   endforeach()
 
   set(rc "${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc")
-  set(obj "${CMAKE_CURRENT_BINARY_DIR}/${target}_version_rc.obj")
   file(GENERATE OUTPUT "${rc}" CONTENT
 "// Generated: the version information of ${target}.
 1 VERSIONINFO
@@ -46,13 +47,5 @@ ${strings}    END
   END
 END
 ")
-  # windres is run by hand so that the resource needs no RC language in the directory of every
-  # program that embeds it.
-  add_custom_command(OUTPUT "${obj}"
-    COMMAND ${CMAKE_RC_COMPILER} --codepage=1252 -O coff -i "${rc}" -o "${obj}"
-    DEPENDS "${rc}"
-    COMMENT "Compiling the version resource of ${target}"
-    VERBATIM)
-  set_source_files_properties("${obj}" PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
-  target_sources(${target} PRIVATE "${obj}")
+  target_sources(${target} PRIVATE "${rc}")
 endfunction()

@@ -26,9 +26,11 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 cleanup() {
   "$wineserver" -k 2>/dev/null || true
+  "$wineserver" -w 2>/dev/null || true
   rm -rf "$WINEPREFIX"
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM
 
 # One server for the whole run, started before the prefix is created: the system processes that
 # creating it starts (services, explorer) stay up for all tests and hold no output pipe of ctest,
@@ -37,4 +39,5 @@ trap cleanup EXIT
 echo "== creating the Wine prefix $WINEPREFIX"
 "$wine" wineboot --init >/dev/null 2>&1 </dev/null
 
-ctest --test-dir "$build" --output-on-failure -j"$jobs"
+# A test that hangs in Wine must not hold up the whole run.
+ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 300
