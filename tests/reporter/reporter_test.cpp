@@ -224,6 +224,8 @@ class ReporterTest : public QObject {
   void failureBoxLayout() {
     bool checked = false;
     OnNextModal([&](QWidget* box) {
+      // Queued first, so that a failed check below cannot leave the box open.
+      QTimer::singleShot(0, box, [box] { QTest::keyClick(box, Qt::Key_Escape); });
       const auto button = [box](const char* name) {
         return box->findChild<QPushButton*>(QString::fromLatin1(name));
       };
@@ -240,7 +242,7 @@ class ReporterTest : public QObject {
       QCOMPARE(box->findChildren<QPushButton*>().size(), 6);
       for (QPushButton* each : box->findChildren<QPushButton*>()) QVERIFY(each->isVisible());
       QVERIFY(button("btnSave")->isDefault());
-      QVERIFY(button("btnSave")->hasFocus());
+      QCOMPARE(box->focusWidget(), button("btnSave"));
       const QLabel* text = box->findChild<QLabel*>("lblExceptMsg");
       for (const char* name : bottom) {
         QCOMPARE(button(name)->y(), button("btnSend")->y());
@@ -257,7 +259,6 @@ class ReporterTest : public QObject {
       QVERIFY(button("btnRestart")->y() < button("btnClose")->y());
       QVERIFY(box->isModal());
       checked = true;
-      QTimer::singleShot(0, box, [box] { QTest::keyClick(box, Qt::Key_Escape); });
     });
     FailInHandler([] { LoadUserDb(kOpenError); });
     QVERIFY(checked);
@@ -322,11 +323,11 @@ class ReporterTest : public QObject {
     const QString saved = dir_.filePath(target);
     QFile::remove(saved);
     QStringList pages;
-    QString dialogTitle, proposed, dialogFolder;
+    QString assistantName, dialogTitle, proposed, dialogFolder;
     bool openAfterSaving = false;
     OnNextModal([&](QWidget* box) {
       OnNextModal([&, box](QWidget* assistant) {
-        QCOMPARE(assistant->objectName(), QString("SaveAssistant"));
+        assistantName = assistant->objectName();
         auto* wizard = static_cast<QWizard*>(assistant);
         for (int id : wizard->pageIds()) pages << wizard->page(id)->objectName();
         assistant->findChild<QLineEdit*>("edtName")->setText("Eva Muster");
@@ -349,6 +350,7 @@ class ReporterTest : public QObject {
       QTimer::singleShot(0, box, [box] { QTest::keyClick(box, Qt::Key_Return); });
     });
     FailInHandler([] { LoadUserDb(kOpenError); });
+    QCOMPARE(assistantName, QString("SaveAssistant"));
     QCOMPARE(pages, (QStringList{"ContactForm", "DetailsForm"}));
     QCOMPARE(dialogTitle, QString("Fehlerbericht speichern"));
     QCOMPARE(proposed, QString("bugreport.txt"));
@@ -370,13 +372,15 @@ class ReporterTest : public QObject {
     StandInMailClient(0);
     qputenv("PATH", dir_.filePath("bin").toUtf8() + ":" + path_);
     QStringList pages;
+    QString assistantName;
+    bool attachOffered = false;
     bool openAfterSending = false;
     OnNextModal([&](QWidget* box) {
       OnNextModal([&, box](QWidget* assistant) {
-        QCOMPARE(assistant->objectName(), QString("SendAssistant"));
+        assistantName = assistant->objectName();
         auto* wizard = static_cast<QWizard*>(assistant);
         for (int id : wizard->pageIds()) pages << wizard->page(id)->objectName();
-        QVERIFY(assistant->findChild<QCheckBox*>("chkAttachScreenshot")->isChecked());
+        attachOffered = assistant->findChild<QCheckBox*>("chkAttachScreenshot")->isChecked();
         QTimer::singleShot(0, box, [&, box] {
           openAfterSending = box->isVisible();
           QTest::keyClick(box, Qt::Key_Escape);
@@ -386,7 +390,9 @@ class ReporterTest : public QObject {
       Click(box, "btnSend");
     });
     FailInHandler([] { LoadUserDb(kOpenError); });
+    QCOMPARE(assistantName, QString("SendAssistant"));
     QCOMPARE(pages, (QStringList{"ContactForm", "DetailsForm", "ScrShotForm"}));
+    QVERIFY(attachOffered);
     QVERIFY(openAfterSending);
     const QString mail = dir_.filePath("mail");
     const QList<QByteArray> arguments = ReadAll(mail + "/arguments").split('\n');

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The reporter in the real program on a real X server: a Transform that fails, the failure box,
+# Escape, Transform again, Enter saving, sending through a stand-in mail client, closing without
+# storing the placement, and a damaged program file refused.
+# Usage: reporter_e2e.sh <Veltrano program file>   (run inside xvfb-run -a)
+set -euo pipefail
+
+program=$1
+work=$(mktemp -d)
+trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+mkdir -p "$work/app" "$work/config" "$work/state" "$work/bin" "$work/mail"
+cp "$program" "$work/app/Veltrano"
+cat >"$work/bin/xdg-email" <<SCRIPT
+#!/bin/sh
+for a in "\$@"; do printf '%s\n' "\$a"; done > "$work/mail/arguments.part"
+mv "$work/mail/arguments.part" "$work/mail/arguments"
+SCRIPT
+chmod +x "$work/bin/xdg-email"
+export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state QT_QPA_PLATFORM=xcb
+export PATH=$work/bin:$PATH
+
+# Waits until the visible window with exactly this title is there; prints its id.
+window() { timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1; }
+# Waits until the file exists.
+until_file() {
+  local deadline=$((SECONDS + 30))
+  until [[ -e $1 ]]; do
+    ((SECONDS < deadline)) || fail "$1 did not appear"
+    sleep 0.1
+  done
+}
+reports() { grep -c '^date/time          : ' "$1" || true; }
+key() { xdotool key --clearmodifiers "$@"; }
+# Turns the assistant's page: Qt takes a moment to set up the buttons of the new page, and there is
+# nothing on the screen to wait for.
+page() {
+  key "$1"
+  sleep 0.5
+}
+
+"$work/app/Veltrano" &
+pid=$!
+main=$(window 'Transform UserDb.bin for MD9600/MD2017 usage')
+[[ -n $main ]] || fail "main window not shown"
+xdotool windowfocus --sync "$main"
+
+# Even root cannot read this regular file: the run's open fails.
+xdotool type --delay 5 /proc/sys/vm/drop_caches
+key Tab space
+box=$(window Veltrano)
+[[ -n $box ]] || fail "failure box not shown"
+key Escape
+until_file "$work/app/bugreport.txt"
+[[ $(reports "$work/app/bugreport.txt") == 1 ]] || fail "expected one report"
+grep -q '^exception message  : Datei .*/proc/sys/vm/drop_caches.* kann nicht geöffnet werden' \
+  "$work/app/bugreport.txt" || fail "the report lacks the run's error message"
+
+# The Transform button works again; Enter in the new box starts saving.
+xdotool windowfocus --sync "$main"
+key space
+box=$(window Veltrano)
+[[ -n $box ]] || fail "second failure box not shown"
+key Return
+assistant=$(window 'Fehlerbericht speichern')
+[[ -n $assistant ]] || fail "save assistant not shown"
+xdotool type --delay 5 'Eva Muster'
+page alt+n
+key alt+f
+# The save dialog bears the same title as the assistant it follows.
+deadline=$((SECONDS + 30))
+until xdotool search --onlyvisible --name '^Fehlerbericht speichern$' | grep -vqx "$assistant"; do
+  ((SECONDS < deadline)) || fail "save dialog not shown"
+  sleep 0.1
+done
+key ctrl+a
+xdotool type --delay 5 "$work/saved.txt"
+key Return
+until_file "$work/saved.txt"
+grep -q '^user name          : Eva Muster$' "$work/saved.txt" || fail "saved report lacks the name"
+
+# The box stayed open: send from it (the button before the focused save button).
+xdotool windowfocus --sync "$box"
+key shift+Tab space
+window 'Sende einen Fehlerbericht' >/dev/null || fail "send assistant not shown"
+page alt+n
+page alt+n
+key alt+f
+until_file "$work/mail/arguments"
+grep -qx -- '--attach' "$work/mail/arguments" || fail "no attachment mailed"
+grep -q '/screenshot.png$' "$work/mail/arguments" || fail "no screenshot mailed"
+
+# "Anwendung schließen": the last button. Exit code 1, the placement not stored.
+xdotool windowfocus --sync "$box"
+key Tab Tab Tab Tab Tab space
+set +e
+wait "$pid"
+code=$?
+set -e
+pid=
+[[ $code == 1 ]] || fail "close ended with $code, not 1"
+# The second failure was mailed, so the file still holds the first report alone.
+[[ $(reports "$work/app/bugreport.txt") == 1 ]] || fail "expected still one report"
+grep -q '^count              : 1$' "$work/app/bugreport.txt" || fail "mailed report was added"
+if grep -rqs FormPosAndSize "$work/config"; then fail "placement stored after close"; fi
+
+# A damaged copy of the program: the message, exit code 0, no main window.
+cp "$program" "$work/app/Damaged"
+size=$(stat -c %s "$work/app/Damaged")
+printf '\x5a' | dd of="$work/app/Damaged" bs=1 seek=$((size - 13)) conv=notrunc status=none
+rm -rf "$work/config"/*
+"$work/app/Damaged" &
+pid=$!
+window Damaged >/dev/null || fail "damage message not shown"
+[[ -z $(xdotool search --onlyvisible --name '^Transform UserDb' || true) ]] ||
+  fail "main window shown for a damaged program"
+key Return
+set +e
+wait "$pid"
+code=$?
+set -e
+pid=
+[[ $code == 0 ]] || fail "damaged program ended with $code, not 0"
+echo "reporter e2e: passed"
