@@ -21,7 +21,7 @@ QString CompleteTypedName(const QString& folder, const QString& typed, OpenFileT
 class OpenDialog {
  public:
   // The objectName of the dialog's window, for tests and tools that answer it.
-  static constexpr const char* kWindowName = "RzOpenDialogWindow";
+  static constexpr const char* kWindowName = "RzOpenDialog";
 
   QString Title = QStringLiteral("Laden der USERDB.BIN");
   // Pairs of caption and pattern, as "BIN|*.Bin|CSV|*.Csv".

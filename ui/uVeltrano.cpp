@@ -16,6 +16,7 @@
 #include "ui/button_edit.h"
 #include "ui/gradient_progress_bar.h"
 #include "ui/program_title.h"
+#include "ui/veltrano_application.h"
 
 namespace veltrano {
 
@@ -25,10 +26,6 @@ namespace {
 
 const QString kVersionCaption = QStringLiteral("Ver.: ");
 constexpr QPoint kDesignedPosition(286, 242);
-
-// The creation event: delivered through the application like any other event, so that a failure
-// of the creation reaches the same failure handling as one of a click.
-const QEvent::Type kCreateEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 QString FromBytes(const std::string& bytes) { return QString::fromLocal8Bit(bytes); }
 
@@ -62,8 +59,12 @@ void MemoLog::AddLine(std::string_view line) {
 TfrmUserDb::TfrmUserDb(QWidget* parent)
     : QWidget(parent), formWindow_(*this), RzFormState1(RzRegIniFile1, formWindow_) {
   BuildControls();
-  QEvent create(kCreateEvent);
-  QCoreApplication::sendEvent(this, &create);
+  // The creation: a failure goes to the same handling as one of a click, and the window is built
+  // all the same.
+  RunHandler([this] {
+    RzFormState1.ApplySavedFlag();
+    FormCreate();
+  });
 }
 
 TfrmUserDb::~TfrmUserDb() = default;
@@ -92,11 +93,12 @@ void TfrmUserDb::BuildControls() {
   edtUserdbauswahl = new ButtonEdit(this);
   edtUserdbauswahl->setObjectName(QStringLiteral("edtUserdbauswahl"));
   connect(edtUserdbauswahl, &ButtonEdit::buttonClicked, this,
-          &TfrmUserDb::edtUserdbauswahlButtonClick);
+          [this] { RunHandler([this] { edtUserdbauswahlButtonClick(); }); });
 
   btnWeiter = new HotTrackButton(QStringLiteral("Transform"), this);
   btnWeiter->setObjectName(QStringLiteral("btnWeiter"));
-  connect(btnWeiter, &QPushButton::clicked, this, &TfrmUserDb::btnWeiterClick);
+  connect(btnWeiter, &QPushButton::clicked, this,
+          [this] { RunHandler([this] { btnWeiterClick(); }); });
 
   lblVersion = new QLabel(kVersionCaption, this);
   lblVersion->setObjectName(QStringLiteral("lblVersion"));
@@ -157,26 +159,17 @@ void TfrmUserDb::ApplyAnchors() {
   }
 }
 
-bool TfrmUserDb::event(QEvent* event) {
-  if (event->type() == kCreateEvent) {
-    RzFormState1.ApplySavedFlag();
-    FormCreate();
-    return true;
-  }
-  return QWidget::event(event);
-}
-
 void TfrmUserDb::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shown_ || event->spontaneous()) return;
   shown_ = true;
   // The designed position is the frame's; only now does the window system tell the frame.
   formWindow_.PlaceFrameAt(kDesignedPosition);
-  RzFormState1.RestoreFormState();
+  RunHandler([this] { RzFormState1.RestoreFormState(); });
 }
 
 void TfrmUserDb::closeEvent(QCloseEvent* event) {
-  RzFormState1.SaveFormState();
+  RunHandler([this] { RzFormState1.SaveFormState(); });
   event->accept();
 }
 

@@ -75,7 +75,6 @@ class TfrmUserDb : public QWidget {
   RegIniFile RzRegIniFile1;
 
  protected:
-  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

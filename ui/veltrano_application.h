@@ -24,4 +24,10 @@ class VeltranoApplication : public QApplication {
   FailureSink sink_;
 };
 
+// Runs the body of an event handler. A failure that leaves it is delivered to the application's
+// own failure handling (the catch in its notify, this class's or the exception reporter's) as an
+// event of its own, so that it never unwinds through the dispatch code of Qt, whose libraries are
+// built without exception support. Throws only when the application object catches nothing.
+void RunHandler(const std::function<void()>& body);
+
 }  // namespace veltrano
