@@ -123,6 +123,10 @@ void WriteFileAtomically(const std::string& path, std::string_view data) {
   }
   if (fd < 0) ThrowCreateError(path, errno);
   FileDescriptor file(fd);
+  // Truncating the earlier file would have kept its permissions; the replacement keeps them too.
+  struct stat earlier {};
+  if (::stat(path.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode))
+    ::fchmod(fd, earlier.st_mode & 07777);
 
   // Until the rename the real name still holds the earlier file; a failure only has to take
   // the temporary file away again.

@@ -46,6 +46,17 @@ TEST_F(TransformTest, FileErrorsCarryTheSystemsReason) {
                        "\" kann nicht erstellt werden. Is a directory");
 }
 
+TEST_F(TransformTest, ReplacedContactsFileKeepsItsPermissions) {
+  const std::string input = WriteInput("1234567,DL1ABC,Hans,Mainz,,,Germany\n");
+  Run(input);
+  namespace fs = std::filesystem;
+  fs::permissions(PathOf("contacts_users_1.csv"), fs::perms::owner_read | fs::perms::owner_write);
+  Run(input);
+  EXPECT_EQ(fs::status(PathOf("contacts_users_1.csv")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ReadBytes(PathOf("contacts_users_1.csv")), "1234567,DL1ABC Hans,Mainz|GER\r\n");
+}
+
 TEST_F(TransformTest, FileSizeLimitFailsLikeAFullDiskAndKeepsTheEarlierFile) {
   const std::string earlier = "earlier contacts\r\n";
   std::ofstream(PathOf("contacts_users_2000.csv"), std::ios::binary) << earlier;
