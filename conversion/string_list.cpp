@@ -117,7 +117,7 @@ void LineList::Assign(std::string bytes) {
 }
 
 void LineList::Clear() {
-  text_.clear();
+  std::string().swap(text_);  // gives the memory back: a database may be hundreds of megabytes
   count_ = 0;
 }
 

@@ -84,6 +84,7 @@ class LineList {
   // ends at CR LF, at a CR alone or at an LF alone (LF CR is two ends); a last line without a
   // line end counts, a line end at the very end adds no empty line. No byte-order mark handling.
   void Assign(std::string bytes);
+  // Empties the list and gives its memory back.
   void Clear();
   std::size_t Count() const { return count_; }
   Iterator begin() const;

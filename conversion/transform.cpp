@@ -21,7 +21,11 @@ constexpr std::size_t kRecordFields = 7;
 void RunTransform(const std::string& inputPath, ConversionLists& lists, TransformLog& log,
                   TransformProgress& progress) {
   lists.slContacts.Clear();
-  // Counted wider than the log shows them, so that no input can make them wrap.
+  // The earlier run's lines go before the new file is read, so that two files are never held
+  // at once; the fields were views into them.
+  lists.slFields.Clear();
+  lists.slUserDb.Clear();
+  // 64 bits, so that no input can make them wrap.
   std::int64_t accepted = 0;
   std::int64_t ignored = 0;
 
