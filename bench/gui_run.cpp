@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -74,8 +75,9 @@ void BM_WindowTransform(benchmark::State& state) {
   veltrano::TfrmUserDb window;
   window.show();
   // Until the window is exposed, repaints cost nothing; wait for it as a user would.
-  for (int i = 0; i < 1000 && !window.windowHandle()->isExposed(); ++i) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  const QDeadlineTimer deadline(10000);
+  while (!window.windowHandle()->isExposed() && !deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   }
   if (!window.windowHandle()->isExposed()) {
     state.SkipWithError("the window was not shown");
