@@ -34,12 +34,9 @@ class ExceptionReporter {
 
   // Returns the bug report file that reports of this program are added to.
   QString BugReportPath() const;
-  const QString& ProgramFile() const { return programFile_; }
   void SetProgramFile(QString programFile) { programFile_ = std::move(programFile); }
 
  private:
-  struct Failure;
-
   void ShowShortBox(const QByteArray& message);
   BugReport BuildReport(const QByteArray& exceptionClass, const QByteArray& message,
                         const QByteArray& stack, const QByteArray& place);
@@ -60,10 +57,5 @@ class ExceptionReporter {
   AssistantAnswers answers_;
   std::unique_ptr<QTemporaryDir> mailFolder_;
 };
-
-// Hands the exception that the calling catch block is handling to the running ReporterApplication's
-// reporter (for failures outside event handlers, such as while the main window is created).
-// Throws nothing; does nothing without a ReporterApplication.
-void ReportCurrentException() noexcept;
 
 }  // namespace veltrano

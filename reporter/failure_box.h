@@ -17,7 +17,7 @@ class FailureBox : public QDialog {
  public:
   enum class Outcome { Continue, Restart, Close };
 
-  // title: the box's caption; report: shown by the show button (UTF-8).
+  // title: the box's caption; the texts and buttons come from settings.
   FailureBox(const ReporterSettings& settings, const QString& title, QWidget* parent = nullptr);
 
   // Sets what the send and save buttons do.

@@ -33,14 +33,4 @@ bool ReporterApplication::notify(QObject* receiver, QEvent* event) {
   }
 }
 
-ReporterApplication* ReporterApplication::Instance() {
-  return dynamic_cast<ReporterApplication*>(QCoreApplication::instance());
-}
-
-void ReportCurrentException() noexcept {
-  if (ReporterApplication* app = ReporterApplication::Instance()) {
-    app->Reporter().HandleCurrentException();
-  }
-}
-
 }  // namespace veltrano

@@ -19,8 +19,6 @@ class ReporterApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 
   ExceptionReporter& Reporter() { return reporter_; }
-  // Returns the running ReporterApplication, or nullptr.
-  static ReporterApplication* Instance();
 
  private:
   ExceptionReporter reporter_;
