@@ -1,9 +1,11 @@
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "conversion/errors.h"
@@ -78,6 +80,15 @@ std::string TemporaryNameFor(const std::string& path) {
   return path + ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
 }
 
+// A database of hundreds of megabytes is read into fresh memory, and faulting it in 4 KiB pages
+// costs more than the conversion; where the system keeps huge pages on request, ask for them.
+void AdviseHugePages(void* data, std::size_t size) {
+  constexpr std::uintptr_t kHuge = 2u << 20;
+  const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+  const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kHuge - 1);
+  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
 }  // namespace
 
 std::string SystemErrorText(int code) {
@@ -101,6 +112,8 @@ std::string ReadWholeFile(const std::string& path) {
   std::string bytes;
   std::size_t have = 0;
   std::size_t want = S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
+  bytes.reserve(want + 1);
+  AdviseHugePages(bytes.data(), want + 1);
   for (;;) {
     bytes.resize(have + want + 1);
     const ssize_t got = ReadFully(fd, bytes.data() + have, want + 1);
