@@ -5,8 +5,9 @@
 
 namespace veltrano {
 
-// The application object until the exception reporter takes its place: every failure that leaves
-// an event handler ends there and is shown in a plain box, so that the handlers may throw.
+// A plain application object for running the window without the exception reporter (its tests,
+// tools): every failure that leaves an event handler ends in its notify and is shown in a plain
+// box, or handed to a sink.
 class VeltranoApplication : public QApplication {
  public:
   // Receives the message of a failure that left a handler; the default shows a plain box.
