@@ -18,6 +18,11 @@ ReportAssistant::ReportAssistant(const QString& name, const QString& title,
   setModal(true);
   setWizardStyle(QWizard::ClassicStyle);
   setOption(QWizard::NoBackButtonOnStartPage);
+  // The reporter speaks German; Qt's own button texts would be English.
+  setButtonText(QWizard::BackButton, QStringLiteral("< &Zurück"));
+  setButtonText(QWizard::NextButton, QStringLiteral("&Weiter >"));
+  setButtonText(QWizard::FinishButton, QStringLiteral("&Fertig stellen"));
+  setButtonText(QWizard::CancelButton, QStringLiteral("Abbrechen"));
 
   auto* contact = new QWizardPage(this);
   contact->setObjectName(QStringLiteral("ContactForm"));

@@ -66,7 +66,7 @@ key Return
 assistant=$(window 'Fehlerbericht speichern')
 [[ -n $assistant ]] || fail "save assistant not shown"
 xdotool type --delay 5 'Eva Muster'
-page alt+n
+page alt+w
 key alt+f
 # The save dialog bears the same title as the assistant it follows.
 deadline=$((SECONDS + 30))
@@ -84,8 +84,8 @@ grep -q '^user name          : Eva Muster$' "$work/saved.txt" || fail "saved rep
 xdotool windowfocus --sync "$box"
 key shift+Tab space
 window 'Sende einen Fehlerbericht' >/dev/null || fail "send assistant not shown"
-page alt+n
-page alt+n
+page alt+w
+page alt+w
 key alt+f
 until_file "$work/mail/arguments"
 grep -qx -- '--attach' "$work/mail/arguments" || fail "no attachment mailed"
