@@ -102,6 +102,8 @@ class UVeltranoTest : public QObject {
   void dialogPickAndCancel();
   void placementKeptAcrossStarts();
   void maximizedWindowKeepsItsNormalRectangle();
+  void placementOffEveryMonitorGoesToTheCorner();
+  void failingPlacementSaveShowsTheErrorAndCloses();
 
  private:
   QTemporaryDir config_;
@@ -452,6 +454,45 @@ void UVeltranoTest::maximizedWindowKeepsItsNormalRectangle() {
   QTRY_VERIFY(next.isMaximized());
   next.showNormal();
   QTRY_COMPARE(next.geometry(), QRect(50, 60, 500, 300));
+}
+
+void UVeltranoTest::placementOffEveryMonitorGoesToTheCorner() {
+  // -900, -900, -300, -500: a monitor since unplugged.
+  WriteStore(
+      "[HKEY_CURRENT_USER\\Software\\TYT\\FormPosAndSize]\r\n"
+      "\"Left\"=dword:fffffc7c\r\n\"Top\"=dword:fffffc7c\r\n"
+      "\"Right\"=dword:fffffed4\r\n\"Bottom\"=dword:fffffe0c\r\n\"Saved\"=\"1\"\r\n");
+  TfrmUserDb window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QTRY_COMPARE(window.frameGeometry(), QRect(0, 0, 600, 400));
+}
+
+void UVeltranoTest::failingPlacementSaveShowsTheErrorAndCloses() {
+  TfrmUserDb window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  // A file where the store's folder should be: the section cannot be created.
+  QFile blocker(config_.path() + QStringLiteral("/veltrano"));
+  QVERIFY(QDir(config_.path() + QStringLiteral("/veltrano")).removeRecursively());
+  QVERIFY(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  BoxSeen seen;
+  ModalAnswer answer(veltrano::QtFormWindow::kErrorBoxName, [&](QWidget& modal) {
+    auto& box = static_cast<QMessageBox&>(modal);
+    seen.caption = box.windowTitle();
+    seen.text = box.text();
+    seen.icon = box.icon();
+    for (QAbstractButton* button : box.buttons()) seen.buttons << button->text();
+    box.accept();
+  });
+  QVERIFY(window.close());
+  QVERIFY(answer.Answered());
+  QCOMPARE(seen.caption, QStringLiteral("Fehler"));
+  QCOMPARE(seen.text, QStringLiteral("Erzeugung von Schlüssel FormPosAndSize misslungen"));
+  QCOMPARE(seen.icon, QMessageBox::Critical);
+  QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
+  QVERIFY(!window.isVisible());
 }
 
 int main(int argc, char** argv) {
