@@ -28,12 +28,13 @@ if [[ ! -f $data/users.csv ]]; then
   echo "no $data/users.csv (set VELTRANO_DATA_DIR)" >&2
   exit 1
 fi
-if [[ ! -x $build/bin/veltrano-convert ]]; then
+if [[ ! -x $build/bin/veltrano-convert || ! -x $build/bin/io_floor ]]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELTRANO_BUILD_GUI=OFF \
     -DVELTRANO_BUILD_TESTS=OFF >/dev/null
-  cmake --build "$build" --target veltrano-convert -j2 >/dev/null
+  cmake --build "$build" --target veltrano-convert io_floor -j2 >/dev/null
 fi
 convert=$(realpath "$build/bin/veltrano-convert")
+io_floor=$(realpath "$build/bin/io_floor")
 [[ -x /usr/bin/time ]] || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 1; }
 
 work=$(mktemp -d "$parent/veltrano-bench.XXXXXX")
@@ -56,21 +57,31 @@ median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (
 # output to replace.
 "$convert" "$work/UserDb.bin" >/dev/null
 cp "$work/UserDb.bin" "$work/copy.bin"
+output_bytes=$(stat -c %s "$work"/contacts_users_*.csv)
+"$io_floor" "$work/UserDb.bin" "$work/floor.csv" "$output_bytes"
 
 convert_times=()
 cp_times=()
+floor_times=()
 for ((round = 0; round < rounds; round++)); do
-  # Alternate the order so that neither always runs right after the other's writes.
-  if ((round % 2 == 0)); then
-    convert_times+=("$(elapsed_us "$convert" "$work/UserDb.bin")")
-    cp_times+=("$(elapsed_us cp "$work/UserDb.bin" "$work/copy.bin")")
-  else
-    cp_times+=("$(elapsed_us cp "$work/UserDb.bin" "$work/copy.bin")")
-    convert_times+=("$(elapsed_us "$convert" "$work/UserDb.bin")")
-  fi
+  # Rotate the order so that none always runs right after another one's writes.
+  case $((round % 3)) in
+    0) order="convert cp floor" ;;
+    1) order="cp floor convert" ;;
+    2) order="floor convert cp" ;;
+  esac
+  for which in $order; do
+    case $which in
+      convert) convert_times+=("$(elapsed_us "$convert" "$work/UserDb.bin")") ;;
+      cp) cp_times+=("$(elapsed_us cp "$work/UserDb.bin" "$work/copy.bin")") ;;
+      floor) floor_times+=("$(elapsed_us "$io_floor" "$work/UserDb.bin" "$work/floor.csv" \
+        "$output_bytes")") ;;
+    esac
+  done
 done
 convert_median=$(printf '%s\n' "${convert_times[@]}" | median)
 cp_median=$(printf '%s\n' "${cp_times[@]}" | median)
+floor_median=$(printf '%s\n' "${floor_times[@]}" | median)
 
 peak_kb=$(/usr/bin/time -f %M "$convert" "$work/UserDb.bin" 2>&1 >/dev/null | tail -1)
 
@@ -79,6 +90,9 @@ echo "input:            $lines lines, $input_bytes bytes, in $work ($fs)"
 echo "rounds:           $rounds"
 echo "veltrano-convert: median $((convert_median / 1000)) ms  (${convert_times[*]} us)"
 echo "cp:               median $((cp_median / 1000)) ms  (${cp_times[*]} us)"
+echo "read+write only:  median $((floor_median / 1000)) ms  (${floor_times[*]} us)"
 awk -v c="$convert_median" -v p="$cp_median" 'BEGIN {printf "time ratio:       %.2f (goal: at most 2.5)\n", c / p}'
+awk -v f="$floor_median" -v p="$cp_median" \
+  'BEGIN {printf "read+write / cp:  %.2f (the same read and write with no conversion)\n", f / p}'
 awk -v k="$peak_kb" -v b="$input_bytes" \
   'BEGIN {printf "peak memory:      %d KiB = %.2f x the input (goal: under 2)\n", k, k * 1024 / b}'
