@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -94,6 +95,8 @@ class UVeltranoTest : public QObject {
   void controlsAsDesigned();
   void missingInputFile_data();
   void missingInputFile();
+  void inputFileFound_data();
+  void inputFileFound();
   void transformRunsAndTheNextStartRemembersTheFolder();
   void failingRunEnablesTransformAgain();
   void failingStoreLeavesTheInputUnread();
@@ -243,6 +246,37 @@ void UVeltranoTest::missingInputFile() {
   QVERIFY(window.Memo->toPlainText().isEmpty());
   QVERIFY(!StoreText().contains(QStringLiteral("DefaultUserbinPath")));
   QVERIFY(QDir(folder_).entryList({QStringLiteral("contacts_users_*")}).isEmpty());
+}
+
+void UVeltranoTest::inputFileFound_data() {
+  QTest::addColumn<QString>("name");
+  QTest::newRow("written before 1980") << "old.bin";
+  QTest::newRow("wildcard characters are plain characters") << "db*?.bin";
+  QTest::newRow("link to the file") << "link.bin";
+}
+
+void UVeltranoTest::inputFileFound() {
+  QFETCH(QString, name);
+  const QString path = folder_ + name;
+  if (name == QStringLiteral("link.bin")) {
+    QVERIFY(QFile::link(input_, path));
+  } else {
+    QVERIFY(QFile::copy(input_, path));
+  }
+  if (name == QStringLiteral("old.bin")) {
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::ReadWrite));
+    QVERIFY(old.setFileTime(QDateTime(QDate(1975, 6, 1), QTime(12, 0), Qt::UTC),
+                            QFileDevice::FileModificationTime));
+  }
+  TfrmUserDb window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.edtUserdbauswahl->setText(path);
+  MissingFileBoxAnswer answer;
+  QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
+  QVERIFY(!answer.Answered());
+  QCOMPARE(MemoLines(window), RunBlock(path, folder_ + QStringLiteral("contacts_users_13.csv")));
 }
 
 void UVeltranoTest::transformRunsAndTheNextStartRemembersTheFolder() {
