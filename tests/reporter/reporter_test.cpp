@@ -368,6 +368,36 @@ class ReporterTest : public QObject {
     QCOMPARE(veltrano::StoredReportCount(stored.constFirst()), 1);
   }
 
+  void saveThatFailsIsNotCalledDone() {
+    QFile plain(dir_.filePath("plain"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QString told;
+    OnNextModal([&](QWidget* box) {
+      OnNextModal([&, box](QWidget* assistant) {
+        OnNextModal([&, box](QWidget* dialog) {
+          OnNextModal(
+              [&, box](QWidget* message) {
+                told = static_cast<QMessageBox*>(message)->text();
+                QTimer::singleShot(0, message,
+                                   [message] { QTest::keyClick(message, Qt::Key_Return); });
+                QTimer::singleShot(0, box, [box] { QTest::keyClick(box, Qt::Key_Escape); });
+              },
+              "SaveFailBox");
+          static_cast<QFileDialog*>(dialog)->selectFile(dir_.filePath("plain/saved.txt"));
+          QTimer::singleShot(0, dialog, [dialog] { QTest::keyClick(dialog, Qt::Key_Return); });
+        });
+        Finish(assistant);
+      });
+      Click(box, "btnSave");
+    });
+    FailInHandler([] { LoadUserDb(kOpenError); });
+    QCOMPARE(told, "Datei \"" + QDir::toNativeSeparators(dir_.filePath("plain/saved.txt")) +
+                       "\" kann nicht erstellt werden.");
+    // Not saved anywhere else: the box still adds it to the bug report file.
+    QCOMPARE(veltrano::SplitReports(ReadAll(BugReportFile())).size(), 1);
+  }
+
   void sendHandsTheMailToTheClient() {
     StandInMailClient(0);
     qputenv("PATH", dir_.filePath("bin").toUtf8() + ":" + path_);
