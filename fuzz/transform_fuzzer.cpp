@@ -41,6 +41,12 @@ const std::string& Folder() {
   static const std::string folder = [] {
     std::string name = (std::filesystem::temp_directory_path() / "veltrano-fuzz.XXXXXX").string();
     if (::mkdtemp(name.data()) == nullptr) std::abort();
+    // libFuzzer ends with exit() when its time is up; the folder goes with it.
+    static const std::string made = name;
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(made, ignored);
+    });
     return name + "/";
   }();
   return folder;
