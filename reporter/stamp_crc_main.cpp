@@ -1,10 +1,9 @@
 // veltrano-stamp-crc <program file>: gives the program file the CRC trailer that the program
 // checks at start. Runs after every link of the program.
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -28,8 +27,9 @@ int main(int argc, char** argv) {
   bytes = veltrano::StampCrc(std::move(bytes));
 
   // A half-written program file must never stay under the real name.
-  struct stat info {};
-  const bool haveMode = stat(path.c_str(), &info) == 0;
+  std::error_code error;
+  const auto permissions = std::filesystem::status(path, error).permissions();
+  const bool havePermissions = !error;
   const std::string temp = path + ".crc-tmp";
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
@@ -41,10 +41,11 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  if (haveMode) chmod(temp.c_str(), info.st_mode & 07777);
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::cerr << "veltrano-stamp-crc: cannot replace " << path << ": " << std::strerror(errno)
-              << '\n';
+  if (havePermissions) std::filesystem::permissions(temp, permissions, error);
+  // std::filesystem::rename replaces an existing file on Windows too, where std::rename refuses.
+  std::filesystem::rename(temp, path, error);
+  if (error) {
+    std::cerr << "veltrano-stamp-crc: cannot replace " << path << ": " << error.message() << '\n';
     std::remove(temp.c_str());
     return 1;
   }
