@@ -53,8 +53,8 @@ void BM_SplitAndCompose(benchmark::State& state) {
   ForEachLine(state, [](veltrano::ConversionLists& lists, std::string_view line) {
     veltrano::SplitRecordInPlace(line, lists.slFields, 7);
     if (lists.slFields.Count() > 3 && lists.slFields[0].size() == 7) {
-      lists.slContacts.AddComposed(
-          [&lists](std::string& out) { veltrano::AppendContactLine(lists, out); });
+      const veltrano::ContactLine contact(lists);
+      lists.slContacts.AddComposed(contact.Size(), [&contact](char* to) { contact.WriteTo(to); });
     }
   });
 }

@@ -31,13 +31,6 @@ char* Put(char* to, std::string_view field) {
   return to + field.size();
 }
 
-char* PutRestored(char* to, std::string_view field) {
-  // Without a branch, so that it becomes vector code.
-  for (std::size_t i = 0; i < field.size(); ++i)
-    to[i] = field[i] == kProtectedSpace ? ' ' : field[i];
-  return to + field.size();
-}
-
 std::string_view Abbreviated(const ConversionLists& lists, std::string_view field) {
   if (const auto row = LookupRegionCode(lists, field)) return lists.slRegionCodes[*row];
   return field;
@@ -45,51 +38,63 @@ std::string_view Abbreviated(const ConversionLists& lists, std::string_view fiel
 
 }  // namespace
 
-void AppendContactLine(const ConversionLists& lists, std::string& out) {
+ContactLine::ContactLine(const ConversionLists& lists) {
   const FieldList& fields = lists.slFields;
-  const std::string_view id = fields.Field(0);
-  const std::string_view callsign = fields.Field(1);
+  id_ = fields.Field(0);
+  callsign_ = fields.Field(1);
 
   constexpr std::size_t kDisplayName = 15;
-  std::string_view shortName;
-  if (callsign.size() < kDisplayName) {
-    shortName = fields.Field(5);
-    if (IsBlankRestored(shortName)) {
-      shortName = fields.Field(2);
+  if (callsign_.size() < kDisplayName) {
+    shortName_ = fields.Field(5);
+    if (IsBlankRestored(shortName_)) {
+      shortName_ = fields.Field(2);
       // A space of the restored name is a protected space, or a space that a quoted field kept.
-      const auto firstSpace = shortName.find_first_of(" \xA0");
-      if (firstSpace != std::string_view::npos) shortName = shortName.substr(0, firstSpace);
+      const auto firstSpace = shortName_.find_first_of(" \xA0");
+      if (firstSpace != std::string_view::npos) shortName_ = shortName_.substr(0, firstSpace);
     }
-    shortName = shortName.substr(0, kDisplayName - callsign.size());
+    shortName_ = shortName_.substr(0, kDisplayName - callsign_.size());
   }
-  const std::string_view city = fields.Field(3);
-  const bool withCity = !IsBlankAsSplit(city);
-  const std::string_view region = Abbreviated(lists, fields.Field(4));
-  const bool withRegion = !IsBlankAsSplit(region);
-  const std::string_view country = Abbreviated(lists, fields.Field(6));
+  city_ = fields.Field(3);
+  withCity_ = !IsBlankAsSplit(city_);
+  region_ = Abbreviated(lists, fields.Field(4));
+  withRegion_ = !IsBlankAsSplit(region_);
+  country_ = Abbreviated(lists, fields.Field(6));
+}
 
-  // The line's length is known before it is written, so it is written in place in one piece.
-  const std::size_t length = id.size() + 1 + callsign.size() + 1 + shortName.size() +
-                             (withCity ? 1 + city.size() : 0) +
-                             (withRegion ? 1 + region.size() : 0) + 1 + country.size();
-  const std::size_t from = out.size();
-  out.resize(from + length);
-  char* to = out.data() + from;
-  to = Put(to, id);
+std::size_t ContactLine::Size() const {
+  return id_.size() + 1 + callsign_.size() + 1 + shortName_.size() +
+         (withCity_ ? 1 + city_.size() : 0) + (withRegion_ ? 1 + region_.size() : 0) + 1 +
+         country_.size();
+}
+
+char* ContactLine::WriteTo(char* to) const {
+  // ID and callsign keep their protected spaces; everything after the callsign's space has its
+  // spaces restored, in one pass once it is written.
+  to = Put(to, id_);
   *to++ = ',';
-  to = Put(to, callsign);
+  to = Put(to, callsign_);
   *to++ = ' ';
-  to = PutRestored(to, shortName);
-  if (withCity) {
+  char* const restoreFrom = to;
+  to = Put(to, shortName_);
+  if (withCity_) {
     *to++ = ',';
-    to = PutRestored(to, city);
+    to = Put(to, city_);
   }
-  if (withRegion) {
+  if (withRegion_) {
     *to++ = '|';
-    to = PutRestored(to, region);
+    to = Put(to, region_);
   }
   *to++ = '|';
-  PutRestored(to, country);
+  to = Put(to, country_);
+  RestoreSpacesInPlace(restoreFrom, static_cast<std::size_t>(to - restoreFrom));
+  return to;
+}
+
+void AppendContactLine(const ConversionLists& lists, std::string& out) {
+  const ContactLine line(lists);
+  const std::size_t from = out.size();
+  out.resize(from + line.Size());
+  line.WriteTo(out.data() + from);
 }
 
 std::string BuildContactLine(const ConversionLists& lists) {

@@ -71,8 +71,28 @@ void ProtectSpacesInPlace(std::string& text) {
 
 std::string RestoreSpaces(std::string_view text) {
   std::string out(text);
-  ReplaceByte(out.data(), out.size(), kProtectedSpace, ' ');
+  RestoreSpacesInPlace(out.data(), out.size());
   return out;
+}
+
+void RestoreSpacesInPlace(char* text, std::size_t size) {
+  // Contact lines restore a few dozen bytes at a time, too few for vector code to pay off;
+  // eight at a time: a byte of w ^ 0xA0.. is zero exactly where w holds 0xA0, and flipping
+  // that byte's 0x80 bit turns it into 0x20.
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+  constexpr std::uint64_t kA0 = 0xA0A0A0A0A0A0A0A0u;
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text + i, sizeof word);
+    const std::uint64_t t = word ^ kA0;
+    const std::uint64_t isA0 = ~(((t & kLow7) + kLow7) | t | kLow7);
+    word ^= isA0;
+    std::memcpy(text + i, &word, sizeof word);
+  }
+  for (; i < size; ++i) {
+    if (text[i] == kProtectedSpace) text[i] = ' ';
+  }
 }
 
 void SplitRecord(std::string_view text, FieldList& fields) {

@@ -11,10 +11,16 @@ unsigned char FoldAscii(unsigned char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - ('a' - 'A')) : c;
 }
 
-// Both of the same length.
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (FoldAscii(static_cast<unsigned char>(a[i])) != FoldAscii(static_cast<unsigned char>(b[i])))
+std::string FoldedAscii(std::string_view text) {
+  std::string folded(text);
+  for (char& c : folded) c = static_cast<char>(FoldAscii(static_cast<unsigned char>(c)));
+  return folded;
+}
+
+// Both of the same length; folded is folded already, so only text's letters need folding.
+bool EqualsFolded(std::string_view folded, std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(folded[i]) != FoldAscii(static_cast<unsigned char>(text[i])))
       return false;
   }
   return true;
@@ -47,16 +53,13 @@ void StringList::IndexRow(std::size_t index) {
     firstBytes_.resize(length + 1);
   }
   firstBytes_[length] |= FirstByteBit(items_[index]);
-  const unsigned char first =
-      length == 0 ? 0 : FoldAscii(static_cast<unsigned char>(items_[index][0]));
-  rowsByLength_[length].push_back(IndexEntry{first, index});
+  rowsByLength_[length].push_back(IndexEntry{FoldedAscii(items_[index]), index});
 }
 
 std::optional<std::size_t> StringList::Find(std::string_view text) const {
-  const unsigned char first = text.empty() ? 0 : FoldAscii(static_cast<unsigned char>(text[0]));
+  // In list order, so that the first matching entry wins.
   for (const IndexEntry& entry : rowsByLength_[text.size()]) {
-    if (entry.firstFolded == first && EqualIgnoringAsciiCase(items_[entry.row], text))
-      return entry.row;
+    if (EqualsFolded(entry.folded, text)) return entry.row;
   }
   return std::nullopt;
 }
@@ -104,14 +107,24 @@ void LineList::Assign(std::string bytes) {
   const auto nul = text_.find('\0');
   if (nul != std::string::npos) text_.resize(nul);
 
-  // An LF always ends a line (alone or closing a CR LF), a CR only when no LF follows it. The
-  // count runs without a branch, so that it becomes vector code.
+  // An LF always ends a line (alone or closing a CR LF), a CR only when no LF follows it.
   const auto* t = reinterpret_cast<const unsigned char*>(text_.data());
   const std::size_t n = text_.size();
+  const auto endsLine = [t](std::size_t i) {
+    return static_cast<unsigned char>((t[i] == '\n') | ((t[i] == '\r') & (t[i + 1] != '\n')));
+  };
+  // Counted in blocks of a fixed length into a byte-wide counter, so that the compiler turns the
+  // inner loop into vector code with byte lanes; a block never holds more than 255 line ends.
+  constexpr std::size_t kBlock = 240;
   std::size_t count = 0;
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    count += static_cast<std::size_t>((t[i] == '\n') | ((t[i] == '\r') & (t[i + 1] != '\n')));
+  std::size_t i = 0;
+  for (; i + kBlock < n; i += kBlock) {
+    unsigned char inBlock = 0;
+    for (std::size_t k = 0; k < kBlock; ++k)
+      inBlock = static_cast<unsigned char>(inBlock + endsLine(i + k));
+    count += inBlock;
   }
+  for (; i + 1 < n; ++i) count += endsLine(i);
   if (n != 0) count += 1;  // the last byte: a line end, or the end of a last line without one
   count_ = count;
 }
@@ -131,7 +144,22 @@ LineList::Iterator LineList::end() const {
 }
 
 void ContactList::Add(std::string_view line) {
-  AddComposed([line](std::string& out) { out += line; });
+  AddComposed(line.size(), [line](char* to) {
+    if (!line.empty()) std::memcpy(to, line.data(), line.size());
+  });
+}
+
+void ContactList::Reserve(std::size_t bytes) {
+  if (bytes <= capacity_) return;
+  // Not zeroed: the system hands out untouched pages only as they are written.
+  auto larger = std::make_unique_for_overwrite<char[]>(bytes);
+  if (size_ != 0) std::memcpy(larger.get(), data_.get(), size_);
+  data_ = std::move(larger);
+  capacity_ = bytes;
+}
+
+void ContactList::Grow(std::size_t more) {
+  Reserve(std::max(size_ + more, capacity_ + capacity_ / 2 + 256));
 }
 
 }  // namespace veltrano

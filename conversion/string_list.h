@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,7 +44,7 @@ class StringList {
   // The rows of every length, in list order: a lookup compares only entries of its own length
   // and first letter, which the run does twice for every record.
   struct IndexEntry {
-    unsigned char firstFolded;  // the first byte with its ASCII letter case folded
+    std::string folded;  // the entry with its ASCII letter case folded
     std::size_t row;
   };
   std::vector<std::vector<IndexEntry>> rowsByLength_;
@@ -98,29 +99,39 @@ class LineList {
 };
 
 // The contact lines of a run, held as the contacts file's bytes: every line followed by CR LF.
+// The bytes live in a buffer that is never filled before it is written: a run writes hundreds
+// of thousands of lines, and zeroing each one's room first costs as much as writing it.
 class ContactList {
  public:
   // Appends line and its CR LF. line must not contain CR or LF.
   void Add(std::string_view line);
-  // Appends one line that compose writes at the end of the buffer it is given, then its CR LF.
-  template <class Compose>
-  void AddComposed(Compose&& compose) {
-    compose(text_);
-    text_ += "\r\n";
+  // Appends one line of exactly size bytes, which write(char* to) puts at to, then its CR LF.
+  template <class Write>
+  void AddComposed(std::size_t size, Write&& write) {
+    if (capacity_ - size_ < size + 2) Grow(size + 2);
+    char* const to = data_.get() + size_;
+    write(to);
+    to[size] = '\r';
+    to[size + 1] = '\n';
+    size_ += size + 2;
     ++count_;
   }
   std::size_t Count() const { return count_; }
   // Empties the list; the memory stays for the next run.
   void Clear() {
-    text_.clear();
+    size_ = 0;
     count_ = 0;
   }
-  void Reserve(std::size_t bytes) { text_.reserve(bytes); }
+  void Reserve(std::size_t bytes);
   // The contacts file's bytes.
-  std::string_view Text() const { return text_; }
+  std::string_view Text() const { return {data_.get(), size_}; }
 
  private:
-  std::string text_;
+  void Grow(std::size_t more);
+
+  std::unique_ptr<char[]> data_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
   std::size_t count_ = 0;
 };
 

@@ -57,7 +57,8 @@ void RunTransform(const std::string& inputPath, ConversionLists& lists, Transfor
       continue;
     }
     ++accepted;
-    lists.slContacts.AddComposed([&lists](std::string& out) { AppendContactLine(lists, out); });
+    const ContactLine contact(lists);
+    lists.slContacts.AddComposed(contact.Size(), [&contact](char* to) { contact.WriteTo(to); });
   }
 
   progress.SetPartsComplete(progress.TotalParts());

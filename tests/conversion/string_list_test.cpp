@@ -83,7 +83,7 @@ TEST(StringList, IndexOfTextIgnoresOnlyAsciiLetterCase) {
 TEST(ContactList, EndsEveryLineWithCrLf) {
   ContactList list;
   list.Add("a,b");
-  list.AddComposed([](std::string& out) { out += "c"; });
+  list.AddComposed(1, [](char* to) { *to = 'c'; });
   list.Add("");
   EXPECT_EQ(list.Text(), "a,b\r\nc\r\n\r\n");
   EXPECT_EQ(list.Count(), 3u);
