@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace veltrano {
 
 namespace {
@@ -25,29 +29,32 @@ constexpr std::array<bool, 256> kEndsField = [] {
 
 bool EndsField(char c) { return kEndsField[static_cast<unsigned char>(c)]; }
 
-// Returns the position of the first byte from p on that ends an unquoted field, or n. Eight
-// bytes at a time where the byte order allows: a flag for "below 0x21" and one for "equals ','"
-// are exact for the lowest flagged byte (a borrow only runs upward), which is all we need.
+#if defined(__SSE2__)
+// The bytes of the 16 at s that end an unquoted field, as bits: a byte is a blank when byte - 1,
+// taken unsigned, is at most 0x1F (a NUL wraps to 0xFF and is none).
+unsigned FieldEndBits(const char* s) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+  const __m128i less1 = _mm_sub_epi8(bytes, _mm_set1_epi8(1));
+  const __m128i blank = _mm_cmpeq_epi8(_mm_min_epu8(less1, _mm_set1_epi8(0x1F)), less1);
+  const __m128i comma = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(','));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(blank, comma)));
+}
+#endif
+
+// Returns the position of the first byte from p on that ends an unquoted field, or n.
 std::size_t FieldEnd(const char* s, std::size_t p, std::size_t n) {
-  if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    constexpr std::uint64_t kHigh = 0x8080808080808080u;
-    while (p + 8 <= n) {
-      std::uint64_t word;
-      std::memcpy(&word, s + p, sizeof word);
-      const std::uint64_t low = (word - kOnes * 0x21) & ~word & kHigh;
-      const std::uint64_t commas = word ^ (kOnes * ',');
-      const std::uint64_t comma = (commas - kOnes) & ~commas & kHigh;
-      const std::uint64_t hits = low | comma;
-      if (hits == 0) {
-        p += 8;
-        continue;
-      }
-      p += static_cast<std::size_t>(std::countr_zero(hits) / 8);
-      if (EndsField(s[p])) return p;
-      ++p;  // a NUL: below 0x21 but no blank
+#if defined(__SSE2__)
+  if (n >= 16) {
+    for (; p + 16 <= n; p += 16) {
+      if (const unsigned bits = FieldEndBits(s + p))
+        return p + static_cast<std::size_t>(std::countr_zero(bits));
     }
+    if (p == n) return n;
+    // The last bytes: the sixteen that end the text, of which those before p are shifted out.
+    const unsigned bits = FieldEndBits(s + n - 16) >> (p + 16 - n);
+    return bits != 0 ? p + static_cast<std::size_t>(std::countr_zero(bits)) : n;
   }
+#endif
   while (p < n && !EndsField(s[p])) ++p;
   return p;
 }
@@ -71,28 +78,8 @@ void ProtectSpacesInPlace(std::string& text) {
 
 std::string RestoreSpaces(std::string_view text) {
   std::string out(text);
-  RestoreSpacesInPlace(out.data(), out.size());
+  ReplaceByte(out.data(), out.size(), kProtectedSpace, ' ');
   return out;
-}
-
-void RestoreSpacesInPlace(char* text, std::size_t size) {
-  // Contact lines restore a few dozen bytes at a time, too few for vector code to pay off;
-  // eight at a time: a byte of w ^ 0xA0.. is zero exactly where w holds 0xA0, and flipping
-  // that byte's 0x80 bit turns it into 0x20.
-  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
-  constexpr std::uint64_t kA0 = 0xA0A0A0A0A0A0A0A0u;
-  std::size_t i = 0;
-  for (; i + 8 <= size; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text + i, sizeof word);
-    const std::uint64_t t = word ^ kA0;
-    const std::uint64_t isA0 = ~(((t & kLow7) + kLow7) | t | kLow7);
-    word ^= isA0;
-    std::memcpy(text + i, &word, sizeof word);
-  }
-  for (; i < size; ++i) {
-    if (text[i] == kProtectedSpace) text[i] = ' ';
-  }
 }
 
 void SplitRecord(std::string_view text, FieldList& fields) {

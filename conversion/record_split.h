@@ -21,9 +21,6 @@ void ProtectSpacesInPlace(std::string& text);
 // from the start. Never throws but bad_alloc.
 std::string RestoreSpaces(std::string_view text);
 
-// Replaces every 0xA0 of the size bytes at text by a space in place.
-void RestoreSpacesInPlace(char* text, std::size_t size);
-
 // The fields of one line (slFields), as views. A field is a view into the text split, except a
 // quoted field with doubled quotes, which is collapsed into a buffer the list owns and reuses,
 // so that splitting allocates nothing once the buffer has grown to the longest line.

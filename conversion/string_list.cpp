@@ -56,12 +56,12 @@ void StringList::IndexRow(std::size_t index) {
   rowsByLength_[length].push_back(IndexEntry{FoldedAscii(items_[index]), index});
 }
 
-std::optional<std::size_t> StringList::Find(std::string_view text) const {
+std::size_t StringList::FindRow(std::string_view text) const {
   // In list order, so that the first matching entry wins.
   for (const IndexEntry& entry : rowsByLength_[text.size()]) {
     if (EqualsFolded(entry.folded, text)) return entry.row;
   }
-  return std::nullopt;
+  return kNotFound;
 }
 
 namespace {

@@ -24,13 +24,20 @@ class StringList {
   // Returns the index of the first entry equal to text when ASCII letter case is ignored, or
   // nothing. Every other byte (0xA0, leading or trailing blanks) must match exactly.
   std::optional<std::size_t> IndexOfText(std::string_view text) const {
-    if (!MayHold(text)) return std::nullopt;
-    return Find(text);
+    const std::size_t index = Find(text);
+    if (index == kNotFound) return std::nullopt;
+    return index;
+  }
+  // The same, with kNotFound for nothing: the run looks up two fields of every record, and a
+  // std::optional comes back through memory that is read back right after it is written.
+  static constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
+  std::size_t Find(std::string_view text) const {
+    return MayHold(text) ? FindRow(text) : kNotFound;
   }
 
  private:
   void IndexRow(std::size_t index);
-  std::optional<std::size_t> Find(std::string_view text) const;
+  std::size_t FindRow(std::string_view text) const;
   // Letters of both cases share their low five bits: a clear bit proves that no entry of that
   // length begins with that letter, which rejects most fields without a call.
   static unsigned FirstByteBit(std::string_view text) {
