@@ -98,10 +98,11 @@ class StdoutLog : public veltrano::TransformLog {
   TerminalProgress* bar_;
 };
 
-// The window's test: a folder or nothing of that name is missing, a file held open is not.
+// The window's test: a regular file of that name, links followed; a folder, a device or nothing
+// of that name is missing, a file held open is not.
 bool FileExists(const std::string& path) {
   struct stat info {};
-  return !path.empty() && ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+  return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 int Usage() {

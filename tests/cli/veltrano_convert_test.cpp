@@ -103,7 +103,8 @@ TEST_F(VeltranoConvert, ConvertsAndLogsToStandardOutput) {
 
 TEST_F(VeltranoConvert, MissingInputExitsWithOne) {
   std::filesystem::create_directory(PathOf("folder.bin"));
-  for (const std::string& input : {PathOf("gone.bin"), PathOf("folder.bin"), std::string()}) {
+  for (const std::string& input :
+       {PathOf("gone.bin"), PathOf("folder.bin"), std::string("/dev/null"), std::string()}) {
     const Outcome run = Run({input});
     EXPECT_EQ(run.exitCode, 1) << input;
     EXPECT_EQ(run.out, "") << input;
