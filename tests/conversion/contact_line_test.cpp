@@ -7,6 +7,7 @@
 #include "conversion/conversion_lists.h"
 #include "conversion/record_split.h"
 #include "conversion/region_table.h"
+#include "reference_conversion.h"
 
 namespace veltrano {
 namespace {
@@ -28,6 +29,11 @@ class CompositionTable : public testing::TestWithParam<CompositionCase> {
 
 TEST_P(CompositionTable, ComposesTheContactLine) {
   EXPECT_EQ(Compose(GetParam().line), GetParam().contact) << "line: " << GetParam().line;
+  ConversionLists table;
+  FillRegionTable(table);
+  EXPECT_EQ(reference::ContactLine(reference::Split(reference::Protected(GetParam().line)), table),
+            GetParam().contact)
+      << "reference, line: " << GetParam().line;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "reference_conversion.h"
+
 namespace veltrano {
 namespace {
 
@@ -29,6 +31,8 @@ class SplitTable : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitTable, GivesTheFields) {
   EXPECT_EQ(Split(GetParam().text), GetParam().fields) << "text: " << GetParam().text;
+  EXPECT_EQ(reference::Split(GetParam().text), GetParam().fields)
+      << "reference, text: " << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(

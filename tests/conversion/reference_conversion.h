@@ -1,0 +1,158 @@
+#pragma once
+
+// A plain, slow conversion written straight from the rules, byte by byte and with a string per
+// field, so that the engine's fast one can be compared against it byte for byte. It shares
+// nothing with the engine but the region table's rows.
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/conversion_lists.h"
+
+namespace veltrano::reference {
+
+inline bool IsSeparatingBlank(unsigned char c) { return c >= 0x01 && c <= 0x20; }
+
+// Every space becomes 0xA0 before a line is split.
+inline std::string Protected(std::string_view text) {
+  std::string out;
+  for (const char c : text) out += c == ' ' ? '\xA0' : c;
+  return out;
+}
+
+// Every 0xA0 becomes a space again.
+inline std::string Restored(std::string_view text) {
+  std::string out;
+  for (const char c : text) out += c == '\xA0' ? ' ' : c;
+  return out;
+}
+
+// The fields of a protected line, all of them.
+inline std::vector<std::string> Split(std::string_view s) {
+  std::vector<std::string> fields;
+  std::size_t p = 0;
+  const auto skipBlanks = [&] {
+    while (p < s.size() && IsSeparatingBlank(static_cast<unsigned char>(s[p]))) ++p;
+  };
+  skipBlanks();
+  while (p < s.size()) {
+    std::string field;
+    if (s[p] == '"') {
+      // Up to and including the closing quote, a doubled quote read as one; then the last byte
+      // goes, which for a closed field is its closing quote.
+      ++p;
+      while (p < s.size()) {
+        if (s[p] == '"' && p + 1 < s.size() && s[p + 1] == '"') {
+          field += '"';
+          p += 2;
+        } else if (s[p] == '"') {
+          field += '"';
+          ++p;
+          break;
+        } else {
+          field += s[p++];
+        }
+      }
+      if (!field.empty()) field.pop_back();
+    } else {
+      while (p < s.size() && !IsSeparatingBlank(static_cast<unsigned char>(s[p])) && s[p] != ',')
+        field += s[p++];
+    }
+    fields.push_back(field);
+    skipBlanks();
+    if (p < s.size() && s[p] == ',') {
+      if (p + 1 == s.size()) fields.emplace_back();
+      ++p;
+      skipBlanks();
+    }
+  }
+  return fields;
+}
+
+inline char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+// The code of the first table row whose name equals field when ASCII letter case is ignored,
+// or field itself.
+inline std::string Abbreviated(const ConversionLists& table, const std::string& field) {
+  for (std::size_t row = 0; row < table.slRegionNames.Count(); ++row) {
+    const std::string& name = table.slRegionNames[row];
+    if (name.size() != field.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < name.size(); ++i)
+      same = same && UpperAscii(name[i]) == UpperAscii(field[i]);
+    if (same) return table.slRegionCodes[row];
+  }
+  return field;
+}
+
+inline bool AllBytesAtMost0x20(const std::string& text, bool orA0) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte > 0x20 && !(orA0 && byte == 0xA0)) return false;
+  }
+  return true;
+}
+
+// The contact line of a record's fields (missing ones read as empty), without CR LF.
+inline std::string ContactLine(std::vector<std::string> fields, const ConversionLists& table) {
+  fields.resize(std::max<std::size_t>(fields.size(), 7));
+  const std::string& callsign = fields[1];
+  std::string shortName;
+  if (callsign.size() < 15) {
+    shortName = fields[5];
+    if (AllBytesAtMost0x20(shortName, true)) {
+      shortName = fields[2];
+      const std::size_t space = shortName.find_first_of(" \xA0");
+      if (space != std::string::npos) shortName.resize(space);
+    }
+    if (shortName.size() > 15 - callsign.size()) shortName.resize(15 - callsign.size());
+  }
+  const std::string region = Abbreviated(table, fields[4]);
+  std::string line = fields[0];
+  line += ',';
+  line += callsign;
+  line += ' ';
+  line += Restored(shortName);
+  if (!AllBytesAtMost0x20(fields[3], false)) {
+    line += ',';
+    line += Restored(fields[3]);
+  }
+  if (!AllBytesAtMost0x20(region, false)) {
+    line += '|';
+    line += Restored(region);
+  }
+  line += '|';
+  line += Restored(Abbreviated(table, fields[6]));
+  return line;
+}
+
+// The contacts file's bytes for a user database's bytes.
+inline std::string Contacts(std::string_view bytes, const ConversionLists& table) {
+  bytes = bytes.substr(0, bytes.find('\0'));
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' || bytes[i] == '\n') {
+      lines.push_back(line);
+      line.clear();
+      if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    } else {
+      line += bytes[i];
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+
+  std::string contacts;
+  for (const std::string& each : lines) {
+    const std::vector<std::string> fields = Split(Protected(each));
+    if (fields.size() <= 3 || fields[0].size() != 7) continue;
+    contacts += ContactLine(fields, table);
+    contacts += "\r\n";
+  }
+  return contacts;
+}
+
+}  // namespace veltrano::reference
