@@ -1,5 +1,5 @@
-// The whole run on arbitrary bytes: no crash, no sanitizer report, and the run's own accounts
-// agree with the file it writes.
+// The whole run on arbitrary bytes: no crash, no sanitizer report, the run's own accounts agree
+// with the file it writes, and that file is the plain reference conversion's to the byte.
 
 #include <unistd.h>
 
@@ -14,6 +14,7 @@
 #include "conversion/conversion_lists.h"
 #include "conversion/region_table.h"
 #include "conversion/transform.h"
+#include "reference_conversion.h"
 
 namespace {
 
@@ -93,6 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes{std::istreambuf_iterator<char>(written),
                           std::istreambuf_iterator<char>()};
   Require(bytes == lists->slContacts.Text());
+  Require(bytes == veltrano::reference::Contacts(
+                       std::string_view(reinterpret_cast<const char*>(data), size), *lists));
   // Every contact line ends in CR LF and holds no other line end.
   std::size_t lines = 0;
   for (std::size_t at = 0; at < bytes.size(); ++lines) {
