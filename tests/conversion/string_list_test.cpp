@@ -80,6 +80,26 @@ TEST(StringList, IndexOfTextIgnoresOnlyAsciiLetterCase) {
   EXPECT_EQ(list.Count(), 4u);
 }
 
+// Every byte at every place of entries of the lengths that are compared a word, half a word or
+// a byte at a time: only a-z and A-Z meet.
+TEST(StringList, IndexOfTextFoldsEveryByteAtEveryPlace) {
+  const auto upper = [](int c) { return c >= 'a' && c <= 'z' ? c - 32 : c; };
+  for (const std::size_t length : {1u, 3u, 4u, 7u, 8u, 9u, 16u, 20u}) {
+    const std::string entry = std::string("aBcDeFgHiJkLmNoPqRsT").substr(0, length);
+    StringList list;
+    list.Add(entry);
+    for (std::size_t at = 0; at < length; ++at) {
+      for (int byte = 0; byte < 256; ++byte) {
+        std::string text = entry;
+        text[at] = static_cast<char>(byte);
+        const bool same = upper(byte) == upper(static_cast<unsigned char>(entry[at]));
+        ASSERT_EQ(list.IndexOfText(text).has_value(), same)
+            << "length " << length << ", place " << at << ", byte " << byte;
+      }
+    }
+  }
+}
+
 TEST(ContactList, EndsEveryLineWithCrLf) {
   ContactList list;
   list.Add("a,b");
