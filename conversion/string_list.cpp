@@ -1,5 +1,9 @@
 #include "conversion/string_list.h"
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -183,10 +187,27 @@ void ContactList::Add(std::string_view line) {
   });
 }
 
+namespace {
+
+// The contacts of a database of today's size take megabytes, written once from front to back;
+// faulting them in 4 KiB pages costs more than writing them where the system keeps huge pages on
+// request.
+void AdviseHugePages([[maybe_unused]] char* data, [[maybe_unused]] std::size_t size) {
+#if defined(__linux__)
+  constexpr std::uintptr_t kHuge = 2u << 20;
+  const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+  const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kHuge - 1);
+  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
+}  // namespace
+
 void ContactList::Reserve(std::size_t bytes) {
   if (bytes <= capacity_) return;
   // Not zeroed: the system hands out untouched pages only as they are written.
   auto larger = std::make_unique_for_overwrite<char[]>(bytes);
+  AdviseHugePages(larger.get(), bytes);
   if (size_ != 0) std::memcpy(larger.get(), data_.get(), size_);
   data_ = std::move(larger);
   capacity_ = bytes;
