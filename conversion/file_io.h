@@ -24,4 +24,11 @@ void WriteFileAtomically(const std::string& path, std::string_view data);
 // without trailing blanks and periods.
 std::string SystemErrorText(int code);
 
+// Returns the system's own wording for the error code, as the system gives it.
+std::string SystemMessage(int code);
+
+// Throw the run's two file errors, with SystemErrorText(code) after the path.
+[[noreturn]] void ThrowOpenError(const std::string& path, int code);
+[[noreturn]] void ThrowCreateError(const std::string& path, int code);
+
 }  // namespace veltrano

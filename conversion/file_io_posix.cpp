@@ -16,15 +16,6 @@ namespace veltrano {
 
 namespace {
 
-[[noreturn]] void ThrowOpenError(const std::string& path, int code) {
-  throw EFOpenError("Datei " + path + " kann nicht geöffnet werden. " + SystemErrorText(code));
-}
-
-[[noreturn]] void ThrowCreateError(const std::string& path, int code) {
-  throw EFCreateError("Datei \"" + path + "\" kann nicht erstellt werden. " +
-                      SystemErrorText(code));
-}
-
 // Closes the descriptor on every way out of a scope.
 class FileDescriptor {
  public:
@@ -91,12 +82,7 @@ void AdviseHugePages(void* data, std::size_t size) {
 
 }  // namespace
 
-std::string SystemErrorText(int code) {
-  std::string text = std::strerror(code);
-  while (!text.empty() && (static_cast<unsigned char>(text.back()) <= 0x20 || text.back() == '.'))
-    text.pop_back();
-  return text;
-}
+std::string SystemMessage(int code) { return std::strerror(code); }
 
 std::string ReadWholeFile(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -12,16 +12,6 @@ namespace veltrano {
 
 namespace {
 
-[[noreturn]] void ThrowOpenError(const std::string& path, DWORD code) {
-  throw EFOpenError("Datei " + path + " kann nicht geöffnet werden. " +
-                    SystemErrorText(static_cast<int>(code)));
-}
-
-[[noreturn]] void ThrowCreateError(const std::string& path, DWORD code) {
-  throw EFCreateError("Datei \"" + path + "\" kann nicht erstellt werden. " +
-                      SystemErrorText(static_cast<int>(code)));
-}
-
 // Closes the handle on every way out of a scope.
 class FileHandle {
  public:
@@ -79,7 +69,7 @@ std::string TemporaryNameFor(const std::string& path) {
 
 }  // namespace
 
-std::string SystemErrorText(int code) {
+std::string SystemMessage(int code) {
   char* buffer = nullptr;
   const DWORD length = FormatMessageA(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -92,8 +82,6 @@ std::string SystemErrorText(int code) {
     text = "Systemfehler. Code: " + std::to_string(code);
   }
   if (buffer != nullptr) LocalFree(buffer);
-  while (!text.empty() && (static_cast<unsigned char>(text.back()) <= 0x20 || text.back() == '.'))
-    text.pop_back();
   return text;
 }
 
@@ -101,7 +89,7 @@ std::string ReadWholeFile(const std::string& path) {
   // Others may go on reading the file, but nobody may write it while it is read.
   FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-  if (file.get() == INVALID_HANDLE_VALUE) ThrowOpenError(path, GetLastError());
+  if (file.get() == INVALID_HANDLE_VALUE) ThrowOpenError(path, static_cast<int>(GetLastError()));
 
   // One read of the size the file has now; a file that tells no size (a pipe, a device) is read
   // on to its end.
@@ -117,7 +105,7 @@ std::string ReadWholeFile(const std::string& path) {
     bytes.resize(have + want + 1);
     std::size_t got = 0;
     if (!ReadFully(file.get(), bytes.data() + have, want + 1, got)) {
-      ThrowOpenError(path, GetLastError());
+      ThrowOpenError(path, static_cast<int>(GetLastError()));
     }
     have += got;
     if (got < want + 1) break;
@@ -146,7 +134,7 @@ void WriteFileAtomically(const std::string& path, std::string_view data) {
       if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
     }
   }
-  if (handle == INVALID_HANDLE_VALUE) ThrowCreateError(path, error);
+  if (handle == INVALID_HANDLE_VALUE) ThrowCreateError(path, static_cast<int>(error));
   FileHandle file(handle);
 
   // Until the move the real name still holds the earlier file; a failure only has to take the
@@ -161,7 +149,7 @@ void WriteFileAtomically(const std::string& path, std::string_view data) {
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     const DWORD code = GetLastError();
     discard();
-    ThrowCreateError(path, code);
+    ThrowCreateError(path, static_cast<int>(code));
   }
 }
 
