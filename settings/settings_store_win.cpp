@@ -62,13 +62,11 @@ class RegistryStore : public SettingsStore {
   }
 
   std::optional<StoredValue> ReadValue(const StoreKey& key, std::string_view name) override {
+    const auto info = QueryValue(key, name);
+    if (!info) return std::nullopt;
     const std::string valueName(name);
     DWORD type = REG_NONE;
-    DWORD size = 0;
-    if (RegQueryValueExA(Handle(key), valueName.c_str(), nullptr, &type, nullptr, &size) !=
-        ERROR_SUCCESS) {
-      return std::nullopt;
-    }
+    DWORD size = info->size;
     // Another writer may make the value larger between the two calls.
     std::vector<BYTE> data;
     for (;;) {
