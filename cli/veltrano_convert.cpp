@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "conversion/conversion_lists.h"
+#include "conversion/file_io.h"
 #include "conversion/region_table.h"
 #include "conversion/transform.h"
 #include "platform/version_info.h"
@@ -29,7 +31,9 @@ constexpr std::string_view kUsage =
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the program's version and exit\n"
     "\n"
-    "Exit status: 0 on success, 1 when INPUT does not exist or the run fails, 2 on wrong usage.\n";
+    "Exit status: 0 on success, 1 when INPUT does not exist or the run fails, 2 on wrong usage.\n"
+    "Ended by SIGINT, SIGTERM or SIGHUP, it leaves no temporary file and the earlier contacts\n"
+    "file as it was, and ends by that signal (status 130, 143 or 129 in the shell).\n";
 
 void Print(std::FILE* to, std::string_view text) { std::fwrite(text.data(), 1, text.size(), to); }
 
@@ -105,6 +109,31 @@ bool FileExists(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+#ifndef _WIN32
+// Takes the run's temporary file away, then lets the signal end the process as it would have
+// (SA_RESETHAND put its default action back; it is delivered once the handler returns), so that
+// the shell sees a run ended by that signal.
+extern "C" void EndOnSignal(int signal) {
+  veltrano::RemoveTemporaryFilesOnSignal();
+  ::raise(signal);
+}
+
+void EndCleanlyOnSignals() {
+  constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+  struct sigaction action {};
+  action.sa_handler = EndOnSignal;
+  action.sa_flags = SA_RESETHAND;
+  sigemptyset(&action.sa_mask);
+  for (const int signal : kSignals) sigaddset(&action.sa_mask, signal);
+  for (const int signal : kSignals) {
+    // A signal ignored from the start (nohup, a background job) stays ignored.
+    struct sigaction current {};
+    if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+    ::sigaction(signal, &action, nullptr);
+  }
+}
+#endif
+
 int Usage() {
   Print(stderr, kUsage);
   return kExitUsage;
@@ -145,6 +174,9 @@ int main(int argc, char** argv) {
     return kExitFailure;
   }
 
+#ifndef _WIN32
+  EndCleanlyOnSignals();
+#endif
   auto lists = std::make_unique<veltrano::ConversionLists>();
   veltrano::FillRegionTable(*lists);
   std::unique_ptr<veltrano::TransformProgress> progress;

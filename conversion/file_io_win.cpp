@@ -1,12 +1,12 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <atomic>
 #include <limits>
 #include <string>
 
 #include "conversion/errors.h"
 #include "conversion/file_io.h"
+#include "conversion/file_io_detail.h"
 
 namespace veltrano {
 
@@ -22,6 +22,10 @@ class FileHandle {
     if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
   }
   HANDLE get() const { return handle_; }
+  void Reset(HANDLE handle) {
+    Close();
+    handle_ = handle;
+  }
   // Closes now and returns whether that succeeded, so that a late write error is not lost.
   bool Close() {
     if (handle_ == INVALID_HANDLE_VALUE) return true;
@@ -60,11 +64,13 @@ bool WriteFully(HANDLE file, std::string_view data) {
   return true;
 }
 
-// A name in the folder of path that no other writer (another run, another process) uses.
-std::string TemporaryNameFor(const std::string& path) {
-  static std::atomic<unsigned> counter{0};
-  return path + ".~" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter++) +
-         ".tmp";
+// Whether the process with that id has ended; a process that cannot be asked counts as running.
+bool ProcessHasEnded(unsigned long processId) {
+  const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(processId));
+  if (process == nullptr) return GetLastError() == ERROR_INVALID_PARAMETER;
+  const bool ended = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+  CloseHandle(process);
+  return ended;
 }
 
 }  // namespace
@@ -86,71 +92,131 @@ std::string SystemMessage(int code) {
 }
 
 std::string ReadWholeFile(const std::string& path) {
+  detail::RunBeforeInputOpenHook(path);
   // Others may go on reading the file, but nobody may write it while it is read.
   FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   if (file.get() == INVALID_HANDLE_VALUE) ThrowOpenError(path, static_cast<int>(GetLastError()));
-
-  // One read of the size the file has now; a file that tells no size (a pipe, a device) is read
-  // on to its end.
-  LARGE_INTEGER size{};
-  std::size_t want = 0;
-  if (GetFileType(file.get()) == FILE_TYPE_DISK && GetFileSizeEx(file.get(), &size) &&
-      static_cast<unsigned long long>(size.QuadPart) < std::numeric_limits<std::size_t>::max()) {
-    want = static_cast<std::size_t>(size.QuadPart);
+  // A pipe or a device put under the name is no input file.
+  if (GetFileType(file.get()) != FILE_TYPE_DISK) ThrowOpenError(path, kNotARegularFile);
+  LARGE_INTEGER sizeAtOpen{};
+  if (!GetFileSizeEx(file.get(), &sizeAtOpen)) {
+    ThrowOpenError(path, static_cast<int>(GetLastError()));
   }
+
+  // One read of the size the file had at the open; a file that grows meanwhile is read on, but
+  // only so far.
+  const auto fileSize = static_cast<unsigned long long>(sizeAtOpen.QuadPart);
+  constexpr std::size_t kMax = std::numeric_limits<std::size_t>::max();
+  const std::size_t size = fileSize < kMax ? static_cast<std::size_t>(fileSize) : kMax;
+  const std::size_t limit = size + std::min(kInputGrowthAllowance, kMax - size);
   std::string bytes;
   std::size_t have = 0;
-  for (;;) {
-    bytes.resize(have + want + 1);
+  std::size_t want = size == limit ? size : size + 1;
+  while (want > 0) {
+    bytes.resize(have + want);
     std::size_t got = 0;
-    if (!ReadFully(file.get(), bytes.data() + have, want + 1, got)) {
+    if (!ReadFully(file.get(), bytes.data() + have, want, got)) {
       ThrowOpenError(path, static_cast<int>(GetLastError()));
     }
     have += got;
-    if (got < want + 1) break;
-    want = std::max<std::size_t>(have, 64 * 1024);
+    if (got < want) break;
+    want = std::min(std::max<std::size_t>(have, 64 * 1024), limit - have);
   }
   bytes.resize(have);
   return bytes;
 }
 
-void WriteFileAtomically(const std::string& path, std::string_view data) {
+struct AtomicFileWriter::State {
+  std::string path;
+  std::string temporary;
+  FileHandle file{INVALID_HANDLE_VALUE};
+  bool failed = false;
+  bool committed = false;
+
+  void Discard() {
+    file.Close();  // a file still open cannot be deleted
+    if (!temporary.empty()) DeleteFileA(temporary.c_str());
+    temporary.clear();
+  }
+};
+
+AtomicFileWriter::AtomicFileWriter(const std::string& path) : state_(std::make_unique<State>()) {
+  State& s = *state_;
+  s.path = path;
   // A read-only file is not to be replaced, and not every file system refuses the move over it.
   const DWORD attributes = GetFileAttributesA(path.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
     ThrowCreateError(path, ERROR_ACCESS_DENIED);
   }
 
-  std::string temporary;
   HANDLE handle = INVALID_HANDLE_VALUE;
   DWORD error = ERROR_SUCCESS;
   for (int attempt = 0; attempt < 100 && handle == INVALID_HANDLE_VALUE; ++attempt) {
-    temporary = TemporaryNameFor(path);
-    handle = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    s.temporary = detail::TemporaryNameFor(path, GetCurrentProcessId());
+    handle = CreateFileA(s.temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
       error = GetLastError();
       if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
     }
   }
-  if (handle == INVALID_HANDLE_VALUE) ThrowCreateError(path, static_cast<int>(error));
-  FileHandle file(handle);
+  if (handle == INVALID_HANDLE_VALUE) {
+    s.temporary.clear();
+    ThrowCreateError(path, static_cast<int>(error));
+  }
+  s.file.Reset(handle);
+}
 
-  // Until the move the real name still holds the earlier file; a failure only has to take the
-  // temporary file away again.
-  const auto discard = [&temporary] { DeleteFileA(temporary.c_str()); };
-  if (!WriteFully(file.get(), data) || !FlushFileBuffers(file.get()) || !file.Close()) {
-    file.Close();  // a file still open cannot be deleted
-    discard();
+AtomicFileWriter::~AtomicFileWriter() {
+  if (!state_->committed) state_->Discard();
+}
+
+void AtomicFileWriter::Write(std::string_view data) {
+  State& s = *state_;
+  if (s.failed || !WriteFully(s.file.get(), data)) {
+    s.failed = true;
     throw EWriteError("Stream-Schreibfehler");
   }
-  if (!MoveFileExA(temporary.c_str(), path.c_str(),
+}
+
+void AtomicFileWriter::Commit() {
+  State& s = *state_;
+  // Until the move the real name still holds the earlier file; a failure only has to take the
+  // temporary file away again, which the destructor does.
+  if (s.failed || !FlushFileBuffers(s.file.get()) || !s.file.Close()) {
+    s.failed = true;
+    throw EWriteError("Stream-Schreibfehler");
+  }
+  if (!MoveFileExA(s.temporary.c_str(), s.path.c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     const DWORD code = GetLastError();
-    discard();
-    ThrowCreateError(path, static_cast<int>(code));
+    s.Discard();
+    ThrowCreateError(s.path, static_cast<int>(code));
   }
+  s.temporary.clear();
+  s.committed = true;
 }
+
+void RemoveAbandonedTemporaryFiles(const std::string& folder, std::string_view namePrefix) {
+  WIN32_FIND_DATAA found{};
+  const std::string pattern = folder + std::string(namePrefix) + "*.tmp";
+  const HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  const unsigned long self = GetCurrentProcessId();
+  do {
+    if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0)
+      continue;
+    const unsigned long process = detail::TemporaryFileProcess(found.cFileName, namePrefix);
+    if (process != 0 && process != self && ProcessHasEnded(process)) {
+      DeleteFileA((folder + found.cFileName).c_str());
+    }
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+}
+
+// The console's Ctrl+C ends the process from a thread of its own while the temporary file is
+// still open, and an open file cannot be deleted: a later run removes it.
+void RemoveTemporaryFilesOnSignal() noexcept {}
 
 }  // namespace veltrano

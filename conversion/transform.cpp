@@ -67,6 +67,8 @@ void RunTransform(const std::string& inputPath, ConversionLists& lists, Transfor
 
   const std::string outputPath =
       FolderOfPath(inputPath) + "contacts_users_" + std::to_string(accepted) + ".csv";
+  // What killed runs left where no file can be written without a name goes first.
+  RemoveAbandonedTemporaryFiles(FolderOfPath(inputPath), "contacts_users_");
   WriteFileAtomically(outputPath, lists.slContacts.Text());
   log.AddLine("File written to: " + outputPath);
   log.AddLine("=====> Done <======");

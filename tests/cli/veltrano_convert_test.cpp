@@ -2,17 +2,20 @@
 
 #include <fcntl.h>
 #include <pty.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -155,6 +158,74 @@ TEST_F(VeltranoConvert, DoubleDashLetsAnInputBeginWithADash) {
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(std::filesystem::exists(PathOf("contacts_users_1.csv")));
 }
+
+// Whether the process has a file open in folder other than the one named input: the contacts
+// file being written, with or without a name.
+bool WritesInto(pid_t process, const std::filesystem::path& folder, const std::string& input) {
+  std::error_code error;
+  const std::filesystem::path descriptors = "/proc/" + std::to_string(process) + "/fd";
+  for (const auto& entry : std::filesystem::directory_iterator(descriptors, error)) {
+    const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+    if (target.rfind(folder.string() + "/", 0) == 0 && target != input) return true;
+  }
+  return false;
+}
+
+class KilledRun : public VeltranoConvert, public testing::WithParamInterface<int> {};
+
+// Killed while it writes the contacts file, the run leaves the earlier file as it was and no
+// other file; a signal it can catch ends it by that signal all the same.
+TEST_P(KilledRun, LeavesTheFolderAsItWas) {
+  const int signal = GetParam();
+  std::string bytes;
+  for (int i = 0; i < 400000; ++i)
+    bytes += std::to_string(1000000 + i) + ",DL1ABC,Hans Muster,Mainz,Rheinland-Pfalz,,Germany\n";
+  const std::string input = WriteInput(bytes);
+  const std::string earlier = "earlier contacts\r\n";
+  WriteInput(earlier, "contacts_users_400000.csv");
+
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, signal);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);  // not ignored, whatever ctest does
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  std::vector<std::string> args = {input};
+  std::vector<char*> argv = Argv(args);
+  pid_t child = -1;
+  ASSERT_EQ(posix_spawn(&child, argv[0], &actions, &attributes, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+
+  // Waits for the write to begin; a run that ends first has written the file whole.
+  bool caught = false;
+  int status = 0;
+  while (!(caught = WritesInto(child, folder_, input))) {
+    if (waitpid(child, &status, WNOHANG) == child) break;
+    std::this_thread::yield();
+  }
+  if (!caught) GTEST_SKIP() << "the run ended before it could be caught writing";
+  kill(child, signal);
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+
+  ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+  EXPECT_EQ(WTERMSIG(status), signal);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"UserDb.bin", "contacts_users_400000.csv"}));
+  EXPECT_EQ(ReadBytes(PathOf("contacts_users_400000.csv")), earlier);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, KilledRun, testing::Values(SIGKILL, SIGTERM, SIGINT),
+                         [](const testing::TestParamInfo<int>& param) {
+                           return std::string(sigabbrev_np(param.param));
+                         });
 
 TEST_F(VeltranoConvert, DrawsTheBarWhenStandardErrorIsATerminal) {
   std::string bytes;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -107,6 +108,38 @@ INSTANTIATE_TEST_SUITE_P(Earlier, BlockedOutputTest,
                          testing::Values(BlockedOutputCase{"ReadOnly", true, false},
                                          BlockedOutputCase{"Locked", false, true}),
                          [](const auto& p) { return std::string(p.param.label); });
+
+// A process id that no process has now: a child's, once it has ended and its handles are closed.
+DWORD EndedProcess() {
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION child{};
+  char command[] = "cmd.exe /c exit 0";
+  if (!CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                      &startup, &child)) {
+    return 0;
+  }
+  WaitForSingleObject(child.hProcess, INFINITE);
+  CloseHandle(child.hThread);
+  CloseHandle(child.hProcess);
+  return child.dwProcessId;
+}
+
+// What a run killed from the task manager leaves goes with the next run in that folder.
+TEST_F(TransformTest, RemovesTheTemporaryFilesOfEndedRunsOnly) {
+  const std::string input = WriteInput(kRecord);
+  const DWORD ended = EndedProcess();
+  ASSERT_NE(ended, 0u) << "no child process";
+  const std::string endedRun = "contacts_users_5.csv.~" + std::to_string(ended) + "-0.tmp";
+  const std::string thisRun =
+      "contacts_users_5.csv.~" + std::to_string(GetCurrentProcessId()) + "-7.tmp";
+  const std::string other = "notes.txt.~" + std::to_string(ended) + "-0.tmp";
+  for (const std::string& name : {endedRun, thisRun, other}) WriteInput("partial", name);
+  Run(input);
+  Lines left = {"UserDb.bin", "contacts_users_1.csv", thisRun, other};
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(FolderNames(), left);
+}
 
 // The folder of the input is cut at its last "\" or ":", a drive letter alone included.
 TEST(FolderOfPathOnWindows, CutsAfterTheLastBackslashOrColon) {

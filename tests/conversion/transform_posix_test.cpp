@@ -1,11 +1,15 @@
 // Failures only a POSIX system can stage: a full disk (a small tmpfs in a mount namespace of the
-// test's own, or a file size limit), a read-only folder, and the exact strerror texts.
+// test's own, or a file size limit), a read-only folder, a pipe or a device put in the input's
+// place, what killed runs left behind, and the exact strerror texts.
 
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +17,7 @@
 #include <string>
 
 #include "conversion/errors.h"
+#include "conversion/file_io.h"
 #include "test_support/expect_throw.h"
 #include "transform_fixture.h"
 
@@ -55,6 +60,88 @@ TEST_F(TransformTest, ReplacedContactsFileKeepsItsPermissions) {
   EXPECT_EQ(fs::status(PathOf("contacts_users_1.csv")).permissions(),
             fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(ReadBytes(PathOf("contacts_users_1.csv")), "1234567,DL1ABC Hans,Mainz|GER\r\n");
+}
+
+TEST_F(TransformTest, WriteProtectedContactsFileIsRefusedAndLeftAlone) {
+  const std::string input = WriteInput("1234567,DL1ABC,Hans,Mainz,,,Germany\n");
+  const std::string output = WriteInput("earlier\r\n", "contacts_users_1.csv");
+  namespace fs = std::filesystem;
+  const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(output, readOnly);
+  EXPECT_THROW_MSG(Run(input), EFCreateError,
+                   "Datei \"" + output + "\" kann nicht erstellt werden. Permission denied");
+  EXPECT_EQ(ReadBytes(output), "earlier\r\n");
+  EXPECT_EQ(fs::status(output).permissions(), readOnly);
+  EXPECT_EQ(FolderNames(), (Lines{"UserDb.bin", "contacts_users_1.csv"}));
+  EXPECT_EQ(log_.lines.back(), "Lines ignored  : 0");
+}
+
+struct SwappedInputCase {
+  const char* label;
+  void (*putInPlace)(const std::string& path);
+};
+
+class SwappedInputTest : public TransformTest,
+                         public testing::WithParamInterface<SwappedInputCase> {
+ protected:
+  void TearDown() override {
+    SetBeforeInputOpenHook({});
+    alarm(0);
+    TransformTest::TearDown();
+  }
+};
+
+// The caller found a regular file; by the time the run opens the name it stands for something
+// that would block the open or never end. The run must neither hang nor read without end.
+TEST_P(SwappedInputTest, FailsToOpenWithoutReadingIt) {
+  const std::string input = WriteInput("1234567,DL1ABC,Hans,Mainz,,,Germany\n");
+  SetBeforeInputOpenHook([](const std::string& path) {
+    std::filesystem::remove(path);
+    GetParam().putInPlace(path);
+  });
+  alarm(30);  // a hang ends the test with SIGALRM instead of holding the suite
+  EXPECT_THROW_MSG(Run(input), EFOpenError,
+                   "Datei " + input + " kann nicht geöffnet werden. Not a regular file");
+  EXPECT_TRUE(log_.lines.empty());
+  EXPECT_EQ(FolderNames(), Lines{"UserDb.bin"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Swaps, SwappedInputTest,
+    testing::Values(SwappedInputCase{"Fifo",
+                                     [](const std::string& path) {
+                                       ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+                                     }},
+                    SwappedInputCase{"LinkToDevZero",
+                                     [](const std::string& path) {
+                                       std::filesystem::create_symlink("/dev/zero", path);
+                                     }}),
+    [](const testing::TestParamInfo<SwappedInputCase>& param) { return param.param.label; });
+
+// A process id that no process has now: a child's, once it has ended and been waited for.
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(TransformTest, RemovesTheTemporaryFilesOfEndedRunsOnly) {
+  const std::string input = WriteInput("1234567,DL1ABC,Hans,Mainz,,,Germany\n");
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string running = std::to_string(getppid());
+  const Lines staged = {
+      "contacts_users_3396000.csv.~" + ended + "-0.tmp",  // removed
+      "contacts_users_1.csv.~" + ended + "-12.tmp",       // removed
+      "contacts_users_1.csv.~" + running + "-0.tmp",      // its run goes on
+      "notes.txt.~" + ended + "-0.tmp",                   // not a contacts file's
+      "contacts_users_1.csv.~" + ended + "-0.tmp.keep",   // not of this naming
+  };
+  for (const std::string& name : staged) WriteInput("partial", name);
+  Run(input);
+  Lines left = {"UserDb.bin", "contacts_users_1.csv", staged[2], staged[3], staged[4]};
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(FolderNames(), left);
 }
 
 TEST_F(TransformTest, FileSizeLimitFailsLikeAFullDiskAndKeepsTheEarlierFile) {
