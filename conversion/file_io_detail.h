@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-// What the two platform files of the file layer share; no part of the layer's interface.
+// What the two platform files of the file layer share, beside the layer's interface.
 
 namespace veltrano::detail {
 
