@@ -1,5 +1,7 @@
 // veltrano-stamp-crc <program file>: gives the program file the CRC trailer that the program
-// checks at start. Runs after every link of the program.
+// checks at start. Runs after every link of the program and after its installation.
+// veltrano-stamp-crc --check <program file>: the program's own check; exit code 0 for an intact
+// file, 1 for a damaged one, 2 for one that cannot be read.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,8 +14,21 @@
 #include "reporter/file_crc.h"
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--check") {
+    switch (veltrano::CheckFileCrc(argv[2])) {
+      case veltrano::FileCrcState::Intact:
+        return 0;
+      case veltrano::FileCrcState::Damaged:
+        std::cerr << "veltrano-stamp-crc: " << argv[2] << " is damaged\n";
+        return 1;
+      case veltrano::FileCrcState::Unreadable:
+        break;
+    }
+    std::cerr << "veltrano-stamp-crc: cannot read " << argv[2] << '\n';
+    return 2;
+  }
   if (argc != 2) {
-    std::cerr << "usage: veltrano-stamp-crc <program file>\n";
+    std::cerr << "usage: veltrano-stamp-crc [--check] <program file>\n";
     return 2;
   }
   const std::string path = argv[1];

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of the named groups that are not installed yet.
-# Usage: scripts/deps.sh [build|test|gui|fuzz|windows]...   (default: build)
+# Usage: scripts/deps.sh [build|test|gui|fuzz|windows|package]...   (default: build)
 set -euo pipefail
 
 declare -A group=(
-  [build]="cmake g++ make"
-  [test]="cmake g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format"
-  [gui]="qt6-base-dev libgl-dev libx11-dev xvfb xauth xdotool libboost-stacktrace-dev zlib1g-dev shared-mime-info"
+  [build]="cmake g++ make help2man"
+  [test]="cmake g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format desktop-file-utils appstream man-db"
+  [gui]="qt6-base-dev libgl-dev libx11-dev xvfb xauth xdotool libboost-stacktrace-dev zlib1g-dev shared-mime-info librsvg2-bin"
   [fuzz]="clang libclang-rt-14-dev"
   [windows]="g++-mingw-w64-x86-64-posix wine64"
+  [package]="dpkg-dev lintian debootstrap"
 )
 
 wanted=()

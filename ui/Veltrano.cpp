@@ -1,5 +1,6 @@
 #include "reporter/program_check.h"
 #include "reporter/reporter_application.h"
+#include "ui/program_icon.h"
 #include "ui/program_title.h"
 #include "ui/uVeltrano.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
   if (!veltrano::ProgramFileIntact(argc, argv)) return 0;
   veltrano::ReporterApplication app(argc, argv);
   QApplication::setApplicationName(veltrano::ProgramTitle());
+  veltrano::SetProgramIdentity();
   veltrano::TfrmUserDb window;
   veltrano::frmUserDb = &window;
   window.show();
