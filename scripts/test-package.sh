@@ -100,7 +100,10 @@ grep -E '^(Need to get|After this operation)' "$work/apt.log" || true
 in_root "dpkg-query -W -f='\${Status}' veltrano | grep -q 'install ok installed'" ||
   fail "veltrano is not installed"
 # What the user's test needs beyond the package: an X server, a hand on it, a manual reader.
-in_root "apt-get install -y -q --no-install-recommends xvfb xauth xdotool x11-utils man-db" \
+# The menu entry is started with gio, as a desktop does, and the AppStream data read as a software
+# centre does.
+in_root "apt-get install -y -q --no-install-recommends xvfb xauth xdotool x11-utils man-db \
+  libglib2.0-bin appstream" \
   >"$work/tools.log" 2>&1 || { tail -n 30 "$work/tools.log"; fail "the test tools did not install"; }
 in_root "useradd --create-home --shell /bin/bash radio"
 
@@ -123,14 +126,31 @@ grep -qE "veltrano-convert +- +convert a DMR user database" man.txt || fail "man
 grep -q -- "--help" man.txt || fail "the page lacks --help"
 MANPAGER=cat man Veltrano | grep -q "^SYNOPSIS" || fail "no page for Veltrano"
 
-# The window, under an X server of its own: shown (so the stripped program passed its own check),
-# with its icon; a run that fails gives a bug report; closed as a window manager would.
+# The window, under an X server of its own: started from its menu entry, then from the command
+# line: shown (so the stripped program passed its own check), with its icon; a run that fails
+# gives a bug report; closed as a window manager would.
 cat >window.sh <<"SCRIPT"
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
+title="^Transform UserDb\.bin for MD9600/MD2017 usage\$"
+# A Veltrano of this user (the machine'"'"'s /proc shows every process of the host).
+running() {
+  local p
+  for p in /proc/[0-9]*; do
+    [[ -O $p && $(cat "$p/comm" 2>/dev/null) == Veltrano ]] && return 0
+  done
+  return 1
+}
+gio launch /usr/share/applications/org.veltrano.Veltrano.desktop
+main=$(timeout 30 xdotool search --sync --onlyvisible --name "$title" | head -n1) || true
+[[ -n $main ]] || fail "the menu entry did not start the window"
+x11_close_window "$main"
+for _ in $(seq 100); do running || break; sleep 0.1; done
+running && fail "the window started from the menu did not end"
+
 Veltrano >window.log 2>&1 &
 pid=$!
-main=$(timeout 30 xdotool search --sync --onlyvisible --name "^Transform UserDb\.bin for MD9600/MD2017 usage\$" | head -n1) || true
+main=$(timeout 30 xdotool search --sync --onlyvisible --name "$title" | head -n1) || true
 [[ -n $main ]] || fail "the window did not appear: $(cat window.log)"
 xprop -id "$main" _NET_WM_ICON | grep -q "Icon (48 x 48)" || fail "the window has no icon"
 xprop -id "$main" WM_CLASS | grep -q "\"Veltrano\"" || fail "WM_CLASS: $(xprop -id "$main" WM_CLASS)"
@@ -157,6 +177,10 @@ grep -q "FormPosAndSize" ~/.config/veltrano/user.reg || fail "the placement was 
 [[ ! -e /usr/bin/bugreport.txt ]] || fail "a report was written beside the program"
 echo "user test passed"
 '
+in_root "appstreamcli refresh-cache --force >/dev/null && appstreamcli get org.veltrano.Veltrano" \
+  >"$work/appstream.log" 2>&1 || { cat "$work/appstream.log"; fail "AppStream does not know it"; }
+grep -q "^Identifier: org.veltrano.Veltrano \[desktop-application\]" "$work/appstream.log" || fail "AppStream: $(cat "$work/appstream.log")"
+
 printf '%s\n' "$user_test" >"$root/home/radio/user_test.sh"
 in_root "runuser -u radio -- env -i HOME=/home/radio USER=radio LANG=C.UTF-8 \
   PATH=/usr/local/bin:/usr/bin:/bin bash -euo pipefail /home/radio/user_test.sh" ||
