@@ -45,7 +45,7 @@ fi
 # The menu entry and the AppStream data as the desktop's tools read them.
 desktop=$prefix/share/applications/$id.desktop
 desktop-file-validate "$desktop" >"$work/desktop.log" || fail "desktop file: $(cat "$work/desktop.log")"
-grep -q 'error' "$work/desktop.log" && fail "desktop file: $(cat "$work/desktop.log")"
+grep -qE 'error|warning' "$work/desktop.log" && fail "desktop file: $(cat "$work/desktop.log")"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work/as.log" ||
   fail "metainfo: $(cat "$work/as.log")"
 value() { sed -n "s/^$1=//p" "$desktop"; }
