@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 
 namespace veltrano::hive {
 namespace {
@@ -11,6 +13,7 @@ constexpr std::string_view kRoot = "HKEY_CURRENT_USER";
 constexpr std::string_view kEol = "\r\n";
 // regedit wraps hex data so that no line passes 80 columns.
 constexpr std::size_t kHexLineLimit = 77;
+constexpr const char* kTooLarge = "more settings than a settings file may hold";
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -176,12 +179,14 @@ bool Key::Set(Value value) {
   return true;
 }
 
-Key* Hive::Find(std::string_view path) {
-  for (Key& k : keys) {
+const Key* Hive::Find(std::string_view path) const {
+  for (const Key& k : keys) {
     if (EqualsNoCase(k.path, path)) return &k;
   }
   return nullptr;
 }
+
+Key* Hive::Find(std::string_view path) { return const_cast<Key*>(std::as_const(*this).Find(path)); }
 
 Key& Hive::Create(std::string_view path, bool* created) {
   if (created) *created = false;
@@ -206,36 +211,172 @@ Key& Hive::Create(std::string_view path, bool* created) {
   return *Find(path);
 }
 
+namespace {
+
+// Hands out the lines of a text one at a time, without their CR LF or LF ends; a text ending in
+// a line end has an empty last line, as an editor shows it.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : text_(text) {}
+  bool Next(std::string_view* line) {
+    if (done_) return false;
+    ++number_;
+    std::size_t nl = text_.find('\n', pos_);
+    if (nl == std::string_view::npos) {
+      *line = text_.substr(pos_);
+      done_ = true;
+    } else {
+      *line = text_.substr(pos_, nl - pos_);
+      pos_ = nl + 1;
+    }
+    if (!line->empty() && line->back() == '\r') line->remove_suffix(1);
+    return true;
+  }
+  std::size_t number() const { return number_; }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  std::size_t number_ = 0;
+  bool done_ = false;
+};
+
+std::string FoldedName(std::string_view name) {
+  std::string out(name);
+  for (char& c : out) c = LowerAscii(c);
+  return out;
+}
+
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>>;
+
+// Builds a hive from the file's lines with an index of locations and values, so that a file of
+// many locations or of many values in one location is read in linear time. It counts the bytes
+// that the hive keeps (location paths, value names and data): the locations above a listed one
+// are kept too, so a short line can make a large hive, and the count is what bounds it.
+class HiveBuilder {
+ public:
+  HiveBuilder(Hive& hive, std::size_t limit) : hive_(hive), limit_(limit) {}
+
+  // Returns the index of the location path, created with every missing one above it, or
+  // nothing when the hive would grow past the limit.
+  std::optional<std::size_t> Create(std::string_view path) {
+    if (path.empty()) {
+      if (!hasRoot_) {
+        // The root goes first, as Hive::Create puts it.
+        hive_.keys.insert(hive_.keys.begin(), Key{});
+        values_.insert(values_.begin(), NameIndex{});
+        for (auto& entry : keys_) ++entry.second;
+        keys_.emplace(std::string(), 0);
+        hasRoot_ = true;
+      }
+      return 0;
+    }
+    const std::string folded = FoldedName(path);
+    std::vector<std::size_t> ends;  // the lengths of path and of each location above it
+    for (std::size_t i = 0; i < path.size(); ++i) {
+      if (path[i] == '\\') ends.push_back(i);
+    }
+    ends.push_back(path.size());
+    // The deepest location that exists already; every one below it is new.
+    std::size_t existing = ends.size();
+    std::size_t found = 0;
+    while (existing > 0) {
+      auto hit = keys_.find(std::string_view(folded).substr(0, ends[existing - 1]));
+      if (hit != keys_.end()) {
+        found = hit->second;
+        break;
+      }
+      if (!Charge(ends[existing - 1])) return std::nullopt;
+      --existing;
+    }
+    if (existing == ends.size()) return found;
+    // New locations take the spelling of the ones above them that exist already.
+    std::string spelled(path);
+    if (existing > 0) spelled.replace(0, ends[existing - 1], hive_.keys[found].path);
+    for (std::size_t level = existing; level < ends.size(); ++level) {
+      found = hive_.keys.size();
+      hive_.keys.push_back(Key{spelled.substr(0, ends[level]), {}});
+      values_.emplace_back();
+      keys_.emplace(folded.substr(0, ends[level]), found);
+    }
+    return found;
+  }
+
+  // Sets a value of the location at index, a later line for the same name winning; false when
+  // the hive would grow past the limit.
+  bool Set(std::size_t index, Value value) {
+    if (!Charge(value.name.size() + value.data.size())) return false;
+    std::vector<Value>& values = hive_.keys[index].values;
+    auto [slot, added] = values_[index].emplace(FoldedName(value.name), values.size());
+    if (added) {
+      values.push_back(std::move(value));
+    } else {
+      values[slot->second].kind = value.kind;
+      values[slot->second].data = std::move(value.data);
+    }
+    return true;
+  }
+
+ private:
+  bool Charge(std::size_t bytes) {
+    if (bytes > limit_ - kept_) return false;
+    kept_ += bytes;
+    return true;
+  }
+
+  Hive& hive_;
+  std::size_t limit_;
+  std::size_t kept_ = 0;
+  bool hasRoot_ = false;
+  NameIndex keys_;
+  std::vector<NameIndex> values_;
+};
+
+// Appends the comma-separated hex bytes of body to data; false when body holds anything else.
+bool AppendHexBytes(std::string_view body, std::string& data) {
+  if (body.empty()) return true;
+  while (true) {
+    std::size_t comma = body.find(',');
+    auto byte = ParseHex(Trim(body.substr(0, comma)), 2);
+    if (!byte) return false;
+    data += static_cast<char>(*byte);
+    if (comma == std::string_view::npos) return true;
+    body.remove_prefix(comma + 1);
+  }
+}
+
+}  // namespace
+
 std::variant<Hive, ParseError> ParseHive(std::string_view text) {
   Hive hive;
   if (text.empty()) return hive;
-
-  std::vector<std::string_view> lines;
-  for (std::size_t start = 0; start <= text.size();) {
-    std::size_t nl = text.find('\n', start);
-    std::string_view line =
-        text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (nl == std::string_view::npos) break;
-    start = nl + 1;
-  }
-
-  auto error = [&](std::size_t index, std::string reason) {
-    return ParseError{index + 1, std::string(lines[index]), std::move(reason)};
+  HiveBuilder builder(hive, kMaxHiveFileSize);
+  LineReader lines(text);
+  std::string_view raw;
+  auto error = [&](std::size_t number, std::string_view line, std::string reason) {
+    return ParseError{number, std::string(line), std::move(reason)};
   };
 
-  if (Trim(lines[0]) != "REGEDIT4") return error(0, "the file does not begin with REGEDIT4");
+  lines.Next(&raw);
+  if (Trim(raw) != "REGEDIT4") return error(1, raw, "the file does not begin with REGEDIT4");
 
-  std::optional<std::string> section;
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    std::string_view line = Trim(lines[i]);
+  std::optional<std::size_t> section;
+  while (lines.Next(&raw)) {
+    std::string_view line = Trim(raw);
     if (line.empty() || line.front() == ';') continue;
 
     if (line.front() == '[') {
-      if (line.back() != ']') return error(i, "a section line does not end with ]");
+      if (line.back() != ']') {
+        return error(lines.number(), raw, "a section line does not end with ]");
+      }
       std::string_view inner = line.substr(1, line.size() - 2);
-      if (!inner.empty() && inner.front() == '-') return error(i, "deleting a location");
+      if (!inner.empty() && inner.front() == '-') {
+        return error(lines.number(), raw, "deleting a location");
+      }
       std::string_view path;
       if (EqualsNoCase(inner, kRoot)) {
         path = {};
@@ -243,17 +384,22 @@ std::variant<Hive, ParseError> ParseHive(std::string_view text) {
                  inner[kRoot.size()] == '\\') {
         path = inner.substr(kRoot.size() + 1);
       } else {
-        return error(i, "a location outside HKEY_CURRENT_USER");
+        return error(lines.number(), raw, "a location outside HKEY_CURRENT_USER");
       }
       for (std::string_view part : SplitPath(path)) {
-        if (!IsStorableName(part, true)) return error(i, "an empty location name");
+        if (!IsStorableName(part, true)) {
+          return error(lines.number(), raw, "an empty location name");
+        }
       }
-      section = hive.Create(path).path;
+      section = builder.Create(path);
+      if (!section) return error(lines.number(), raw, kTooLarge);
       continue;
     }
 
-    if (line.front() != '"' && line.front() != '@') return error(i, "not a section or a value");
-    if (!section) return error(i, "a value before the first section");
+    if (line.front() != '"' && line.front() != '@') {
+      return error(lines.number(), raw, "not a section or a value");
+    }
+    if (!section) return error(lines.number(), raw, "a value before the first section");
     std::string_view rest;
     Value value;
     if (line.front() == '@') {
@@ -261,26 +407,28 @@ std::variant<Hive, ParseError> ParseHive(std::string_view text) {
     } else {
       std::string reason;
       auto name = Unquote(line, &rest, &reason);
-      if (!name) return error(i, reason);
+      if (!name) return error(lines.number(), raw, reason);
       value.name = std::move(*name);
     }
     rest = Trim(rest);
-    if (rest.empty() || rest.front() != '=') return error(i, "no = after the value name");
+    if (rest.empty() || rest.front() != '=') {
+      return error(lines.number(), raw, "no = after the value name");
+    }
     rest = Trim(rest.substr(1));
-    std::size_t first = i;
 
     if (!rest.empty() && rest.front() == '"') {
       std::string_view after;
       std::string reason;
       auto data = Unquote(rest, &after, &reason);
-      if (!data) return error(i, reason);
-      if (!Trim(after).empty()) return error(i, "something after the quoted text");
+      if (!data) return error(lines.number(), raw, reason);
+      if (!Trim(after).empty())
+        return error(lines.number(), raw, "something after the quoted text");
       value.kind = ValueKind::Text;
       value.data = std::move(*data);
       value.data += '\0';
     } else if (StartsWithNoCase(rest, "dword:")) {
       auto n = ParseHex(rest.substr(6), 8);
-      if (!n) return error(i, "a dword that is not 1 to 8 hex digits");
+      if (!n) return error(lines.number(), raw, "a dword that is not 1 to 8 hex digits");
       value.kind = ValueKind::Number;
       for (int b = 0; b < 4; ++b) value.data += static_cast<char>((*n >> (8 * b)) & 0xFF);
     } else if (StartsWithNoCase(rest, "hex")) {
@@ -290,35 +438,43 @@ std::variant<Hive, ParseError> ParseHive(std::string_view text) {
         std::size_t close = rest.find(')');
         auto kind =
             close == std::string_view::npos ? std::nullopt : ParseHex(rest.substr(1, close - 1), 8);
-        if (!kind) return error(i, "a hex kind that is not a hex number");
+        if (!kind) return error(lines.number(), raw, "a hex kind that is not a hex number");
         value.kind = static_cast<ValueKind>(*kind);
         rest.remove_prefix(close + 1);
       }
-      if (rest.empty() || rest.front() != ':') return error(i, "no : after hex");
-      std::string body(Trim(rest.substr(1)));
+      if (rest.empty() || rest.front() != ':') return error(lines.number(), raw, "no : after hex");
+      // Each line's bytes are taken as it comes; a byte may not span a continuation, but a
+      // continuation may begin with the comma that ends the byte before it.
+      const std::size_t first = lines.number();
+      const std::string_view firstLine = raw;
+      std::string_view body = Trim(rest.substr(1));
+      std::string pending;
+      bool gathered = false;
       while (!body.empty() && body.back() == '\\') {
-        body.pop_back();
-        if (++i >= lines.size()) return error(first, "hex data continued past the end");
-        body += Trim(lines[i]);
-      }
-      if (!body.empty()) {
-        std::size_t start = 0;
-        while (true) {
-          std::size_t comma = body.find(',', start);
-          auto byte =
-              ParseHex(Trim(std::string_view(body).substr(
-                           start, comma == std::string::npos ? std::string::npos : comma - start)),
-                       2);
-          if (!byte) return error(first, "hex data that is not comma-separated bytes");
-          value.data += static_cast<char>(*byte);
-          if (comma == std::string::npos) break;
-          start = comma + 1;
+        body.remove_suffix(1);
+        pending += body;
+        if (!lines.Next(&raw)) return error(first, firstLine, "hex data continued past the end");
+        body = Trim(raw);
+        // Whole bytes of what has gathered so far go into the value at once, so that the
+        // gathered text stays short whatever the length of the data.
+        std::size_t lastComma = pending.rfind(',');
+        if (lastComma != std::string::npos) {
+          if (!AppendHexBytes(std::string_view(pending).substr(0, lastComma), value.data)) {
+            return error(first, firstLine, "hex data that is not comma-separated bytes");
+          }
+          pending.erase(0, lastComma + 1);
+          gathered = true;
         }
       }
+      pending += body;
+      // After a comma a byte must follow, also on the last line.
+      if ((gathered && pending.empty()) || !AppendHexBytes(pending, value.data)) {
+        return error(first, firstLine, "hex data that is not comma-separated bytes");
+      }
     } else {
-      return error(i, "a value that is neither text, dword nor hex");
+      return error(lines.number(), raw, "a value that is neither text, dword nor hex");
     }
-    hive.Find(*section)->Set(std::move(value));
+    if (!builder.Set(*section, std::move(value))) return error(lines.number(), raw, kTooLarge);
   }
   return hive;
 }

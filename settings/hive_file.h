@@ -39,6 +39,7 @@ struct Hive {
   // Returns the location path (ASCII case ignored), or null. The root is only listed once it
   // holds a value, yet it always exists.
   Key* Find(std::string_view path);
+  const Key* Find(std::string_view path) const;
   // Returns the location path, created with every missing one above it; created tells whether
   // anything was added.
   Key& Create(std::string_view path, bool* created = nullptr);
@@ -52,9 +53,14 @@ struct ParseError {
   std::string reason;
 };
 
-// Reads REGEDIT4 text: CRLF or LF line ends, ";" comment lines and hex continuation lines
-// accepted. Anything else than HKEY_CURRENT_USER and regedit's delete forms are errors, so that
-// a file this store does not fully understand is never rewritten.
+// The largest settings file that is read, and the most that the hive read from one may hold.
+// Anything larger is not a file of this program's settings.
+constexpr std::size_t kMaxHiveFileSize = std::size_t{16} << 20;
+
+// Reads REGEDIT4 text in time linear in its length: CRLF or LF line ends, ";" comment lines and
+// hex continuation lines accepted. Anything else than HKEY_CURRENT_USER, regedit's delete forms
+// and a hive that would hold more than kMaxHiveFileSize bytes are errors, so that a file this
+// store does not fully understand is never rewritten.
 std::variant<Hive, ParseError> ParseHive(std::string_view text);
 
 // Writes the hive as regedit exports it (CRLF, every location as its section). Values that a
@@ -67,6 +73,10 @@ bool IsStorableName(std::string_view name, bool keyPart);
 // Returns a store on the hive file file (its folder is created on the first write); root as in
 // OpenUserStoreAt. Never throws beyond std::bad_alloc.
 std::unique_ptr<SettingsStore> OpenHiveFileStore(std::string file, std::string root = {});
+
+// For tests: with false, writes use the named temporary file that a system without unnamed
+// files falls back to.
+void UseUnnamedTemporaryFiles(bool use);
 
 // Returns ${XDG_CONFIG_HOME:-$HOME/.config}/veltrano/user.reg, or empty text when neither names
 // a folder.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace veltrano {
 
@@ -82,5 +83,10 @@ std::unique_ptr<SettingsStore> OpenUserStore();
 // user's root (created on the first open that creates). Lets tests work in a throw-away location
 // on every back end.
 std::unique_ptr<SettingsStore> OpenUserStoreAt(const std::string& root);
+
+// Returns, once each and in order, the lines that the store has for the user since the last call:
+// a settings file that could not be read and was kept aside under another name. The registry
+// has none.
+std::vector<std::string> TakeStoreNotices();
 
 }  // namespace veltrano

@@ -1,18 +1,25 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <mutex>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "settings/hive_file.h"
 #include "settings/settings_store.h"
@@ -66,11 +73,14 @@ bool IsValidPath(std::string_view path) {
 
 // Every read and write meets a broken file again; one line per distinct fault is enough to tell
 // the user which file and line keep the settings from being read.
-void ReportOnce(std::string line) {
+// Returns whether the line was new.
+bool ReportOnce(std::string line) {
   static std::mutex mutex;
   static std::set<std::string> reported;
   std::lock_guard lock(mutex);
-  if (reported.insert(line).second) std::fprintf(stderr, "%s\n", line.c_str());
+  if (!reported.insert(line).second) return false;
+  std::fprintf(stderr, "%s\n", line.c_str());
+  return true;
 }
 
 std::string Printable(std::string_view text) {
@@ -89,8 +99,14 @@ class FileDescriptor {
   ~FileDescriptor() {
     if (fd_ >= 0) ::close(fd_);
   }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+      if (fd_ >= 0) ::close(fd_);
+      fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+  }
   int get() const { return fd_; }
   // Closes now, so that a failing close (a late write error) is seen.
   bool Close() {
@@ -114,6 +130,101 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
+std::mutex noticeMutex;
+std::vector<std::string> pendingNotices;
+
+void AddNotice(std::string line) {
+  std::lock_guard lock(noticeMutex);
+  pendingNotices.push_back(std::move(line));
+}
+
+std::atomic<bool> unnamedTemporaryFiles{true};
+
+constexpr const char* kTooLarge = "as it is larger than 16 MiB";
+
+std::string FolderOf(const std::string& file) {
+  std::string folder = std::filesystem::path(file).parent_path().string();
+  return folder.empty() ? std::string(".") : folder;
+}
+
+// The file that a path names once the links at its end are followed: a settings file linked
+// from elsewhere (dotfiles kept in a repository) is replaced where it lies, and the link stays.
+// A chain too long to follow gives its last link; opening it fails on its own.
+std::string FollowLinks(const std::string& file) {
+  std::string path = file;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    std::string target(static_cast<std::size_t>(st.st_size) + 256, '\0');
+    ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) break;
+    target.resize(static_cast<std::size_t>(n));
+    path = target.front() == '/' ? target : FolderOf(path) + "/" + target;
+  }
+  if (path == file) return path;
+  // The name that the user is told: the folder without the ".." of a relative link.
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::canonical(FolderOf(path), ec);
+  return ec ? path : (folder / std::filesystem::path(path).filename()).string();
+}
+
+// The temporary file of a writer beside target: the writer's process id in its name tells a
+// later writer whether it is left over.
+std::string TemporaryName(const std::string& target, pid_t pid) {
+  return target + ".~" + std::to_string(pid) + ".tmp";
+}
+
+// Removes the temporary files beside target whose writer has ended without removing its own;
+// only where unnamed files are not available can a kill leave one. Runs under the store's lock,
+// so no live writer of this store is between its write and its rename.
+void RemoveLeftoverTemporaryFiles(const std::string& target) {
+  const std::string folder = FolderOf(target);
+  const std::string prefix = std::filesystem::path(target).filename().string() + ".~";
+  constexpr std::string_view kSuffix = ".tmp";
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    std::string_view name = entry->d_name;
+    if (name.size() <= prefix.size() + kSuffix.size() || !name.starts_with(prefix) ||
+        !name.ends_with(kSuffix)) {
+      continue;
+    }
+    std::string_view digits =
+        name.substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+      continue;
+    }
+    const pid_t pid = static_cast<pid_t>(std::stol(std::string(digits)));
+    if (pid <= 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+// Renames from to to, never over something that is there already.
+bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+    return true;
+  }
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the flag: the store's lock keeps other writers of the store away.
+  struct stat st {};
+  if (::lstat(to.c_str(), &st) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::string LocalTimeStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  return stamp;
+}
+
 class HiveFileStore : public SettingsStore {
  public:
   HiveFileStore(std::string file, std::string root)
@@ -130,7 +241,7 @@ class HiveFileStore : public SettingsStore {
       Loaded loaded = Load();
       if (!loaded.ok) return nullptr;
       if (full.empty()) return std::make_unique<HiveKey>(std::string());
-      const hive::Key* key = loaded.hive.Find(full);
+      const hive::Key* key = loaded.hive->Find(full);
       return key ? std::make_unique<HiveKey>(key->path) : nullptr;
     }
     std::string found;
@@ -151,7 +262,7 @@ class HiveFileStore : public SettingsStore {
     if (!usable_) return std::nullopt;
     Loaded loaded = Load();
     if (!loaded.ok) return std::nullopt;
-    const hive::Key* k = loaded.hive.Find(static_cast<const HiveKey&>(key).path);
+    const hive::Key* k = loaded.hive->Find(static_cast<const HiveKey&>(key).path);
     const hive::Value* v = k ? k->Get(name) : nullptr;
     if (!v) return std::nullopt;
     return StoredValue{v->kind, v->data};
@@ -171,24 +282,62 @@ class HiveFileStore : public SettingsStore {
   }
 
  private:
-  struct Loaded {
-    bool ok = false;
-    hive::Hive hive;
+  // The file as last read: every read of a start asks again, and a file that has not changed
+  // is not read again.
+  struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{};
+    timespec changed{};
+    bool operator==(const Identity& o) const {
+      return device == o.device && inode == o.inode && size == o.size &&
+             modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+             changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
   };
 
-  Loaded Load() const {
-    FileDescriptor fd(::open(file_.c_str(), O_RDONLY | O_CLOEXEC));
+  struct Loaded {
+    bool ok = false;
+    std::shared_ptr<const hive::Hive> hive;
+    // Set when the file is there but is no settings file this store can read: why not.
+    std::optional<std::string> unreadable;
+  };
+
+  static Loaded Empty() { return {true, std::make_shared<const hive::Hive>(), {}}; }
+  static Loaded Unreadable(std::string why) { return {false, nullptr, std::move(why)}; }
+
+  // Reads and parses the file. With useCache, an unchanged file gives the hive read before.
+  Loaded Read(bool useCache) {
+    // Without blocking: a FIFO in the file's place would wait for a writer for ever.
+    FileDescriptor fd(::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) {
       // No file, or no folder for it (a folder that cannot be created): nothing stored yet.
-      if (errno == ENOENT || errno == ENOTDIR) return {true, {}};
+      if (errno == ENOENT || errno == ENOTDIR) return Empty();
       ReportOnce("Veltrano: the settings file " + file_ +
                  " cannot be read: " + std::strerror(errno));
       return {};
     }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+      ReportOnce("Veltrano: the settings file " + file_ +
+                 " cannot be read: " + std::strerror(errno));
+      return {};
+    }
+    if (!S_ISREG(st.st_mode)) return Unreadable("as it is not a regular file");
+    if (static_cast<std::uintmax_t>(st.st_size) > hive::kMaxHiveFileSize) {
+      return Unreadable(kTooLarge);
+    }
+    const Identity identity{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    if (useCache && cache_ && identity == cacheIdentity_) return {true, cache_, {}};
+
+    // A file that grows while it is read is read no further than past the limit.
     std::string text;
-    char buffer[8192];
-    while (true) {
-      ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    text.resize(static_cast<std::size_t>(st.st_size) + 1);
+    std::size_t length = 0;
+    while (length <= hive::kMaxHiveFileSize) {
+      if (length == text.size()) text.resize(std::min(text.size() * 2, hive::kMaxHiveFileSize + 1));
+      ssize_t n = ::read(fd.get(), text.data() + length, text.size() - length);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
         ReportOnce("Veltrano: the settings file " + file_ +
@@ -196,62 +345,139 @@ class HiveFileStore : public SettingsStore {
         return {};
       }
       if (n == 0) break;
-      text.append(buffer, static_cast<std::size_t>(n));
+      length += static_cast<std::size_t>(n);
     }
+    if (length > hive::kMaxHiveFileSize) return Unreadable(kTooLarge);
+    text.resize(length);
+
     auto parsed = hive::ParseHive(text);
     if (auto* error = std::get_if<hive::ParseError>(&parsed)) {
-      ReportOnce("Veltrano: the settings file " + file_ + " cannot be read at line " +
-                 std::to_string(error->line) + " (" + error->reason +
-                 "), the file is left as it is: " + Printable(error->text));
+      return Unreadable("at line " + std::to_string(error->line) + " (" + error->reason +
+                        "): " + Printable(error->text));
+    }
+    auto hive = std::make_shared<const hive::Hive>(std::move(std::get<hive::Hive>(parsed)));
+    cache_ = hive;
+    cacheIdentity_ = identity;
+    return {true, std::move(hive), {}};
+  }
+
+  // A read outside a change. A file that cannot be read is kept aside under the lock.
+  Loaded Load() {
+    Loaded loaded = Read(true);
+    if (!loaded.unreadable) return loaded;
+    FileDescriptor lock = Lock();
+    if (lock.get() < 0) return {};
+    return LoadLocked();
+  }
+
+  // A read under the lock. A file that is there but cannot be read would fail every read and
+  // write from now on: it is renamed aside, nothing of it lost, and the store starts anew.
+  Loaded LoadLocked() {
+    Loaded loaded = Read(false);
+    if (!loaded.unreadable) return loaded;
+    const std::string target = FollowLinks(file_);
+    const std::string base = target + ".unreadable-" + LocalTimeStamp();
+    std::string aside = base;
+    bool kept = false;
+    for (int n = 2; !kept && n < 100; ++n) {
+      kept = RenameWithoutReplacing(target, aside);
+      if (!kept && errno != EEXIST) break;
+      if (!kept) aside = base + "-" + std::to_string(n);
+    }
+    if (!kept) {
+      const std::string reason = std::strerror(errno);
+      if (ReportOnce("Veltrano: the settings file " + target + " cannot be read " +
+                     *loaded.unreadable + ", and it cannot be kept aside: " + reason)) {
+        AddNotice("Settings file " + target + " could not be read nor kept aside (" + reason +
+                  "); settings cannot be saved");
+      }
       return {};
     }
-    return {true, std::move(std::get<hive::Hive>(parsed))};
+    std::fprintf(stderr, "Veltrano: the settings file %s cannot be read %s; kept as %s\n",
+                 target.c_str(), loaded.unreadable->c_str(), aside.c_str());
+    AddNotice("Settings file " + target + " could not be read; kept as " + aside +
+              "; starting with defaults");
+    // A fresh file at once, so that the folder shows what happened; should it fail, the next
+    // write makes it.
+    Replace(hive::FormatHive(hive::Hive{}));
+    return Empty();
+  }
+
+  // Returns the store's lock, held until the descriptor is closed, or -1 when it cannot be had.
+  FileDescriptor Lock() {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(file_).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    if (ec) return FileDescriptor(-1);
+    FileDescriptor lock(::open((file_ + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    if (lock.get() < 0) return lock;
+    while (::flock(lock.get(), LOCK_EX) != 0) {
+      if (errno != EINTR) return FileDescriptor(-1);
+    }
+    return lock;
   }
 
   // One change as one step that no other writer can interleave with: lock, read anew, change,
   // replace the file whole. change returns false when it cannot be made, and says whether the
   // file must be written at all.
   bool Update(const std::function<bool(hive::Hive&, bool& changed)>& change) {
-    std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::path(file_).parent_path();
-    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-    if (ec) return false;
-    FileDescriptor lock(::open((file_ + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    FileDescriptor lock = Lock();
     if (lock.get() < 0) return false;
-    while (::flock(lock.get(), LOCK_EX) != 0) {
-      if (errno != EINTR) return false;
-    }
-    Loaded loaded = Load();
+    Loaded loaded = LoadLocked();
     if (!loaded.ok) return false;
+    hive::Hive hive = *loaded.hive;
     bool changed = false;
-    if (!change(loaded.hive, changed)) return false;
-    return !changed || Replace(hive::FormatHive(loaded.hive));
+    if (!change(hive, changed)) return false;
+    return !changed || Replace(hive::FormatHive(hive));
   }
 
   // Writes text beside the file and renames it over the file, so that a crash or a full disk
-  // leaves the earlier file whole.
+  // leaves the earlier file whole. The new file has no name until it is complete, so that a
+  // writer killed on the way leaves nothing behind.
   bool Replace(const std::string& text) {
-    std::string temp = file_ + ".XXXXXX";
-    FileDescriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
-    if (fd.get() < 0) return false;
+    const std::string target = FollowLinks(file_);
+    RemoveLeftoverTemporaryFiles(target);
+    const std::string temp = TemporaryName(target, ::getpid());
     struct stat st {};
-    if (::stat(file_.c_str(), &st) == 0) ::fchmod(fd.get(), st.st_mode & 07777);
-    bool ok = WriteAll(fd.get(), text) && ::fsync(fd.get()) == 0;
-    ok = fd.Close() && ok;
-    if (!ok || ::rename(temp.c_str(), file_.c_str()) != 0) {
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    for (bool unnamed : {unnamedTemporaryFiles.load(), false}) {
+      FileDescriptor fd(
+          unnamed ? ::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600) : -1);
+      if (unnamed && fd.get() < 0) continue;  // a file system without unnamed files
+      // Left by this process id before: under the lock nobody else writes it.
       ::unlink(temp.c_str());
-      return false;
+      if (!unnamed) {
+        fd = FileDescriptor(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (fd.get() < 0) return false;
+      }
+      if (exists) ::fchmod(fd.get(), st.st_mode & 07777);
+      bool ok = WriteAll(fd.get(), text) && ::fsync(fd.get()) == 0;
+      if (ok && unnamed && !LinkUnnamed(fd.get(), temp)) continue;  // no /proc: named instead
+      ok = fd.Close() && ok;
+      if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+      }
+      // The rename itself must reach the disk before the change counts as made.
+      FileDescriptor dir(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      if (dir.get() >= 0) ::fsync(dir.get());
+      return true;
     }
-    // The rename itself must reach the disk before the change counts as made.
-    FileDescriptor dir(::open(std::filesystem::path(file_).parent_path().c_str(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) ::fsync(dir.get());
-    return true;
+    return false;
+  }
+
+  // Gives the unnamed file fd the name temp.
+  static bool LinkUnnamed(int fd, const std::string& temp) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+           ::linkat(fd, "", AT_FDCWD, temp.c_str(), AT_EMPTY_PATH) == 0;
   }
 
   std::string file_;
   std::string root_;
   bool usable_;
+  std::shared_ptr<const hive::Hive> cache_;
+  Identity cacheIdentity_;
 };
 
 }  // namespace
@@ -262,9 +488,16 @@ std::unique_ptr<SettingsStore> OpenHiveFileStore(std::string file, std::string r
   return std::make_unique<HiveFileStore>(std::move(file), std::move(root));
 }
 
+void UseUnnamedTemporaryFiles(bool use) { unnamedTemporaryFiles = use; }
+
 }  // namespace hive
 
 std::unique_ptr<SettingsStore> OpenUserStore() { return OpenUserStoreAt({}); }
+
+std::vector<std::string> TakeStoreNotices() {
+  std::lock_guard lock(noticeMutex);
+  return std::exchange(pendingNotices, {});
+}
 
 std::unique_ptr<SettingsStore> OpenUserStoreAt(const std::string& root) {
   return hive::OpenHiveFileStore(hive::DefaultHiveFilePath(), root);

@@ -109,4 +109,6 @@ std::unique_ptr<SettingsStore> OpenUserStoreAt(const std::string& root) {
   return std::make_unique<RegistryStore>(root);
 }
 
+std::vector<std::string> TakeStoreNotices() { return {}; }
+
 }  // namespace veltrano

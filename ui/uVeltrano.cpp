@@ -12,6 +12,7 @@
 #include "conversion/conversion_lists.h"
 #include "conversion/path_folder.h"
 #include "conversion/region_table.h"
+#include "settings/settings_store.h"
 #include "settings/userbin_path.h"
 #include "ui/button_edit.h"
 #include "ui/gradient_progress_bar.h"
@@ -181,6 +182,8 @@ void TfrmUserDb::resizeEvent(QResizeEvent* event) {
 void TfrmUserDb::FormCreate() {
   lists_ = std::make_unique<ConversionLists>();
   Memo->clear();
+  // A settings file that could not be read has been kept aside by the first read; say so here.
+  for (const std::string& notice : TakeStoreNotices()) memoLog_->AddLine(notice);
   lblVersion->setText(kVersionCaption + FromBytes(RzVersionInfo1.String("ProductVersion")) +
                       QStringLiteral(" @ ") + FromBytes(RzVersionInfo1.String("OriginalFilename")));
   FitLabels();

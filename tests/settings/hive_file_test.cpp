@@ -4,11 +4,14 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 
@@ -48,6 +51,11 @@ std::string ReadFile(const fs::path& file) {
 
 void WriteFile(const fs::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
+}
+
+void AppendHex(std::string& out, unsigned char b) {
+  out += "0123456789abcdef"[b >> 4];
+  out += "0123456789abcdef"[b & 0xF];
 }
 
 std::set<std::string> FilesIn(const fs::path& folder) {
@@ -170,33 +178,72 @@ struct BrokenCase {
   int line;
 };
 
+// The name that a file unreadable at this moment is kept as.
+std::string AsideName(const fs::path& file) {
+  char stamp[32];
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  return file.filename().string() + ".unreadable-" + stamp;
+}
+
+// Runs first, and returns the one file that the folder gained, with the name a file that
+// cannot be read is kept as (its time stamp taken before or after first).
+fs::path KeptAside(const fs::path& folder, const fs::path& file,
+                   const std::function<void()>& first) {
+  const std::set<std::string> before = FilesIn(folder);
+  const std::string early = AsideName(file);
+  first();
+  const std::set<std::string> names = {early, AsideName(file)};
+  std::vector<std::string> gained;
+  for (const std::string& name : FilesIn(folder)) {
+    if (!before.count(name) && name != "user.reg.lock") gained.push_back(name);
+  }
+  EXPECT_EQ(gained.size(), 1u) << ::testing::PrintToString(FilesIn(folder));
+  if (gained.size() != 1) return {};
+  EXPECT_TRUE(names.count(gained.front())) << gained.front();
+  return folder / gained.front();
+}
+
+std::string NoticeFor(const fs::path& file, const fs::path& aside) {
+  return "Settings file " + file.string() + " could not be read; kept as " + aside.string() +
+         "; starting with defaults";
+}
+
 class BrokenHiveTest : public ::testing::TestWithParam<BrokenCase> {};
 
-// A file the store cannot read whole is never rewritten: reads find nothing, writes fail with
-// their own failure, and one line on standard error names the file and the line.
-TEST_P(BrokenHiveTest, IsLeftUntouched) {
+// A file the store cannot read whole is never rewritten, and would fail every write: it is
+// renamed aside as it stands, a fresh file takes its place, the user is told once, and the
+// store works again.
+TEST_P(BrokenHiveTest, IsKeptAsideAndTheStoreStartsAnew) {
   const BrokenCase& c = GetParam();
   TempFolder folder;
   const fs::path file = folder.path() / "user.reg";
   WriteFile(file, c.text);
   auto store = hive::OpenHiveFileStore(file.string());
+  TakeStoreNotices();
 
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(ReadDefaultUserbinPath(*store), "");
-  RegIniFile ini(*store, "Software\\TYT");
-  EXPECT_EQ(ini.ReadStoredInteger("FormPosAndSize", "Left", 286), 286);
-  EXPECT_THROW_MSG(WriteDefaultUserbinPath(*store, "C:\\Neu\\"), ERegistryException,
-                   "Fehler beim Setzen der Daten für 'Path'");
-  EXPECT_THROW_MSG(ini.WriteStoredFlag("FormPosAndSize", "Maximized", true), ERegistryException,
-                   "Erzeugung von Schlüssel FormPosAndSize misslungen");
+  const fs::path aside =
+      KeptAside(folder.path(), file, [&] { EXPECT_EQ(ReadDefaultUserbinPath(*store), ""); });
   const std::string err = ::testing::internal::GetCapturedStderr();
-
-  EXPECT_EQ(ReadFile(file), c.text);
-  EXPECT_EQ(FilesIn(folder.path()), (std::set<std::string>{"user.reg", "user.reg.lock"}));
+  EXPECT_EQ(ReadFile(aside), c.text);
+  EXPECT_EQ(ReadFile(file), "REGEDIT4\r\n\r\n");
+  EXPECT_EQ(TakeStoreNotices(), std::vector<std::string>{NoticeFor(file, aside)});
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_NE(err.find(file.string() + " cannot be read at line " + std::to_string(c.line) + " "),
             std::string::npos)
       << err;
+
+  RegIniFile ini(*store, "Software\\TYT");
+  EXPECT_EQ(ini.ReadStoredInteger("FormPosAndSize", "Left", 286), 286);
+  WriteDefaultUserbinPath(*store, "C:\\Neu\\");
+  ini.WriteStoredFlag("FormPosAndSize", "Maximized", true);
+  EXPECT_EQ(ReadDefaultUserbinPath(*hive::OpenHiveFileStore(file.string())), "C:\\Neu\\");
+  EXPECT_TRUE(TakeStoreNotices().empty());
+  EXPECT_EQ(ReadFile(aside), c.text);
+  EXPECT_EQ(FilesIn(folder.path()).size(), 3u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -308,21 +355,24 @@ TEST_F(HiveFileTest, TwoProcessesWritingAtOnceLoseNoneOfEachOthersValues) {
 }
 
 // A file size limit ends the writer with SIGXFSZ in the middle of writing the new file, as a
-// crash would; with the signal ignored the write fails as on a full disk.
-class InterruptedWriteTest : public HiveFileTest {
+// crash would; with the signal ignored the write fails as on a full disk. Each runs with the
+// unnamed temporary file and with the named one of systems that have none.
+class InterruptedWriteTest : public HiveFileTest, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
+    hive::UseUnnamedTemporaryFiles(GetParam());
     WriteDefaultUserbinPath(*store, "C:\\Before\\");
     RegIniFile ini(*store, "Software\\TYT");
     ini.WriteStoredInteger("FormPosAndSize", "Left", 120);
     before = ReadFile(file);
     ASSERT_GT(before.size(), kLimit);
   }
+  void TearDown() override { hive::UseUnnamedTemporaryFiles(true); }
 
   // Runs a write in a child whose files may not grow past kLimit bytes.
   int WriteInLimitedChild(bool ignoreSignal) {
-    pid_t pid = fork();
-    if (pid == 0) {
+    child = fork();
+    if (child == 0) {
       rlimit noCore{0, 0};
       setrlimit(RLIMIT_CORE, &noCore);
       if (ignoreSignal) signal(SIGXFSZ, SIG_IGN);
@@ -335,26 +385,279 @@ class InterruptedWriteTest : public HiveFileTest {
       }
       _exit(0);
     }
-    return Wait(pid);
+    return Wait(child);
   }
 
   static constexpr rlim_t kLimit = 100;
   std::string before;
+  pid_t child = -1;
 };
 
-TEST_F(InterruptedWriteTest, AWriterKilledMidWriteLeavesTheEarlierFileWhole) {
+TEST_P(InterruptedWriteTest, AWriterKilledMidWriteLeavesTheEarlierFileWholeAndNothingBehind) {
   EXPECT_EQ(WriteInLimitedChild(false), 128 + SIGXFSZ);
   EXPECT_EQ(ReadFile(file), before);
   EXPECT_EQ(ReadDefaultUserbinPath(*store), "C:\\Before\\");
+  std::set<std::string> left = {"user.reg", "user.reg.lock"};
+  // Only a named temporary file can outlive its writer, until the next write.
+  if (!GetParam()) left.insert("user.reg.~" + std::to_string(child) + ".tmp");
+  EXPECT_EQ(FilesIn(folder.path()), left);
   // The dead writer's lock went with it.
   WriteDefaultUserbinPath(*store, "C:\\Later\\");
   EXPECT_EQ(ReadDefaultUserbinPath(*store), "C:\\Later\\");
+  EXPECT_EQ(FilesIn(folder.path()), (std::set<std::string>{"user.reg", "user.reg.lock"}));
 }
 
-TEST_F(InterruptedWriteTest, AFullDiskFailsTheWriteAndLeavesNoTemporaryFile) {
+TEST_P(InterruptedWriteTest, AFullDiskFailsTheWriteAndLeavesNoTemporaryFile) {
   EXPECT_EQ(WriteInLimitedChild(true), 3);
   EXPECT_EQ(ReadFile(file), before);
   EXPECT_EQ(FilesIn(folder.path()), (std::set<std::string>{"user.reg", "user.reg.lock"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(TemporaryFiles, InterruptedWriteTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& mode) {
+                           return mode.param ? "Unnamed" : "Named";
+                         });
+
+// A writer tells a leftover temporary file by its name and by its process being gone: the files
+// of a live process and other names stay.
+TEST_F(HiveFileTest, AWriteRemovesOnlyTheTemporaryFilesOfEndedWriters) {
+  int gate[2];
+  ASSERT_EQ(pipe(gate), 0);
+  const pid_t live = fork();
+  ASSERT_GE(live, 0);
+  if (live == 0) {
+    close(gate[1]);
+    char c;
+    (void)!read(gate[0], &c, 1);
+    _exit(0);
+  }
+  close(gate[0]);
+  const pid_t ended = fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) _exit(0);
+  ASSERT_EQ(Wait(ended), 0);
+
+  const std::string ofLive = "user.reg.~" + std::to_string(live) + ".tmp";
+  const std::string ofEnded = "user.reg.~" + std::to_string(ended) + ".tmp";
+  const std::set<std::string> others = {"user.reg.~x1.tmp",
+                                        "other.reg.~" + std::to_string(ended) + ".tmp"};
+  for (const std::string& name : others) WriteFile(folder.path() / name, "x");
+  WriteFile(folder.path() / ofLive, "x");
+  WriteFile(folder.path() / ofEnded, "x");
+
+  WriteDefaultUserbinPath(*store, "C:\\A\\");
+  std::set<std::string> expected = others;
+  expected.insert({"user.reg", "user.reg.lock", ofLive});
+  EXPECT_EQ(FilesIn(folder.path()), expected);
+
+  close(gate[1]);
+  ASSERT_EQ(Wait(live), 0);
+  WriteDefaultUserbinPath(*store, "C:\\B\\");
+  expected.erase(ofLive);
+  EXPECT_EQ(FilesIn(folder.path()), expected);
+  EXPECT_EQ(ReadDefaultUserbinPath(*store), "C:\\B\\");
+}
+
+struct LinkCase {
+  const char* label;
+  // The link's target as stored in the link, relative to the settings folder or absolute.
+  bool absolute;
+  // A second link on the way to the file.
+  bool chained;
+};
+
+class LinkedHiveTest : public ::testing::TestWithParam<LinkCase> {
+ protected:
+  void SetUp() override {
+    fs::create_directory(config);
+    fs::create_directory(dotfiles);
+    const LinkCase& c = GetParam();
+    fs::path linked = real;
+    if (c.chained) {
+      fs::create_symlink("veltrano.reg", dotfiles / "current.reg");
+      linked = dotfiles / "current.reg";
+    }
+    linkText = c.absolute ? linked : fs::path("../dotfiles") / linked.filename();
+    fs::create_symlink(linkText, file);
+  }
+
+  // The folders' files, each with what it is.
+  std::set<std::string> Entries() const {
+    std::set<std::string> names;
+    for (const fs::path& dir : {config, dotfiles}) {
+      for (const auto& entry : fs::directory_iterator(dir)) {
+        names.insert(entry.path().filename().string() + (entry.is_symlink() ? " (link)" : ""));
+      }
+    }
+    return names;
+  }
+
+  TempFolder folder;
+  fs::path config = folder.path() / "config";
+  fs::path dotfiles = folder.path() / "dotfiles";
+  fs::path file = config / "user.reg";
+  fs::path real = dotfiles / "veltrano.reg";
+  fs::path linkText;
+};
+
+// Settings kept elsewhere and linked in: the file the link leads to takes the change, replaced
+// in its own folder, and every link stays as it was, also when that file is missing or cannot
+// be read.
+TEST_P(LinkedHiveTest, ReplacesTheFileTheLinkLeadsTo) {
+  const bool chained = GetParam().chained;
+  std::set<std::string> links = {"user.reg (link)", "user.reg.lock"};
+  if (chained) links.insert("current.reg (link)");
+  auto store = hive::OpenHiveFileStore(file.string());
+
+  // Missing: the first write makes it.
+  WriteDefaultUserbinPath(*store, "C:\\First\\");
+  std::set<std::string> expected = links;
+  expected.insert("veltrano.reg");
+  EXPECT_EQ(Entries(), expected);
+  EXPECT_NE(ReadFile(real).find("\"Path\"=\"C:\\\\First\\\\\""), std::string::npos);
+
+  WriteDefaultUserbinPath(*store, "C:\\Second\\");
+  EXPECT_EQ(fs::read_symlink(file), linkText);
+  EXPECT_EQ(Entries(), expected);
+  EXPECT_EQ(ReadDefaultUserbinPath(*hive::OpenHiveFileStore(real.string())), "C:\\Second\\");
+
+  // Unreadable: kept aside beside it, and a fresh one in its place.
+  WriteFile(real, "broken");
+  TakeStoreNotices();
+  const fs::path aside =
+      KeptAside(dotfiles, real, [&] { EXPECT_EQ(ReadDefaultUserbinPath(*store), ""); });
+  EXPECT_EQ(ReadFile(aside), "broken");
+  // The user is told the names without the way through the links.
+  const fs::path where = fs::canonical(dotfiles);
+  EXPECT_EQ(TakeStoreNotices(),
+            std::vector<std::string>{NoticeFor(where / real.filename(), where / aside.filename())});
+  EXPECT_EQ(ReadFile(real), "REGEDIT4\r\n\r\n");
+  expected.insert(aside.filename().string());
+  EXPECT_EQ(Entries(), expected);
+  EXPECT_EQ(fs::read_symlink(file), linkText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkedHiveTest,
+                         ::testing::Values(LinkCase{"Relative", false, false},
+                                           LinkCase{"Absolute", true, false},
+                                           LinkCase{"Chained", false, true}),
+                         CaseLabel<LinkCase>);
+
+struct NotAHiveCase {
+  const char* label;
+  // Makes what stands at the settings file's place.
+  std::function<void(const fs::path&)> make;
+  // Tells whether what was kept aside is what was made.
+  std::function<bool(const fs::path&)> kept;
+};
+
+std::string TextOfSize(std::size_t size) {
+  std::string text = "REGEDIT4\r\n[HKEY_CURRENT_USER\\A]\r\n\"v\"=\"1\"\r\n";
+  text += ';';
+  text.resize(size, '-');
+  return text;
+}
+
+class NotAHiveTest : public ::testing::TestWithParam<NotAHiveCase> {};
+
+// What no settings file can be is not read at all, without waiting for a writer or reading past
+// the limit, and is kept aside as any file that cannot be read.
+TEST_P(NotAHiveTest, IsKeptAsideUnread) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "user.reg";
+  GetParam().make(file);
+  auto store = hive::OpenHiveFileStore(file.string());
+  TakeStoreNotices();
+  ::testing::internal::CaptureStderr();
+  const fs::path aside =
+      KeptAside(folder.path(), file, [&] { EXPECT_EQ(ReadDefaultUserbinPath(*store), ""); });
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(GetParam().kept(aside));
+  EXPECT_EQ(TakeStoreNotices(), std::vector<std::string>{NoticeFor(file, aside)});
+  WriteDefaultUserbinPath(*store, "C:\\Neu\\");
+  EXPECT_TRUE(fs::is_regular_file(file));
+  EXPECT_EQ(ReadDefaultUserbinPath(*store), "C:\\Neu\\");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, NotAHiveTest,
+    ::testing::Values(NotAHiveCase{"Fifo",
+                                   [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); },
+                                   [](const fs::path& f) { return fs::is_fifo(f); }},
+                      NotAHiveCase{"Folder",
+                                   [](const fs::path& f) {
+                                     fs::create_directory(f);
+                                     WriteFile(f / "inside", "x");
+                                   },
+                                   [](const fs::path& f) { return ReadFile(f / "inside") == "x"; }},
+                      NotAHiveCase{"OneByteOverTheLimit",
+                                   [](const fs::path& f) {
+                                     WriteFile(f, TextOfSize(hive::kMaxHiveFileSize + 1));
+                                   },
+                                   [](const fs::path& f) {
+                                     return ReadFile(f) == TextOfSize(hive::kMaxHiveFileSize + 1);
+                                   }}),
+    CaseLabel<NotAHiveCase>);
+
+TEST_F(HiveFileTest, AFileOfTheLimitsSizeIsRead) {
+  WriteFile(file, TextOfSize(hive::kMaxHiveFileSize));
+  EXPECT_EQ(Get(*store, "A", "v"), (StoredValue{ValueKind::Text, Sz("1")}));
+  EXPECT_EQ(FilesIn(folder.path()), (std::set<std::string>{"user.reg"}));
+}
+
+// Large files within the limit, shaped as the hostile ones that once took minutes: every
+// location, value and byte is read as a small file would give it.
+TEST(ParseHive, ReadsManyLocationsManyValuesAndLongDataWhole) {
+  constexpr int kCount = 100000;
+  std::string text = "REGEDIT4\r\n";
+  for (int i = 0; i < kCount; ++i) {
+    text += "[HKEY_CURRENT_USER\\Many\\K" + std::to_string(i) +
+            "]\r\n\"v\"=dword:" + std::to_string(i % 10) + "\r\n";
+  }
+  text += "[HKEY_CURRENT_USER\\many\\ONE]\r\n";
+  for (int i = 0; i < kCount; ++i) text += "\"V" + std::to_string(i) + "\"=\"x\"\r\n";
+  text += "\"v7\"=\"later\"\r\n";
+  std::string bytes;
+  text += "\"Long\"=hex:";
+  for (int i = 0; i < 3 * kCount; ++i) {
+    bytes += static_cast<char>(i * 7);
+    AppendHex(text, static_cast<unsigned char>(bytes.back()));
+    text += (i + 1 == 3 * kCount) ? "\r\n" : (i % 25 == 24 ? ",\\\r\n  " : ",");
+  }
+  text += std::string(kCount, '\n') + std::string(kCount, ';') + "\r\n";
+
+  auto parsed = hive::ParseHive(text);
+  ASSERT_TRUE(std::holds_alternative<hive::Hive>(parsed))
+      << std::get<hive::ParseError>(parsed).line << " "
+      << std::get<hive::ParseError>(parsed).reason;
+  const hive::Hive& h = std::get<hive::Hive>(parsed);
+  ASSERT_EQ(h.keys.size(), kCount + 2u);
+  EXPECT_EQ(h.keys[0].path, "Many");
+  EXPECT_EQ(h.keys[kCount].path, "Many\\K99999");
+  EXPECT_EQ(h.keys[kCount].values, (std::vector<hive::Value>{{"v", ValueKind::Number, Dword(9)}}));
+  const hive::Key& one = h.keys.back();
+  EXPECT_EQ(one.path, "Many\\ONE");
+  ASSERT_EQ(one.values.size(), kCount + 1u);
+  EXPECT_EQ(one.values[7], (hive::Value{"V7", ValueKind::Text, Sz("later")}));
+  EXPECT_EQ(one.values.back(), (hive::Value{"Long", ValueKind::Binary, bytes}));
+}
+
+// A short line can name a location many levels deep, each level above it a location of its own:
+// what the hive would hold is bounded as the file is.
+TEST(ParseHive, RefusesAHiveThatWouldHoldMoreThanTheLimit) {
+  std::string deep;
+  for (int i = 0; i < 100; ++i) deep += "\\Level";
+  auto parsed = hive::ParseHive("REGEDIT4\r\n[HKEY_CURRENT_USER" + deep + "]\r\n");
+  ASSERT_TRUE(std::holds_alternative<hive::Hive>(parsed));
+  EXPECT_EQ(std::get<hive::Hive>(parsed).keys.size(), 100u);
+
+  std::string deeper;
+  for (int i = 0; i < 10000; ++i) deeper += "\\Level";
+  parsed = hive::ParseHive("REGEDIT4\r\n[HKEY_CURRENT_USER" + deeper + "]\r\n");
+  ASSERT_TRUE(std::holds_alternative<hive::ParseError>(parsed));
+  EXPECT_EQ(std::get<hive::ParseError>(parsed).line, 2u);
+  EXPECT_EQ(std::get<hive::ParseError>(parsed).reason,
+            "more settings than a settings file may hold");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -102,6 +103,7 @@ class UVeltranoTest : public QObject {
   void failingStoreLeavesTheInputUnread();
   void unreadableStoredFolderSkipsTheRestOfTheCreation();
   void failingPlacementReadSkipsTheCreation();
+  void unreadableSettingsFileIsKeptAsideAndNamedOnce();
   void dialogPickAndCancel();
   void placementKeptAcrossStarts();
   void maximizedWindowKeepsItsNormalRectangle();
@@ -401,6 +403,48 @@ void UVeltranoTest::failingPlacementReadSkipsTheCreation() {
   QVERIFY(window.btnWeiter->isEnabled());
   QVERIFY(window.Memo->toPlainText().isEmpty());
   QVERIFY(!StoreText().contains(QStringLiteral("DefaultUserbinPath")));
+}
+
+void UVeltranoTest::unreadableSettingsFileIsKeptAsideAndNamedOnce() {
+  const QString folder = config_.path() + QStringLiteral("/veltrano");
+  QVERIFY(QDir().mkpath(folder));
+  const QByteArray broken = "REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\TYT\r\n";
+  {
+    QFile file(folder + QStringLiteral("/user.reg"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(broken);
+  }
+  const QString settings = QFileInfo(folder + QStringLiteral("/user.reg")).absoluteFilePath();
+  {
+    TfrmUserDb window;
+    const QStringList aside =
+        QDir(folder).entryList({QStringLiteral("user.reg.unreadable-*")}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QVERIFY(QRegularExpression(QStringLiteral("^user\\.reg\\.unreadable-\\d{8}-\\d{6}$"))
+                .match(aside.front())
+                .hasMatch());
+    QFile kept(folder + u'/' + aside.front());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), broken);
+    QCOMPARE(MemoLines(window),
+             QStringList{QStringLiteral("Settings file ") + settings +
+                         QStringLiteral(" could not be read; kept as ") + folder + u'/' +
+                         aside.front() + QStringLiteral("; starting with defaults")});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.edtUserdbauswahl->setText(input_);
+    QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
+    QVERIFY(failures.isEmpty());
+    QCOMPARE(MemoLines(window).size(), 7);
+    QCOMPARE(MemoLines(window).last(), QStringLiteral("=====> Done <======"));
+    window.close();
+  }
+  QVERIFY(failures.isEmpty());
+  QVERIFY(StoreText().contains(QStringLiteral("\"Saved\"=\"1\"")));
+  // The next start finds its settings and has nothing to tell.
+  TfrmUserDb next;
+  QCOMPARE(next.edtUserdbauswahl->text(), folder_);
+  QVERIFY(next.Memo->toPlainText().isEmpty());
 }
 
 void UVeltranoTest::dialogPickAndCancel() {
