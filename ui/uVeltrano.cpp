@@ -184,6 +184,8 @@ void TfrmUserDb::FormCreate() {
   Memo->clear();
   // A settings file that could not be read has been kept aside by the first read; say so here.
   for (const std::string& notice : TakeStoreNotices()) memoLog_->AddLine(notice);
+  // The log shows the beginnings of its lines, not the end of a long notice.
+  Memo->moveCursor(QTextCursor::StartOfLine);
   lblVersion->setText(kVersionCaption + FromBytes(RzVersionInfo1.String("ProductVersion")) +
                       QStringLiteral(" @ ") + FromBytes(RzVersionInfo1.String("OriginalFilename")));
   FitLabels();

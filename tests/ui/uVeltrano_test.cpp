@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -437,6 +438,8 @@ void UVeltranoTest::unreadableSettingsFileIsKeptAsideAndNamedOnce() {
     QVERIFY(failures.isEmpty());
     QCOMPARE(MemoLines(window).size(), 7);
     QCOMPARE(MemoLines(window).last(), QStringLiteral("=====> Done <======"));
+    // The run's lines are in view, not scrolled off to the left by the long notice.
+    QCOMPARE(window.Memo->horizontalScrollBar()->value(), 0);
     window.close();
   }
   QVERIFY(failures.isEmpty());
