@@ -141,6 +141,7 @@ void AddNotice(std::string line) {
 std::atomic<bool> unnamedTemporaryFiles{true};
 
 constexpr const char* kTooLarge = "as it is larger than 16 MiB";
+constexpr const char* kNotAFile = "as it is not a regular file";
 
 std::string FolderOf(const std::string& file) {
   std::string folder = std::filesystem::path(file).parent_path().string();
@@ -174,9 +175,10 @@ std::string TemporaryName(const std::string& target, pid_t pid) {
   return target + ".~" + std::to_string(pid) + ".tmp";
 }
 
-// Removes the temporary files beside target whose writer has ended without removing its own;
-// only where unnamed files are not available can a kill leave one. Runs under the store's lock,
-// so no live writer of this store is between its write and its rename.
+// Removes the temporary files beside target whose writer has ended without removing its own: a
+// writer killed between its write and its rename leaves one where unnamed files are not
+// available, and anywhere in the moment between naming its file and the rename. Runs under the
+// store's lock, so no live writer of this store is between its write and its rename.
 void RemoveLeftoverTemporaryFiles(const std::string& target) {
   const std::string folder = FolderOf(target);
   const std::string prefix = std::filesystem::path(target).filename().string() + ".~";
@@ -302,29 +304,33 @@ class HiveFileStore : public SettingsStore {
     std::shared_ptr<const hive::Hive> hive;
     // Set when the file is there but is no settings file this store can read: why not.
     std::optional<std::string> unreadable;
+    // What is there is no file at all (a FIFO, a folder, a device).
+    bool notAFile = false;
   };
 
   static Loaded Empty() { return {true, std::make_shared<const hive::Hive>(), {}}; }
   static Loaded Unreadable(std::string why) { return {false, nullptr, std::move(why)}; }
+  static Loaded NotAFile() { return {false, nullptr, kNotAFile, true}; }
 
   // Reads and parses the file. With useCache, an unchanged file gives the hive read before.
   Loaded Read(bool useCache) {
     // Without blocking: a FIFO in the file's place would wait for a writer for ever.
+    auto failed = [this] {
+      ReportOnce("Veltrano: the settings file " + file_ +
+                 " cannot be read: " + std::strerror(errno));
+      return Loaded{};
+    };
     FileDescriptor fd(::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) {
       // No file, or no folder for it (a folder that cannot be created): nothing stored yet.
       if (errno == ENOENT || errno == ENOTDIR) return Empty();
-      ReportOnce("Veltrano: the settings file " + file_ +
-                 " cannot be read: " + std::strerror(errno));
-      return {};
+      // A socket.
+      if (errno == ENXIO) return NotAFile();
+      return failed();
     }
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) {
-      ReportOnce("Veltrano: the settings file " + file_ +
-                 " cannot be read: " + std::strerror(errno));
-      return {};
-    }
-    if (!S_ISREG(st.st_mode)) return Unreadable("as it is not a regular file");
+    if (::fstat(fd.get(), &st) != 0) return failed();
+    if (!S_ISREG(st.st_mode)) return NotAFile();
     if (static_cast<std::uintmax_t>(st.st_size) > hive::kMaxHiveFileSize) {
       return Unreadable(kTooLarge);
     }
@@ -339,11 +345,7 @@ class HiveFileStore : public SettingsStore {
       if (length == text.size()) text.resize(std::min(text.size() * 2, hive::kMaxHiveFileSize + 1));
       ssize_t n = ::read(fd.get(), text.data() + length, text.size() - length);
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        ReportOnce("Veltrano: the settings file " + file_ +
-                   " cannot be read: " + std::strerror(errno));
-        return {};
-      }
+      if (n < 0) return failed();
       if (n == 0) break;
       length += static_cast<std::size_t>(n);
     }
@@ -366,7 +368,7 @@ class HiveFileStore : public SettingsStore {
     Loaded loaded = Read(true);
     if (!loaded.unreadable) return loaded;
     FileDescriptor lock = Lock();
-    if (lock.get() < 0) return {};
+    if (lock.get() < 0) return NotKeptAside(FollowLinks(file_), *loaded.unreadable);
     return LoadLocked();
   }
 
@@ -375,7 +377,10 @@ class HiveFileStore : public SettingsStore {
   Loaded LoadLocked() {
     Loaded loaded = Read(false);
     if (!loaded.unreadable) return loaded;
-    const std::string target = FollowLinks(file_);
+    // A settings file kept elsewhere is kept aside there, and the link goes on to the fresh one.
+    // Where the link leads to no file (a FIFO, a device such as /dev/null), that is not the
+    // user's to move: the link itself is kept aside.
+    const std::string target = loaded.notAFile ? file_ : FollowLinks(file_);
     const std::string base = target + ".unreadable-" + LocalTimeStamp();
     std::string aside = base;
     bool kept = false;
@@ -384,15 +389,7 @@ class HiveFileStore : public SettingsStore {
       if (!kept && errno != EEXIST) break;
       if (!kept) aside = base + "-" + std::to_string(n);
     }
-    if (!kept) {
-      const std::string reason = std::strerror(errno);
-      if (ReportOnce("Veltrano: the settings file " + target + " cannot be read " +
-                     *loaded.unreadable + ", and it cannot be kept aside: " + reason)) {
-        AddNotice("Settings file " + target + " could not be read nor kept aside (" + reason +
-                  "); settings cannot be saved");
-      }
-      return {};
-    }
+    if (!kept) return NotKeptAside(target, *loaded.unreadable);
     std::fprintf(stderr, "Veltrano: the settings file %s cannot be read %s; kept as %s\n",
                  target.c_str(), loaded.unreadable->c_str(), aside.c_str());
     AddNotice("Settings file " + target + " could not be read; kept as " + aside +
@@ -401,6 +398,18 @@ class HiveFileStore : public SettingsStore {
     // write makes it.
     Replace(hive::FormatHive(hive::Hive{}));
     return Empty();
+  }
+
+  // Tells once that target cannot be read (why) and, for the reason in errno, cannot be renamed
+  // aside either (a folder without write access): the store fails as it is.
+  static Loaded NotKeptAside(const std::string& target, const std::string& why) {
+    const std::string reason = std::strerror(errno);
+    if (ReportOnce("Veltrano: the settings file " + target + " cannot be read " + why +
+                   ", and it cannot be kept aside: " + reason)) {
+      AddNotice("Settings file " + target + " could not be read nor kept aside (" + reason +
+                "); settings cannot be saved");
+    }
+    return {};
   }
 
   // Returns the store's lock, held until the descriptor is closed, or -1 when it cannot be had.

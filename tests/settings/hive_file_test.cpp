@@ -590,6 +590,16 @@ INSTANTIATE_TEST_SUITE_P(
                                      WriteFile(f / "inside", "x");
                                    },
                                    [](const fs::path& f) { return ReadFile(f / "inside") == "x"; }},
+                      // What the link leads to is not the user's to move: the link is kept aside.
+                      NotAHiveCase{"LinkToAFifo",
+                                   [](const fs::path& f) {
+                                     ASSERT_EQ(mkfifo((f.parent_path() / "fifo").c_str(), 0600), 0);
+                                     fs::create_symlink("fifo", f);
+                                   },
+                                   [](const fs::path& f) {
+                                     return fs::read_symlink(f) == "fifo" &&
+                                            fs::is_fifo(f.parent_path() / "fifo");
+                                   }},
                       NotAHiveCase{"OneByteOverTheLimit",
                                    [](const fs::path& f) {
                                      WriteFile(f, TextOfSize(hive::kMaxHiveFileSize + 1));
