@@ -47,9 +47,8 @@ int main(int argc, char** argv) {
     state.ApplySavedFlag();
     const std::string folder = veltrano::ReadDefaultUserbinPath(*store);
     state.RestoreFormState();
-    std::printf("folder \"%s\", rectangle %d,%d,%d,%d\n", folder.c_str(),
-                window.NormalRect().left, window.NormalRect().top, window.NormalRect().right,
-                window.NormalRect().bottom);
+    std::printf("folder \"%s\", rectangle %d,%d,%d,%d\n", folder.c_str(), window.NormalRect().left,
+                window.NormalRect().top, window.NormalRect().right, window.NormalRect().bottom);
   } catch (const std::exception& e) {
     std::printf("failure: %s\n", e.what());
   }
