@@ -52,12 +52,18 @@ void FailInHandler(std::function<void()> fail) {
 }
 
 // Calls answer once with the next modal widget shown (the next one named name, when given); the
-// answer must close it. Returns the timer that waits for it.
+// answer must close it. Returns the timer that waits for it. The modal widgets that are up when the
+// wait begins are never the next one: on a loaded machine the timer may fire while the caller's
+// own modal widget is still up, or after it closed and before the one it opens has appeared.
 QPointer<QTimer> OnNextModal(std::function<void(QWidget*)> answer, const QString& name = {}) {
   auto* timer = new QTimer(QCoreApplication::instance());
-  QObject::connect(timer, &QTimer::timeout, [timer, answer, name] {
+  QList<QPointer<QWidget>> upAlready;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible() && widget->isModal()) upAlready.append(widget);
+  }
+  QObject::connect(timer, &QTimer::timeout, [timer, answer, name, upAlready] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) return;
+    if (modal == nullptr || !modal->isVisible() || upAlready.contains(modal)) return;
     if (!name.isEmpty() && modal->objectName() != name) return;
     timer->stop();
     timer->deleteLater();
