@@ -9,7 +9,6 @@
 # its .ready mark is not used).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source_dir=$PWD
 build=${BUILD_DIR:-build/package}
 jobs=${JOBS:-$(nproc)}
 base=${FRESH_BASE:-/tmp/veltrano-fresh/base}
@@ -38,7 +37,6 @@ dpkg-deb --field "$build/$package" Package Version Section Depends Recommends Ma
 step "lintian"
 lintian --fail-on error --tag-display-limit 0 "$build/$package" || fail "lintian found errors"
 
-# The expected contacts file: the built program on the sample.
 work=$(mktemp -d /tmp/veltrano-package.XXXXXX)
 root=$work/root
 mounts=(dev dev/pts proc sys)
@@ -56,6 +54,7 @@ cleanup() {
   fi
 }
 trap cleanup EXIT
+# The expected contacts file: the built program on the sample.
 mkdir -p "$work/expected"
 cp samples/UserDb.bin "$work/expected/"
 "$build/bin/veltrano-convert" "$work/expected/UserDb.bin" >/dev/null
