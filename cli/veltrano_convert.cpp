@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
+
+#include <charconv>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -10,7 +13,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
+#include "conversion/ascii_names.h"
 #include "conversion/conversion_lists.h"
 #include "conversion/file_io.h"
 #include "conversion/region_table.h"
@@ -22,16 +28,48 @@ namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
-constexpr std::string_view kUsage =
-    "Usage: veltrano-convert INPUT\n"
+constexpr std::string_view kUsageLine = "Usage: veltrano-convert [OPTIONS] INPUT\n";
+
+constexpr std::string_view kHelp =
+    "Usage: veltrano-convert [OPTIONS] INPUT\n"
     "Converts the DMR user database INPUT into the contacts file of TYT MD9600/MD2017 radios,\n"
     "written beside it as contacts_users_N.csv (N contacts). The run's log goes to standard\n"
     "output.\n"
     "\n"
-    "  -h, --help     show this help and exit\n"
-    "  -V, --version  show the program's version and exit\n"
+    "Input:\n"
+    "      --layout LAYOUT   the order of INPUT's fields, one of:\n"
+    "                          auto        radioid when the first line is the header of\n"
+    "                                      radioid.net's user.csv, userdb otherwise (default)\n"
+    "                          userdb      ID, callsign, name, city, region, nickname, country\n"
+    "                          radioid     ID, callsign, first name, last name, city, state,\n"
+    "                                      country (radioid.net's user.csv)\n"
+    "                          md380tools  ID, callsign, name, nickname, city, state, country\n"
+    "                                      (the older users.csv of md380tools)\n"
     "\n"
-    "Exit status: 0 on success, 1 when INPUT does not exist or the run fails, 2 on wrong usage.\n"
+    "Choosing the contacts (the radios take 100000):\n"
+    "      --country LIST    keep the records of these countries, comma separated, named as in\n"
+    "                        INPUT or by their code in the contacts file (Germany,Austria or\n"
+    "                        GER,Austria), letter case ignored\n"
+    "      --id-prefix LIST  keep the records whose ID begins with one of these digits, comma\n"
+    "                        separated (262,263)\n"
+    "      --dedupe          keep only the first record of each ID\n"
+    "      --limit N         write at most the first N records that the other choices keep\n"
+    "      --countries       print the countries of the records that would be written, with\n"
+    "                        their numbers of records, most first, and write nothing\n"
+    "\n"
+    "Output:\n"
+    "      --ascii           write names, cities, regions, nicknames and countries in ASCII\n"
+    "                        (transliterated: Muller, Strasse, Moskva); bytes that are not\n"
+    "                        UTF-8 are read as Windows-1252\n"
+    "      --output-dir DIR  write contacts_users_N.csv into the folder DIR instead\n"
+    "  -h, --help            show this help and exit\n"
+    "  -V, --version         show the program's version and exit\n"
+    "\n"
+    "With a choice, the log counts the records left out (\"Lines filtered\") and N is the\n"
+    "number of contacts written. More than 100000 contacts give a warning on standard error.\n"
+    "\n"
+    "Exit status: 0 on success, 1 when INPUT does not exist or the run fails, 2 on wrong usage\n"
+    "or a wrong option value.\n"
     "Ended by SIGINT, SIGTERM or SIGHUP, it leaves no temporary file and the earlier contacts\n"
     "file as it was, and ends by that signal (status 130, 143 or 129 in the shell).\n";
 
@@ -134,42 +172,158 @@ void EndCleanlyOnSignals() {
 }
 #endif
 
-int Usage() {
-  Print(stderr, kUsage);
+// A wrong command line: its message and the usage line on standard error, exit code 2.
+int UsageError(const std::string& message) {
+  std::fprintf(stderr, "veltrano-convert: %s\n", message.c_str());
+  Print(stderr, kUsageLine);
+  Print(stderr, "Try 'veltrano-convert --help' for more information.\n");
   return kExitUsage;
+}
+
+// A wrong option value, found before anything is read or written.
+struct WrongValue {
+  std::string message;
+};
+
+// Returns the entries of the comma-separated lists values (an option given more than once adds
+// its lists), without the blanks around each. Throws WrongValue for an empty entry.
+std::vector<std::string> ListEntries(const std::string& option,
+                                     const std::vector<std::string>& values) {
+  std::vector<std::string> entries;
+  for (const std::string& value : values) {
+    std::size_t from = 0;
+    for (;;) {
+      const std::size_t comma = value.find(',', from);
+      const std::string entry =
+          value.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+      const auto first = entry.find_first_not_of(" \t");
+      if (first == std::string::npos) {
+        throw WrongValue{option + " takes a comma-separated list without empty entries, not '" +
+                         value + "'"};
+      }
+      entries.push_back(entry.substr(first, entry.find_last_not_of(" \t") - first + 1));
+      if (comma == std::string::npos) break;
+      from = comma + 1;
+    }
+  }
+  return entries;
+}
+
+// Returns the positive whole number text. Throws WrongValue.
+std::size_t PositiveNumber(const std::string& option, const std::string& text) {
+  std::size_t number = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (text.empty() || error != std::errc() || stop != end || number == 0) {
+    throw WrongValue{option + " takes a positive whole number, not '" + text + "'"};
+  }
+  return number;
+}
+
+struct CommandLine {
+  std::string input;
+  veltrano::RunOptions options;
+  bool listCountries = false;
+};
+
+// Checks the values of the options and puts them into line.options. Throws WrongValue.
+void TakeValues(const std::string& layout, const std::vector<std::string>& countries,
+                const std::vector<std::string>& idPrefixes, const std::string* limit,
+                CommandLine& line) {
+  veltrano::RunOptions& options = line.options;
+  const auto parsed = veltrano::ParseInputLayout(layout);
+  if (!parsed) {
+    throw WrongValue{"--layout takes auto, userdb, radioid or md380tools, not '" + layout + "'"};
+  }
+  options.layout = *parsed;
+  options.selection.countries = ListEntries("--country", countries);
+  options.selection.idPrefixes = ListEntries("--id-prefix", idPrefixes);
+  for (const std::string& prefix : options.selection.idPrefixes) {
+    // A radio ID has 7 digits: anything else begins none.
+    if (prefix.size() > 7 || prefix.find_first_not_of("0123456789") != std::string::npos) {
+      throw WrongValue{"--id-prefix takes the first digits of radio IDs (at most 7), not '" +
+                       prefix + "'"};
+    }
+  }
+  if (limit != nullptr) options.selection.limit = PositiveNumber("--limit", *limit);
+  if (!options.outputDir.empty()) {
+    struct stat info {};
+    if (::stat(options.outputDir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+      throw WrongValue{"--output-dir: no folder " + options.outputDir};
+  }
+  if (options.ascii) {
+    try {
+      veltrano::OpenAsciiTransliterator();
+    } catch (const veltrano::EAsciiUnavailable& e) {
+      throw WrongValue{std::string("--ascii is not available here: ") + e.what()};
+    }
+  }
+}
+
+void PrintCountries(const std::vector<veltrano::CountryCount>& counts) {
+  const int width =
+      counts.empty() ? 1 : static_cast<int>(std::to_string(counts.front().records).size());
+  for (const veltrano::CountryCount& count : counts) {
+    std::string name = count.country.empty() ? std::string("(no country)") : count.country;
+    if (!count.code.empty()) name += " (" + count.code + ")";
+    std::printf("%*zu  %s\n", width, count.records, name.c_str());
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string input;
-  bool haveInput = false;
-  bool optionsEnded = false;
+  CLI::App app("veltrano-convert");
+  app.set_help_flag();  // the help is kHelp, written for people
+  bool help = false;
+  bool version = false;
+  CommandLine line;
+  std::string layout = "auto";
+  std::vector<std::string> countries;
+  std::vector<std::string> idPrefixes;
+  std::string limit;
+  app.add_flag("-h,--help", help);
+  app.add_flag("-V,--version", version);
+  app.add_option("--layout", layout);
+  app.add_option("--country", countries)->allow_extra_args(false);
+  app.add_option("--id-prefix", idPrefixes)->allow_extra_args(false);
+  app.add_flag("--dedupe", line.options.selection.dedupe);
+  CLI::Option* const limitOption = app.add_option("--limit", limit);
+  app.add_flag("--ascii", line.options.ascii);
+  CLI::Option* const outputDirOption = app.add_option("--output-dir", line.options.outputDir);
+  app.add_flag("--countries", line.listCountries);
+  CLI::Option* const inputOption = app.add_option("INPUT", line.input);
+  // CLI11 reads "--limit=" as "--limit" and takes the next argument for its value.
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (!optionsEnded && arg == "--") {
-      optionsEnded = true;
-    } else if (!optionsEnded && (arg == "-h" || arg == "--help")) {
-      Print(stdout, kUsage);
-      return 0;
-    } else if (!optionsEnded && (arg == "-V" || arg == "--version")) {
-      const veltrano::VersionInfo version;
-      std::printf("veltrano-convert %s\n", version.String("ProductVersion").c_str());
-      return 0;
-    } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
-      std::fprintf(stderr, "veltrano-convert: unknown option %s\n", argv[i]);
-      return Usage();
-    } else if (haveInput) {
-      std::fprintf(stderr, "veltrano-convert: only one INPUT may be given\n");
-      return Usage();
-    } else {
-      input = arg;
-      haveInput = true;
-    }
+    if (arg == "--") break;
+    if (arg.starts_with("--") && arg.find('=') == arg.size() - 1)
+      return UsageError(std::string(arg.substr(0, arg.size() - 1)) + " takes a value after '='");
   }
-  if (!haveInput) return Usage();
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return UsageError(e.what());
+  }
+  if (help) {
+    Print(stdout, kHelp);
+    return 0;
+  }
+  if (version) {
+    const veltrano::VersionInfo info;
+    std::printf("veltrano-convert %s\n", info.String("ProductVersion").c_str());
+    return 0;
+  }
+  if (inputOption->count() == 0) return UsageError("no INPUT given");
+  if (outputDirOption->count() != 0 && line.options.outputDir.empty())
+    return UsageError("--output-dir takes a folder, not ''");
+  try {
+    TakeValues(layout, countries, idPrefixes, limitOption->count() != 0 ? &limit : nullptr, line);
+  } catch (const WrongValue& wrong) {
+    return UsageError(wrong.message);
+  }
 
-  if (!FileExists(input)) {
+  if (!FileExists(line.input)) {
     std::fprintf(stderr, "File not exists or blocked\n");
     return kExitFailure;
   }
@@ -179,6 +333,17 @@ int main(int argc, char** argv) {
 #endif
   auto lists = std::make_unique<veltrano::ConversionLists>();
   veltrano::FillRegionTable(*lists);
+  if (line.listCountries) {
+    try {
+      PrintCountries(veltrano::CountCountries(line.input, *lists, line.options));
+    } catch (const std::exception& e) {
+      std::fflush(stdout);
+      std::fprintf(stderr, "%s\n", e.what());
+      return kExitFailure;
+    }
+    return std::fflush(stdout) == 0 ? 0 : kExitFailure;
+  }
+
   std::unique_ptr<veltrano::TransformProgress> progress;
   TerminalProgress* bar = nullptr;
   if (::isatty(STDERR_FILENO)) {
@@ -190,7 +355,7 @@ int main(int argc, char** argv) {
   }
   StdoutLog log(bar);
   try {
-    veltrano::RunTransform(input, *lists, log, *progress);
+    veltrano::RunTransform(line.input, *lists, log, *progress, line.options);
   } catch (const std::exception& e) {
     std::fflush(stdout);
     progress.reset();  // ends the bar's line before the message
@@ -199,5 +364,8 @@ int main(int argc, char** argv) {
   }
   progress.reset();
   if (std::fflush(stdout) != 0) return kExitFailure;
+  if (lists->slContacts.Count() > veltrano::kRadioContactCapacity) {
+    std::fprintf(stderr, "%s\n", veltrano::CapacityWarning(lists->slContacts.Count()).c_str());
+  }
   return 0;
 }

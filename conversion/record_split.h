@@ -34,6 +34,11 @@ class FieldList {
   std::string_view Field(std::size_t index) const {
     return index < fields_.size() ? fields_[index] : std::string_view();
   }
+  // Replaces field index (index < Count()) by text, which must outlive the list's use of it:
+  // an input layout or the ASCII names put fields of their own in place of those split.
+  void Put(std::size_t index, std::string_view text) { fields_[index] = text; }
+  // Makes the list count fields long; fields added are empty.
+  void Resize(std::size_t count) { fields_.resize(count); }
   void Clear() {
     fields_.clear();
     own_.clear();

@@ -1,0 +1,161 @@
+#include "conversion/ascii_names.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "conversion/record_split.h"
+
+namespace veltrano {
+
+namespace {
+
+// The characters of Windows-1252 at 0x80 to 0x9F; its five unassigned bytes stand for the C1
+// control of the same number, as Windows reads them.
+constexpr std::array<char16_t, 32> kWindows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char32_t Windows1252(unsigned char byte) {
+  return byte >= 0x80 && byte < 0xA0 ? kWindows1252High[byte - 0x80] : char32_t{byte};
+}
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Returns the character of the well-formed UTF-8 sequence at text[at] and its length, or
+// nothing: no overlong forms, no surrogates, nothing above U+10FFFF.
+std::optional<std::pair<char32_t, std::size_t>> Utf8At(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+  const std::size_t left = text.size() - at;
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;  // the range of the second byte
+  char32_t c = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    c = lead & 0x1Fu;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    c = lead & 0x0Fu;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    c = lead & 0x07u;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return std::nullopt;
+  }
+  if (left < length || byte(1) < low || byte(1) > high) return std::nullopt;
+  for (std::size_t i = 1; i < length; ++i) {
+    if (!IsContinuation(byte(i))) return std::nullopt;
+    c = (c << 6) | (byte(i) & 0x3Fu);
+  }
+  return std::make_pair(c, length);
+}
+
+void AppendUtf16(std::u16string& to, char32_t c) {
+  if (c < 0x10000) {
+    to += static_cast<char16_t>(c);
+  } else {
+    c -= 0x10000;
+    to += static_cast<char16_t>(0xD800 + (c >> 10));
+    to += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+  }
+}
+
+// Returns the characters of bytes and whether every byte from 0x80 up was part of a UTF-8
+// sequence (and there was one).
+std::pair<std::u32string, bool> Decode(std::string_view bytes, bool protectedSpaces) {
+  std::u32string text;
+  bool allUtf8 = true;
+  bool anyUtf8 = false;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const auto byte = static_cast<unsigned char>(bytes[at]);
+    if (byte < 0x80) {
+      text += byte;
+      ++at;
+    } else if (const auto sequence = Utf8At(bytes, at)) {
+      text += sequence->first;
+      at += sequence->second;
+      anyUtf8 = true;
+    } else {
+      text += protectedSpaces && bytes[at] == kProtectedSpace ? U' ' : Windows1252(byte);
+      allUtf8 = false;
+      ++at;
+    }
+  }
+  return {std::move(text), allUtf8 && anyUtf8};
+}
+
+// Returns the Windows-1252 (or Latin-1) bytes of text, or nothing when a character has none.
+std::optional<std::string> Windows1252Bytes(const std::u32string& text) {
+  std::string bytes;
+  for (const char32_t c : text) {
+    if (c < 0x100) {
+      bytes += static_cast<char>(c);
+      continue;
+    }
+    const auto* const found = std::find(kWindows1252High.begin(), kWindows1252High.end(), c);
+    if (found == kWindows1252High.end()) return std::nullopt;
+    bytes += static_cast<char>(0x80 + (found - kWindows1252High.begin()));
+  }
+  return bytes;
+}
+
+}  // namespace
+
+std::u16string DecodeNameBytes(std::string_view bytes, bool protectedSpaces) {
+  auto [text, allUtf8] = Decode(bytes, protectedSpaces);
+  // UTF-8 read as Windows-1252 and encoded again: the characters' Windows-1252 bytes are UTF-8
+  // themselves. Files of 2016 carry names encoded so twice, some even three times.
+  for (int round = 0; allUtf8 && round < 3; ++round) {
+    const std::optional<std::string> once = Windows1252Bytes(text);
+    if (!once) break;
+    auto [again, againUtf8] = Decode(*once, false);
+    if (!againUtf8) break;
+    text = std::move(again);
+  }
+  std::u16string utf16;
+  utf16.reserve(text.size());
+  for (const char32_t c : text) AppendUtf16(utf16, c);
+  return utf16;
+}
+
+AsciiNames::AsciiNames() : AsciiNames(OpenAsciiTransliterator()) {}
+
+AsciiNames::AsciiNames(std::unique_ptr<Transliterator> transliterator)
+    : transliterator_(std::move(transliterator)) {}
+
+std::string_view AsciiNames::Ascii(std::string_view field) {
+  // Most fields are ASCII already; a 0xA0 alone is a protected space.
+  const bool ascii = std::all_of(field.begin(), field.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x80 || c == kProtectedSpace;
+  });
+  if (ascii) return field;
+  if (const auto cached = cache_.find(field); cached != cache_.end()) return cached->second;
+
+  const std::u16string latin = transliterator_->Transliterate(DecodeNameBytes(field, true));
+  std::string out;
+  out.reserve(latin.size());
+  for (std::size_t i = 0; i < latin.size(); ++i) {
+    const char16_t c = latin[i];
+    if (c < 0x80) {
+      out += c == u' ' ? kProtectedSpace : static_cast<char>(c);
+    } else {
+      // A character outside the first plane is one "?", not two.
+      if (c >= 0xD800 && c < 0xDC00 && i + 1 < latin.size() && latin[i + 1] >= 0xDC00 &&
+          latin[i + 1] < 0xE000)
+        ++i;
+      out += '?';
+    }
+  }
+  return cache_.emplace(std::string(field), std::move(out)).first->second;
+}
+
+}  // namespace veltrano

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "conversion/errors.h"
+
+namespace veltrano {
+
+// The system has no transliterator to make names ASCII (a build without ICU, or a Windows
+// older than 10 version 1903, whose icu.dll brings one).
+class EAsciiUnavailable : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// Turns Unicode text into Latin letters and then into ASCII ("Any-Latin; Latin-ASCII").
+class Transliterator {
+ public:
+  virtual ~Transliterator() = default;
+  // Returns text (UTF-16) transliterated; characters without an ASCII form stay as they are.
+  virtual std::u16string Transliterate(std::u16string_view text) = 0;
+};
+
+// Returns the system's transliterator (ICU; on Windows the icu.dll of the system). Throws
+// EAsciiUnavailable, its message saying why, when there is none.
+std::unique_ptr<Transliterator> OpenAsciiTransliterator();
+
+// Returns the characters of bytes as UTF-16: a valid UTF-8 sequence is its character, any
+// other byte the Windows-1252 character of that byte (databases of 2016 mix both), and a name
+// encoded twice (UTF-8 bytes read as Windows-1252 and encoded again) is decoded twice.
+// protectedSpaces: a 0xA0 byte that is not part of a UTF-8 sequence is a space.
+std::u16string DecodeNameBytes(std::string_view bytes, bool protectedSpaces);
+
+// The names of a record in ASCII for the radio's single-byte display: a name of 16 bytes then
+// shows 16 characters, and no cut falls into a character. The radio's database repeats cities,
+// regions and countries over and over: each distinct text is transliterated once.
+class AsciiNames {
+ public:
+  // Throws EAsciiUnavailable when the system has no transliterator.
+  AsciiNames();
+  explicit AsciiNames(std::unique_ptr<Transliterator> transliterator);
+
+  // Returns field (spaces protected as 0xA0, as the run splits it) in ASCII with its spaces
+  // protected; every character that has no ASCII form becomes "?". The view is field itself
+  // when that is ASCII already, or lives as long as this object.
+  std::string_view Ascii(std::string_view field);
+
+ private:
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+
+  std::unique_ptr<Transliterator> transliterator_;
+  std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> cache_;
+};
+
+}  // namespace veltrano

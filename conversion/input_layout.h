@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "conversion/record_split.h"
+
+namespace veltrano {
+
+// The orders in which user databases carry their fields.
+enum class InputLayout {
+  kAuto,        // radioid when the first line is its header, userdb otherwise
+  kUserDb,      // ID, callsign, name, city, region, nickname, country: the contacts' own order
+  kRadioId,     // radioid.net user.csv: ID, callsign, first name, last name, city, state, country
+  kMd380Tools,  // the older public users.csv: ID, callsign, name, nickname, city, state, country
+};
+
+// Returns the layout named name ("auto", "userdb", "radioid", "md380tools"), or nothing.
+std::optional<InputLayout> ParseInputLayout(std::string_view name);
+
+// Returns whether line (spaces protected, as the run holds it) is the header of radioid.net's
+// user.csv: RADIO_ID,CALLSIGN,FIRST_NAME,LAST_NAME,CITY,STATE,COUNTRY in any letter case,
+// maybe after a UTF-8 byte order mark, maybe followed by more columns.
+bool IsRadioIdHeader(std::string_view line);
+
+// Returns layout, with kAuto decided by the file's first line.
+InputLayout ResolveLayout(InputLayout layout, std::string_view firstLine);
+
+// Puts the fields of a record of a layout into the order of a user database record, so that
+// the contact line is composed from them as from that record. The fields it makes itself (the
+// full name of a radioid record) live in the mapper until the next record.
+class LayoutMapper {
+ public:
+  explicit LayoutMapper(InputLayout layout) : layout_(layout) {}
+  // Whether records need mapping at all.
+  bool Maps() const {
+    return layout_ == InputLayout::kRadioId || layout_ == InputLayout::kMd380Tools;
+  }
+  // Reorders fields in place; afterwards it holds at least the seven fields of a record.
+  void Map(FieldList& fields);
+
+ private:
+  InputLayout layout_;
+  std::string name_;
+};
+
+}  // namespace veltrano

@@ -1,0 +1,26 @@
+#include "conversion/record_pipeline.h"
+
+namespace veltrano {
+
+RecordPipeline::RecordPipeline(const RunOptions& options, const ConversionLists& lists)
+    : requested_(options.layout) {
+  if (options.selection.Selects()) filter_.emplace(options.selection, lists);
+  if (options.ascii) ascii_ = std::make_unique<AsciiNames>();
+}
+
+void RecordPipeline::Begin(std::string_view firstLine) {
+  layout_ = ResolveLayout(requested_, firstLine);
+  mapper_ = LayoutMapper(layout_);
+  active_ = mapper_.Maps() || filter_.has_value() || ascii_ != nullptr;
+}
+
+bool RecordPipeline::Take(FieldList& fields) {
+  mapper_.Map(fields);
+  if (filter_ && !filter_->Keep(fields)) return false;
+  if (ascii_) {
+    for (std::size_t i = 2; i <= 6; ++i) fields.Put(i, ascii_->Ascii(fields[i]));
+  }
+  return true;
+}
+
+}  // namespace veltrano

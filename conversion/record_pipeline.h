@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "conversion/ascii_names.h"
+#include "conversion/conversion_lists.h"
+#include "conversion/input_layout.h"
+#include "conversion/record_selection.h"
+#include "conversion/run_options.h"
+
+namespace veltrano {
+
+// What a run does to an accepted record before its contact line is composed: its fields are
+// put into the database's order, the selection may drop it, its names may become ASCII. With
+// the default options it does nothing, and the run does not call it.
+class RecordPipeline {
+ public:
+  // Throws EAsciiUnavailable for ASCII names on a system without a transliterator.
+  RecordPipeline(const RunOptions& options, const ConversionLists& lists);
+
+  // Decides the layout from the file's first line (spaces protected). Call before Take.
+  void Begin(std::string_view firstLine);
+  InputLayout Layout() const { return layout_; }
+  // Whether records go through Take at all.
+  bool Active() const { return active_; }
+  // Whether the selection may drop records (the log then counts them).
+  bool Selects() const { return filter_.has_value(); }
+
+  // Puts the record in fields (field 0 of 7 bytes) into the database's order, in place, and
+  // returns whether the selection keeps it; a kept record's fields 2 to 6 are ASCII when asked.
+  bool Take(FieldList& fields);
+
+ private:
+  InputLayout requested_;
+  InputLayout layout_ = InputLayout::kUserDb;
+  LayoutMapper mapper_{InputLayout::kUserDb};
+  std::optional<RecordFilter> filter_;
+  std::unique_ptr<AsciiNames> ascii_;
+  bool active_ = false;
+};
+
+}  // namespace veltrano

@@ -1,0 +1,78 @@
+#include "conversion/record_selection.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "conversion/record_split.h"
+
+namespace veltrano {
+
+namespace {
+
+bool IsBlankRestored(char c) {
+  return c == kProtectedSpace || static_cast<unsigned char>(c) <= 0x20;
+}
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string Folded(std::string_view text) {
+  std::string folded(text);
+  std::transform(folded.begin(), folded.end(), folded.begin(), Upper);
+  return folded;
+}
+
+bool EqualsFolded(std::string_view folded, std::string_view text) {
+  return folded.size() == text.size() && std::equal(text.begin(), text.end(), folded.begin(),
+                                                    [](char t, char f) { return Upper(t) == f; });
+}
+
+}  // namespace
+
+std::string_view TrimmedCountry(std::string_view field) {
+  while (!field.empty() && IsBlankRestored(field.front())) field.remove_prefix(1);
+  while (!field.empty() && IsBlankRestored(field.back())) field.remove_suffix(1);
+  return field;
+}
+
+RecordFilter::RecordFilter(const RecordSelection& selection, const ConversionLists& lists)
+    : lists_(lists),
+      idPrefixes_(selection.idPrefixes),
+      dedupe_(selection.dedupe),
+      limit_(selection.limit) {
+  for (const std::string& country : selection.countries)
+    countries_.push_back(Folded(TrimmedCountry(ProtectSpaces(country))));
+  if (dedupe_) ids_.reserve(1u << 16);
+}
+
+bool RecordFilter::CountryMatches(std::string_view field) const {
+  const std::string_view country = TrimmedCountry(field);
+  const std::size_t row = lists_.slRegionNames.Find(country);
+  const std::string_view code = row != StringList::kNotFound
+                                    ? std::string_view(lists_.slRegionCodes[row])
+                                    : std::string_view();
+  return std::any_of(countries_.begin(), countries_.end(), [&](const std::string& wanted) {
+    return EqualsFolded(wanted, country) || (!code.empty() && EqualsFolded(wanted, code));
+  });
+}
+
+bool RecordFilter::PrefixMatches(std::string_view id) const {
+  return std::any_of(idPrefixes_.begin(), idPrefixes_.end(),
+                     [id](const std::string& prefix) { return id.starts_with(prefix); });
+}
+
+bool RecordFilter::Keep(const FieldList& fields) {
+  if (limit_ != 0 && kept_ == limit_) return false;
+  if (!countries_.empty() && !CountryMatches(fields.Field(6))) return false;
+  if (!idPrefixes_.empty() && !PrefixMatches(fields.Field(0))) return false;
+  if (dedupe_) {
+    // The ID has 7 bytes: it fits a word, which hashes and compares faster than text.
+    const std::string_view id = fields.Field(0);
+    std::uint64_t key = 0;
+    std::memcpy(&key, id.data(), std::min(id.size(), sizeof key));
+    if (!ids_.insert(key).second) return false;
+  }
+  ++kept_;
+  return true;
+}
+
+}  // namespace veltrano

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "conversion/conversion_lists.h"
+
+namespace veltrano {
+
+// Which records of a database become contacts: a radio takes 100,000, today's database has
+// three times as many users. Empty lists and no limit keep every record.
+struct RecordSelection {
+  // Countries as the database names them or as the region table abbreviates them, any letter
+  // case ("Germany", "GER").
+  std::vector<std::string> countries;
+  // Leading digits of the radio ID (a country's code: 262 and 263 for Germany).
+  std::vector<std::string> idPrefixes;
+  // Only the first record of each ID.
+  bool dedupe = false;
+  // At most this many records of those the other choices keep; 0 for no limit.
+  std::size_t limit = 0;
+
+  bool Selects() const { return !countries.empty() || !idPrefixes.empty() || dedupe || limit != 0; }
+};
+
+// Returns the country of a record (field 6, spaces protected) without the blanks around it.
+std::string_view TrimmedCountry(std::string_view field);
+
+// Decides record by record, in file order, which records the selection keeps. Reads the region
+// table of lists, which must outlive it.
+class RecordFilter {
+ public:
+  RecordFilter(const RecordSelection& selection, const ConversionLists& lists);
+  // Whether the record in fields (in the database's order, field 0 of 7 bytes) is kept; a kept
+  // record counts towards the limit and takes its ID for the repeated-ID test.
+  bool Keep(const FieldList& fields);
+
+ private:
+  bool CountryMatches(std::string_view field) const;
+  bool PrefixMatches(std::string_view id) const;
+
+  const ConversionLists& lists_;
+  std::vector<std::string> countries_;  // folded to capital letters, spaces protected
+  std::vector<std::string> idPrefixes_;
+  bool dedupe_;
+  std::size_t limit_;
+  std::size_t kept_ = 0;
+  std::unordered_set<std::uint64_t> ids_;
+};
+
+}  // namespace veltrano
