@@ -84,8 +84,11 @@ std::pair<std::u32string, bool> Decode(std::string_view bytes, bool protectedSpa
       text += sequence->first;
       at += sequence->second;
       anyUtf8 = true;
+    } else if (protectedSpaces && bytes[at] == kProtectedSpace) {
+      text += U' ';
+      ++at;
     } else {
-      text += protectedSpaces && bytes[at] == kProtectedSpace ? U' ' : Windows1252(byte);
+      text += Windows1252(byte);
       allUtf8 = false;
       ++at;
     }

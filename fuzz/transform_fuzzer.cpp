@@ -74,7 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckedProgress progress;
   veltrano::RunTransform(input, *lists, log, progress);
 
-  Require(log.lines.size() == 6);
+  // A radioid.net user.csv is told by its first line; the log then names its layout.
+  const bool radioId = log.lines.size() == 7;
+  Require(log.lines.size() == 6 || (radioId && log.lines[2] == "Layout: radioid.net user.csv"));
+  if (radioId) log.lines.erase(log.lines.begin() + 2);
   // The count of the lines agrees with the lines the run went through.
   std::size_t found = 0;
   for (const std::string_view line : lists->slUserDb) {

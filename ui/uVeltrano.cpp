@@ -12,6 +12,7 @@
 #include "conversion/conversion_lists.h"
 #include "conversion/path_folder.h"
 #include "conversion/region_table.h"
+#include "conversion/transform.h"
 #include "settings/settings_store.h"
 #include "settings/userbin_path.h"
 #include "ui/button_edit.h"
@@ -218,6 +219,8 @@ void TfrmUserDb::btnWeiterClick() {
   const std::string path = QFile::encodeName(inputPath).toStdString();
   WriteDefaultUserbinPath(FolderOfPath(path));
   RunTransform(path, *lists_, *memoLog_, *ProgressBar);
+  if (lists_->slContacts.Count() > kRadioContactCapacity)
+    memoLog_->AddLine(CapacityWarning(lists_->slContacts.Count()));
 }
 
 void TfrmUserDb::ShowMissingFileBox() {

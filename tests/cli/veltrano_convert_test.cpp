@@ -16,6 +16,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -126,23 +127,127 @@ TEST_F(VeltranoConvert, FailedRunPrintsItsMessageAndExitsWithOne) {
                          "\" kann nicht erstellt werden. Is a directory\n");
 }
 
-TEST_F(VeltranoConvert, WrongUsageExitsWithTwo) {
-  const std::vector<std::vector<std::string>> wrong = {
-      {}, {"a.bin", "b.bin"}, {"--bogus"}, {"-x"}, {"--"}};
-  for (const auto& args : wrong) {
+TEST_F(VeltranoConvert, WrongUsageExitsWithTwoAndWritesNothing) {
+  const std::string input = WriteInput("1234567,DL1ABC,Hans,Mainz,,,Germany\n");
+  // Each with the start of its message.
+  const std::vector<std::pair<std::vector<std::string>, std::string>> wrong = {
+      {{}, "no INPUT given"},
+      {{"--"}, "no INPUT given"},
+      {{"a.bin", "b.bin"}, "The following argument was not expected: b.bin"},
+      {{"--bogus", input}, "The following argument was not expected: --bogus"},
+      {{"-x", input}, "The following argument was not expected: -x"},
+      {{"--layout", "csv", input}, "--layout takes auto, userdb, radioid or md380tools, not 'csv'"},
+      {{"--layout=", input}, "--layout takes a value after '='"},
+      {{input, "--limit"}, "--limit"},
+      {{"--limit", "0", input}, "--limit takes a positive whole number, not '0'"},
+      {{"--limit=-3", input}, "--limit takes a positive whole number, not '-3'"},
+      {{"--limit", "5x", input}, "--limit takes a positive whole number, not '5x'"},
+      {{"--limit", "99999999999999999999999", input}, "--limit takes a positive whole number"},
+      {{"--country", "", input}, "--country takes a comma-separated list without empty entries"},
+      {{"--country", "GER,,AUT", input},
+       "--country takes a comma-separated list without empty entries, not 'GER,,AUT'"},
+      {{"--country=", input}, "--country takes a value after '='"},
+      {{"--id-prefix", " , ", input}, "--id-prefix takes a comma-separated list"},
+      {{"--id-prefix", "26x", input},
+       "--id-prefix takes the first digits of radio IDs (at most 7), not '26x'"},
+      {{"--id-prefix", "12345678", input}, "--id-prefix takes the first digits of radio IDs"},
+      {{"--output-dir", PathOf("missing"), input}, "--output-dir: no folder " + PathOf("missing")},
+      {{"--output-dir", input, input}, "--output-dir: no folder " + input},
+      {{"--output-dir", "", input}, "--output-dir takes a folder, not ''"}};
+  for (const auto& [args, message] : wrong) {
+    SCOPED_TRACE(testing::PrintToString(args));
     const Outcome run = Run(args);
-    EXPECT_EQ(run.exitCode, 2) << testing::PrintToString(args);
-    EXPECT_EQ(run.out, "") << testing::PrintToString(args);
-    EXPECT_NE(run.err.find("Usage: veltrano-convert INPUT\n"), std::string::npos)
-        << testing::PrintToString(args);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("veltrano-convert: " + message, 0), 0u) << run.err;
+    EXPECT_NE(run.err.find("\nUsage: veltrano-convert [OPTIONS] INPUT\n"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("contacts_users_1.csv")));
   }
+}
+
+// The options' forms as users write them, and what each keeps of the database.
+TEST_F(VeltranoConvert, OptionsChooseTheContacts) {
+  const std::string input = WriteInput(
+      "2620001,DL1ABC,Hans,Mainz,Rheinland-Pfalz,,Germany\n"
+      "2320002,OE1ABC,Franz,Wien,,,Austria\n"
+      "2620001,DL1ABC,Hans,Bonn,,,Germany\n"
+      "3100004,K4SWL,Thomas,Swannanoa,,,United States\n");
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--limit", "1"}, "2620001,DL1ABC Hans,Mainz|RLP|GER\r\n"},
+      {{"--limit=1"}, "2620001,DL1ABC Hans,Mainz|RLP|GER\r\n"},
+      {{"--country", "austria, USA"},
+       "2320002,OE1ABC Franz,Wien|Austria\r\n3100004,K4SWL Thomas,Swannanoa|USA\r\n"},
+      {{"--country=AUSTRIA", "--country", "united states"},
+       "2320002,OE1ABC Franz,Wien|Austria\r\n3100004,K4SWL Thomas,Swannanoa|USA\r\n"},
+      {{"--id-prefix=262", "--dedupe"}, "2620001,DL1ABC Hans,Mainz|RLP|GER\r\n"},
+      {{"--id-prefix", "232,31", "--limit", "1"}, "2320002,OE1ABC Franz,Wien|Austria\r\n"}};
+  for (auto [args, contacts] : cases) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    const std::size_t written = std::count(contacts.begin(), contacts.end(), '\n');
+    args.push_back(input);
+    const Outcome run = Run(args);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("Lines ignored  : 0\nLines filtered : " + std::to_string(4 - written) +
+                           "\nFile written to: "),
+              std::string::npos)
+        << run.out;
+    const std::string output = PathOf("contacts_users_" + std::to_string(written) + ".csv");
+    EXPECT_EQ(ReadBytes(output), contacts);
+    std::filesystem::remove(output);
+  }
+}
+
+TEST_F(VeltranoConvert, OutputDirTakesTheContactsFile) {
+  const std::string input = WriteInput("2620001,DL1ABC,Hans,Mainz,,,Germany\n");
+  std::filesystem::create_directory(PathOf("out"));
+  for (const std::string& dir : {PathOf("out"), PathOf("out") + "/"}) {
+    const Outcome run = Run({"--output-dir", dir, input});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\nFile written to: " + PathOf("out/contacts_users_1.csv") + "\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(ReadBytes(PathOf("out/contacts_users_1.csv")), "2620001,DL1ABC Hans,Mainz|GER\r\n");
+    EXPECT_FALSE(std::filesystem::exists(PathOf("contacts_users_1.csv")));
+  }
+}
+
+TEST_F(VeltranoConvert, CountriesArePrintedMostFirstAndNothingIsWritten) {
+  const std::string input = WriteInput(
+      "2620001,DL1ABC,Hans,Mainz,,,Germany\n"
+      "2320002,OE1ABC,Franz,Wien,,,Austria\n"
+      "2620003,DL3ABC,Eva,Bonn,,,germany\n"
+      "3100004,K4SWL,Thomas,Swannanoa,,,\n");
+  Outcome run = Run({"--countries", input});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "2  Germany (GER)\n1  (no country)\n1  Austria\n");
+  EXPECT_EQ(run.err, "");
+  run = Run({"--countries", "--id-prefix", "26", input});
+  EXPECT_EQ(run.out, "2  Germany (GER)\n");
+  std::filesystem::remove(input);
+  EXPECT_TRUE(std::filesystem::is_empty(folder_));
+}
+
+// The radios take 100000 contacts: one more gives the advice, as many do not.
+TEST_F(VeltranoConvert, WarnsWhenTheRadioCannotTakeAllContacts) {
+  std::string bytes;
+  for (int i = 0; i < 100001; ++i) bytes += std::to_string(1000000 + i) + ",DL1ABC,Hans,,,,x\n";
+  const std::string input = WriteInput(bytes);
+  Outcome run = Run({input});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err,
+            "warning: 100001 contacts written; MD9600 and MD2017 radios take 100000: choose with "
+            "--country, --id-prefix or --limit\n");
+  EXPECT_TRUE(run.out.ends_with("\n=====> Done <======\n")) << "the warning goes to standard error";
+  run = Run({"--limit", "100000", input});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
 }
 
 TEST_F(VeltranoConvert, HelpAndVersion) {
   for (const std::string option : {"--help", "-h"}) {
     const Outcome help = Run({option});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_EQ(help.out.rfind("Usage: veltrano-convert INPUT\n", 0), 0u) << help.out;
+    EXPECT_EQ(help.out.rfind("Usage: veltrano-convert [OPTIONS] INPUT\n", 0), 0u) << help.out;
     EXPECT_EQ(help.err, "");
   }
   for (const std::string option : {"--version", "-V"}) {

@@ -18,9 +18,15 @@ namespace {
 class DifferentialTest : public TransformTest {
  protected:
   // Runs the engine on bytes and expects the reference's contacts file.
-  void ExpectSameAsReference(const std::string& bytes) {
-    const std::string expected = reference::Contacts(bytes, lists_);
-    Run(WriteInput(bytes));
+  void ExpectSameAsReference(const std::string& bytes,
+                             reference::Order order = reference::Order::kDetect) {
+    const std::string expected = reference::Contacts(bytes, lists_, order);
+    RunOptions options;
+    options.layout = order == reference::Order::kRadioId      ? InputLayout::kRadioId
+                     : order == reference::Order::kMd380Tools ? InputLayout::kMd380Tools
+                     : order == reference::Order::kUserDb     ? InputLayout::kUserDb
+                                                              : InputLayout::kAuto;
+    RunTransform(WriteInput(bytes), lists_, log_, progress_, options);
     const std::string written =
         ReadBytes(PathOf("contacts_users_" + std::to_string(lists_.slContacts.Count()) + ".csv"));
     ASSERT_EQ(written.size(), expected.size());
@@ -114,6 +120,20 @@ TEST_F(DifferentialTest, GeneratedDatabases) {
   for (std::uint32_t seed = 1; seed <= 6; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     ExpectSameAsReference(GeneratedDatabase(seed, seed == 6));
+  }
+}
+
+// The other layouts move fields and build the full name of a radioid record from two of them.
+TEST_F(DifferentialTest, GeneratedDatabasesInTheOtherLayouts) {
+  for (std::uint32_t seed = 7; seed <= 9; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const std::string bytes = GeneratedDatabase(seed, false);
+    ExpectSameAsReference(bytes, reference::Order::kMd380Tools);
+    ExpectSameAsReference(bytes, reference::Order::kRadioId);
+    ExpectSameAsReference(
+        "\xEF\xBB\xBFradio_id,callsign,first_name,last_name,city,state,country,"
+        "remarks\r\n" +
+        bytes);
   }
 }
 

@@ -129,8 +129,29 @@ inline std::string ContactLine(std::vector<std::string> fields, const Conversion
   return line;
 }
 
+// The orders of fields the engine reads; kDetect takes kRadioId when the first line is the
+// header of radioid.net's user.csv.
+enum class Order { kDetect, kUserDb, kRadioId, kMd380Tools };
+
+inline bool IsRadioIdHeader(std::string line) {
+  if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+  for (char& c : line) c = UpperAscii(c);
+  const std::string header = "RADIO_ID,CALLSIGN,FIRST_NAME,LAST_NAME,CITY,STATE,COUNTRY";
+  return line == header || line.rfind(header + ",", 0) == 0;
+}
+
+// A record's fields (protected) in the database's order.
+inline std::vector<std::string> InDatabaseOrder(std::vector<std::string> f, Order order) {
+  f.resize(std::max<std::size_t>(f.size(), 7));
+  if (order == Order::kMd380Tools) return {f[0], f[1], f[2], f[4], f[5], f[3], f[6]};
+  if (order != Order::kRadioId) return f;
+  const std::string name = AllBytesAtMost0x20(f[3], true) ? f[2] : f[2] + "\xA0" + f[3];
+  return {f[0], f[1], name, f[4], f[5], f[2], f[6]};
+}
+
 // The contacts file's bytes for a user database's bytes.
-inline std::string Contacts(std::string_view bytes, const ConversionLists& table) {
+inline std::string Contacts(std::string_view bytes, const ConversionLists& table,
+                            Order order = Order::kDetect) {
   bytes = bytes.substr(0, bytes.find('\0'));
   std::vector<std::string> lines;
   std::string line;
@@ -145,11 +166,14 @@ inline std::string Contacts(std::string_view bytes, const ConversionLists& table
   }
   if (!line.empty()) lines.push_back(line);
 
+  if (order == Order::kDetect) {
+    order = !lines.empty() && IsRadioIdHeader(lines.front()) ? Order::kRadioId : Order::kUserDb;
+  }
   std::string contacts;
   for (const std::string& each : lines) {
     const std::vector<std::string> fields = Split(Protected(each));
     if (fields.size() <= 3 || fields[0].size() != 7) continue;
-    contacts += ContactLine(fields, table);
+    contacts += ContactLine(InDatabaseOrder(fields, order), table);
     contacts += "\r\n";
   }
   return contacts;

@@ -100,6 +100,8 @@ class UVeltranoTest : public QObject {
   void inputFileFound_data();
   void inputFileFound();
   void transformRunsAndTheNextStartRemembersTheFolder();
+  void moreContactsThanTheRadioTakesAddsTheAdvice_data();
+  void moreContactsThanTheRadioTakesAddsTheAdvice();
   void failingRunEnablesTransformAgain();
   void failingStoreLeavesTheInputUnread();
   void unreadableStoredFolderSkipsTheRestOfTheCreation();
@@ -320,6 +322,36 @@ void UVeltranoTest::transformRunsAndTheNextStartRemembersTheFolder() {
   QTest::mouseClick(next.btnWeiter, Qt::LeftButton);
   QVERIFY(answer.Answered());
   QCOMPARE(answer.seen.text, QStringLiteral("File not exists or blocked"));
+}
+
+void UVeltranoTest::moreContactsThanTheRadioTakesAddsTheAdvice_data() {
+  QTest::addColumn<int>("records");
+  QTest::addColumn<QString>("advice");
+  QTest::newRow("as many as the radio takes") << 100000 << QString();
+  QTest::newRow("one more") << 100001
+                            << QStringLiteral(
+                                   "warning: 100001 contacts written; MD9600 and MD2017 radios "
+                                   "take 100000: choose with --country, --id-prefix or --limit");
+}
+
+void UVeltranoTest::moreContactsThanTheRadioTakesAddsTheAdvice() {
+  QFETCH(int, records);
+  QFETCH(QString, advice);
+  QByteArray bytes;
+  for (int i = 0; i < records; ++i)
+    bytes += QByteArray::number(1000000 + i) + ",DL1ABC,Hans,Mainz,Hessen,,Germany\n";
+  QFile file(input_);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
+  file.close();
+
+  TfrmUserDb window;
+  window.edtUserdbauswahl->setText(input_);
+  QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
+  const QStringList lines = MemoLines(window);
+  QCOMPARE(lines.size(), advice.isEmpty() ? 6 : 7);
+  QCOMPARE(lines.at(5), QStringLiteral("=====> Done <======"));
+  if (!advice.isEmpty()) QCOMPARE(lines.at(6), advice);
 }
 
 void UVeltranoTest::failingRunEnablesTransformAgain() {
