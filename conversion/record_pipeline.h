@@ -20,7 +20,8 @@ class RecordPipeline {
   // Throws EAsciiUnavailable for ASCII names on a system without a transliterator.
   RecordPipeline(const RunOptions& options, const ConversionLists& lists);
 
-  // Decides the layout from the file's first line (spaces protected). Call before Take.
+  // Decides the layout from the file's first line (spaces protected; its first 128 bytes are
+  // enough). Call before Take.
   void Begin(std::string_view firstLine);
   InputLayout Layout() const { return layout_; }
   // Whether records go through Take at all.

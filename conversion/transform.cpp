@@ -19,8 +19,11 @@ namespace {
 // The fields of a record that its contact line reads.
 constexpr std::size_t kRecordFields = 7;
 
-std::string_view FirstLine(const LineList& lines) {
-  return lines.Count() == 0 ? std::string_view() : *lines.begin();
+// The start of the file's first line, enough to tell a header: an iterator over the lines would
+// search the whole file for a CR first.
+std::string_view FirstLineStart(const LineList& lines) {
+  const std::string_view start = lines.Text().substr(0, 128);
+  return start.substr(0, start.find_first_of("\r\n"));
 }
 
 // Reads the file into lists.slUserDb with its spaces protected, the earlier run's data gone.
@@ -64,7 +67,7 @@ void RunTransform(const std::string& inputPath, ConversionLists& lists, Transfor
 
   ReadLines(inputPath, lists);
   const std::size_t lineCount = lists.slUserDb.Count();
-  pipeline.Begin(FirstLine(lists.slUserDb));
+  pipeline.Begin(FirstLineStart(lists.slUserDb));
   log.AddLine("File name read: " + inputPath);
   log.AddLine("Lines found: " + std::to_string(lineCount));
   if (pipeline.Layout() == InputLayout::kRadioId) log.AddLine("Layout: radioid.net user.csv");
@@ -123,7 +126,7 @@ std::vector<CountryCount> CountCountries(const std::string& inputPath, Conversio
   counting.ascii = false;  // the names as the database has them, which --country takes
   RecordPipeline pipeline(counting, lists);
   ReadLines(inputPath, lists);
-  pipeline.Begin(FirstLine(lists.slUserDb));
+  pipeline.Begin(FirstLineStart(lists.slUserDb));
 
   std::vector<CountryCount> counts;
   std::unordered_map<std::string, std::size_t> rowOf;  // by the name in capital letters
