@@ -60,7 +60,8 @@ constexpr std::string_view kHelp =
     "Output:\n"
     "      --ascii           write names, cities, regions, nicknames and countries in ASCII\n"
     "                        (transliterated: Muller, Strasse, Moskva); bytes that are not\n"
-    "                        UTF-8 are read as Windows-1252\n"
+    "                        UTF-8 are read as Windows-1252 (on Windows this takes the ICU\n"
+    "                        of Windows 10 version 1903 and later)\n"
     "      --output-dir DIR  write contacts_users_N.csv into the folder DIR instead\n"
     "  -h, --help            show this help and exit\n"
     "  -V, --version         show the program's version and exit\n"
@@ -275,6 +276,9 @@ void PrintCountries(const std::vector<veltrano::CountryCount>& counts) {
 int main(int argc, char** argv) {
   CLI::App app("veltrano-convert");
   app.set_help_flag();  // the help is kHelp, written for people
+  // On Windows CLI11 would take /name for an option: a path such as /data/UserDb.bin (under
+  // Wine, or with forward slashes) is an INPUT.
+  app.allow_windows_style_options(false);
   bool help = false;
   bool version = false;
   CommandLine line;
