@@ -248,8 +248,15 @@ void TakeValues(const std::string& layout, const std::vector<std::string>& count
   }
   if (limit != nullptr) options.selection.limit = PositiveNumber("--limit", *limit);
   if (!options.outputDir.empty()) {
+    std::string folder = options.outputDir;
+#if defined(_WIN32)
+    // Windows' stat finds no folder by a name that ends in a separator, but for a drive's root.
+    while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/') &&
+           folder[folder.size() - 2] != ':')
+      folder.pop_back();
+#endif
     struct stat info {};
-    if (::stat(options.outputDir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
       throw WrongValue{"--output-dir: no folder " + options.outputDir};
   }
   if (options.ascii) {
