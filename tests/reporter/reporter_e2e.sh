@@ -21,8 +21,9 @@ chmod +x "$work/bin/xdg-email"
 export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state QT_QPA_PLATFORM=xcb
 export PATH=$work/bin:$PATH
 
+source "$(dirname "$0")/../support/x11_wait.sh"
 # Waits until the visible window with exactly this title is there; prints its id.
-window() { timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1; }
+window() { wait_window "^$1\$"; }
 # Waits until the file exists.
 until_file() {
   local deadline=$((SECONDS + 30))
@@ -70,7 +71,7 @@ page alt+w
 key alt+f
 # The save dialog bears the same title as the assistant it follows.
 deadline=$((SECONDS + 30))
-until xdotool search --onlyvisible --name '^Fehlerbericht speichern$' | grep -vqx "$assistant"; do
+until visible_windows '^Fehlerbericht speichern$' | grep -vqx "$assistant"; do
   ((SECONDS < deadline)) || fail "save dialog not shown"
   sleep 0.1
 done
@@ -113,7 +114,7 @@ rm -rf "$work/config"/*
 "$work/app/Damaged" &
 pid=$!
 window Damaged >/dev/null || fail "damage message not shown"
-[[ -z $(xdotool search --onlyvisible --name '^Transform UserDb' || true) ]] ||
+[[ -z $(visible_windows '^Transform UserDb') ]] ||
   fail "main window shown for a damaged program"
 key Return
 set +e
