@@ -11,9 +11,11 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "conversion/ascii_names.h"
@@ -23,15 +25,20 @@
 #include "conversion/transform.h"
 #include "platform/version_info.h"
 
+#include "cli/download_command.h"
+
 namespace {
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
-constexpr std::string_view kUsageLine = "Usage: veltrano-convert [OPTIONS] INPUT\n";
+constexpr std::string_view kUsageLine =
+    "Usage: veltrano-convert [OPTIONS] INPUT\n"
+    "   or: veltrano-convert --download [--url URL] [OPTIONS]\n";
 
 constexpr std::string_view kHelp =
     "Usage: veltrano-convert [OPTIONS] INPUT\n"
+    "   or: veltrano-convert --download [--url URL] [OPTIONS]\n"
     "Converts the DMR user database INPUT into the contacts file of TYT MD9600/MD2017 radios,\n"
     "written beside it as contacts_users_N.csv (N contacts). The run's log goes to standard\n"
     "output.\n"
@@ -63,16 +70,34 @@ constexpr std::string_view kHelp =
     "                        UTF-8 are read as Windows-1252 (on Windows this takes the ICU\n"
     "                        of Windows 10 version 1903 and later)\n"
     "      --output-dir DIR  write contacts_users_N.csv into the folder DIR instead\n"
+    "\n"
+    "Fetching the database (in place of INPUT):\n"
+    "      --download        fetch the database into user.csv in the current folder, then\n"
+    "                        convert user.csv as INPUT with the other options; an unchanged\n"
+    "                        database is not fetched again (\"user.csv is up to date\")\n"
+    "      --download-only   fetch user.csv and do not convert it\n"
+    "      --url URL         fetch from URL (default " VELTRANO_DATABASE_URL
+    ")\n"
+    "      --connect-timeout SECS\n"
+    "                        give up when no connection is made within SECS seconds (30)\n"
+    "      --stall-timeout SECS\n"
+    "                        give up when no data comes for SECS seconds (30)\n"
+    "      --ca-file FILE    trust the certificate authorities of FILE (PEM) in place of the\n"
+    "                        system's (not on Windows)\n"
+    "                        A failed or partial download leaves the earlier user.csv as it\n"
+    "                        was.\n"
+    "\n"
     "  -h, --help            show this help and exit\n"
     "  -V, --version         show the program's version and exit\n"
     "\n"
     "With a choice, the log counts the records left out (\"Lines filtered\") and N is the\n"
     "number of contacts written. More than 100000 contacts give a warning on standard error.\n"
     "\n"
-    "Exit status: 0 on success, 1 when INPUT does not exist or the run fails, 2 on wrong usage\n"
-    "or a wrong option value.\n"
+    "Exit status: 0 on success, 1 when INPUT does not exist or the run or the download fails,\n"
+    "2 on wrong usage or a wrong option value.\n"
     "Ended by SIGINT, SIGTERM or SIGHUP, it leaves no temporary file and the earlier contacts\n"
-    "file as it was, and ends by that signal (status 130, 143 or 129 in the shell).\n";
+    "file and user.csv as they were, and ends by that signal (status 130, 143 or 129 in the\n"
+    "shell).\n";
 
 void Print(std::FILE* to, std::string_view text) { std::fwrite(text.data(), 1, text.size(), to); }
 
@@ -304,6 +329,18 @@ int main(int argc, char** argv) {
   CLI::Option* const outputDirOption = app.add_option("--output-dir", line.options.outputDir);
   app.add_flag("--countries", line.listCountries);
   CLI::Option* const inputOption = app.add_option("INPUT", line.input);
+  veltrano::DownloadCommand download;
+  bool downloadOnly = false;
+  std::string connectTimeout;
+  std::string stallTimeout;
+  app.add_flag("--download", download.wanted);
+  app.add_flag("--download-only", downloadOnly);
+  CLI::Option* const downloadSettings[] = {
+      app.add_option("--url", download.url),
+      app.add_option("--connect-timeout", connectTimeout),
+      app.add_option("--stall-timeout", stallTimeout),
+      app.add_option("--ca-file", download.caFile),
+  };
   // CLI11 reads "--limit=" as "--limit" and takes the next argument for its value.
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -325,13 +362,45 @@ int main(int argc, char** argv) {
     std::printf("veltrano-convert %s\n", info.String("ProductVersion").c_str());
     return 0;
   }
-  if (inputOption->count() == 0) return UsageError("no INPUT given");
+  if (downloadOnly) {
+    download.wanted = true;
+    download.convert = false;
+  }
+  if (download.wanted && inputOption->count() != 0)
+    return UsageError("INPUT cannot be given with --download: user.csv is the INPUT");
+  if (download.wanted) {
+    const std::pair<const char*, std::pair<const std::string*, int*>> timeouts[] = {
+        {"--connect-timeout", {&connectTimeout, &download.connectTimeout}},
+        {"--stall-timeout", {&stallTimeout, &download.stallTimeout}}};
+    for (const auto& [option, value] : timeouts) {
+      if (value.first->empty()) continue;
+      const std::optional<int> seconds = veltrano::ParseTimeoutSeconds(*value.first);
+      if (!seconds) {
+        return UsageError(std::string(option) + " takes whole seconds from 1 to 86400, not '" +
+                          *value.first + "'");
+      }
+      *value.second = *seconds;
+    }
+    if (download.url.empty()) return UsageError("--url takes an address, not ''");
+  } else {
+    for (const CLI::Option* setting : downloadSettings) {
+      if (setting->count() != 0) return UsageError(setting->get_name() + " goes with --download");
+    }
+    if (inputOption->count() == 0) return UsageError("no INPUT given");
+  }
   if (outputDirOption->count() != 0 && line.options.outputDir.empty())
     return UsageError("--output-dir takes a folder, not ''");
   try {
     TakeValues(layout, countries, idPrefixes, limitOption->count() != 0 ? &limit : nullptr, line);
   } catch (const WrongValue& wrong) {
     return UsageError(wrong.message);
+  }
+
+  if (download.wanted) {
+    // The other options were checked first: a wrong value costs no download.
+    if (const std::optional<int> failure = veltrano::RunDownload(download)) return *failure;
+    if (!download.convert) return 0;
+    line.input = std::string(veltrano::kDownloadTarget);
   }
 
   if (!FileExists(line.input)) {

@@ -1,0 +1,312 @@
+#include "cli/download.h"
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+#include "conversion/file_io.h"
+#include "conversion/path_folder.h"
+#include "platform/http_client.h"
+
+namespace veltrano {
+
+namespace {
+
+constexpr std::string_view kRadioIdHeader =
+    "RADIO_ID,CALLSIGN,FIRST_NAME,LAST_NAME,CITY,STATE,COUNTRY";
+// The first line is judged once it is complete or this long.
+constexpr std::size_t kFirstLineLimit = 64 * 1024;
+constexpr int kMaxRedirects = 5;
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    if (Lower(text[i]) != Lower(prefix[i])) return false;
+  }
+  return true;
+}
+
+std::string_view FirstLine(std::string_view bytes) {
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  bytes = bytes.substr(0, bytes.find_first_of("\r\n"));
+  return bytes;
+}
+
+bool LooksLikeHtml(std::string_view bytes, std::string_view contentType) {
+  if (StartsWithNoCase(contentType, "text/html") ||
+      StartsWithNoCase(contentType, "application/xhtml"))
+    return true;
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  const std::size_t start = bytes.find_first_not_of(" \t\r\n");
+  return start != std::string_view::npos && bytes[start] == '<';
+}
+
+// The status line's wording of the statuses a download meets.
+std::string_view ReasonPhrase(int status) {
+  switch (status) {
+    case 400:
+      return "Bad Request";
+    case 401:
+      return "Unauthorized";
+    case 403:
+      return "Forbidden";
+    case 404:
+      return "Not Found";
+    case 408:
+      return "Request Timeout";
+    case 410:
+      return "Gone";
+    case 429:
+      return "Too Many Requests";
+    case 500:
+      return "Internal Server Error";
+    case 502:
+      return "Bad Gateway";
+    case 503:
+      return "Service Unavailable";
+    case 504:
+      return "Gateway Timeout";
+    default:
+      return {};
+  }
+}
+
+std::string StatusText(int status) {
+  std::string text = "HTTP status " + std::to_string(status);
+  const std::string_view reason = ReasonPhrase(status);
+  if (!reason.empty()) text.append(" (").append(reason).append(")");
+  return text;
+}
+
+// What is kept of the last whole fetch beside the file, one "Name: value" a line.
+struct FetchRecord {
+  std::string url;
+  std::string etag;
+  std::string lastModified;
+  std::uint64_t size = 0;
+};
+
+// A value taken from a response or the record file goes back into a request header only when it
+// cannot end that header or start another.
+bool SafeHeaderValue(std::string_view value) {
+  for (const char c : value) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+  }
+  return !value.empty();
+}
+
+std::optional<FetchRecord> ReadFetchRecord(const std::string& path) {
+  std::string text;
+  try {
+    text = ReadWholeFile(path);
+  } catch (const EFOpenError&) {
+    return std::nullopt;
+  }
+  FetchRecord record;
+  bool haveSize = false;
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::size_t colon = line.find(": ");
+    if (colon == std::string_view::npos) continue;
+    const std::string_view name = line.substr(0, colon);
+    const std::string value(line.substr(colon + 2));
+    if (name == "URL") {
+      record.url = value;
+    } else if (name == "ETag") {
+      record.etag = value;
+    } else if (name == "Last-Modified") {
+      record.lastModified = value;
+    } else if (name == "Size" && !value.empty() && value.size() < 20 &&
+               value.find_first_not_of("0123456789") == std::string::npos) {
+      record.size = std::stoull(value);
+      haveSize = true;
+    }
+  }
+  if (!haveSize) return std::nullopt;
+  return record;
+}
+
+void WriteFetchRecord(const std::string& path, const FetchRecord& record) {
+  std::string text = "URL: " + record.url + "\n";
+  if (SafeHeaderValue(record.etag)) text += "ETag: " + record.etag + "\n";
+  if (SafeHeaderValue(record.lastModified)) text += "Last-Modified: " + record.lastModified + "\n";
+  text += "Size: " + std::to_string(record.size) + "\n";
+  WriteFileAtomically(path, text);
+}
+
+// The validators to send: those of the last fetch from the same address, while the file it gave
+// is still there as it came.
+std::vector<std::string> ConditionalHeaders(const DownloadOptions& options,
+                                            const std::string& recordPath) {
+  const std::optional<FetchRecord> record = ReadFetchRecord(recordPath);
+  if (!record || record->url != options.url) return {};
+  std::error_code error;
+  const std::filesystem::path target(options.target);
+  if (!std::filesystem::is_regular_file(target, error)) return {};
+  const std::uintmax_t size = std::filesystem::file_size(target, error);
+  if (error || size != record->size) return {};
+  std::vector<std::string> headers;
+  if (SafeHeaderValue(record->etag)) headers.push_back("If-None-Match: " + record->etag);
+  if (SafeHeaderValue(record->lastModified))
+    headers.push_back("If-Modified-Since: " + record->lastModified);
+  return headers;
+}
+
+class DatabaseReceiver : public HttpReceiver {
+ public:
+  DatabaseReceiver(const DownloadOptions& options, bool conditional, DownloadProgress* progress)
+      : options_(options), conditional_(conditional), progress_(progress) {}
+
+  void Start(const HttpResponse& response) override {
+    response_ = response;
+    if (response.status == 304 && conditional_) {
+      upToDate_ = true;
+      return;
+    }
+    if (response.status != 200) throw EDownloadError(StatusText(response.status));
+    file_ = std::make_unique<AtomicFileWriter>(options_.target);
+    if (progress_ != nullptr) progress_->Update(0, response.contentLength);
+  }
+
+  void Receive(std::string_view bytes) override {
+    if (!file_) return;  // the body of a 304
+    if (!judged_) {
+      head_.append(bytes.substr(0, kFirstLineLimit - std::min(head_.size(), kFirstLineLimit)));
+      if (head_.find('\n') != std::string::npos || head_.size() >= kFirstLineLimit) Judge();
+    }
+    file_->Write(bytes);
+    received_ += bytes.size();
+    if (progress_ != nullptr) progress_->Update(received_, response_.contentLength);
+  }
+
+  // After the transfer: the copy is put in place when whole; returns its size.
+  std::uint64_t Finish() {
+    if (received_ == 0) throw EDownloadError("not a user database: the server sent an empty file");
+    if (!judged_) Judge();
+    if (response_.contentLength && received_ != *response_.contentLength) throw CutShort();
+    file_->Commit();
+    return received_;
+  }
+
+  EDownloadError CutShort() const {
+    if (response_.contentLength) {
+      return EDownloadError("the transfer ended after " + std::to_string(received_) + " of " +
+                            std::to_string(*response_.contentLength) + " bytes");
+    }
+    return EDownloadError("the transfer broke off after " + std::to_string(received_) + " bytes");
+  }
+
+  bool upToDate() const { return upToDate_; }
+  const HttpResponse& response() const { return response_; }
+
+ private:
+  void Judge() {
+    judged_ = true;
+    if (LooksLikeHtml(head_, response_.contentType))
+      throw EDownloadError("not a user database: got an HTML page");
+    if (!LooksLikeUserDatabase(head_)) {
+      throw EDownloadError(
+          "not a user database: its first line is neither the radioid.net header nor a record");
+    }
+  }
+
+  const DownloadOptions& options_;
+  bool conditional_;
+  DownloadProgress* progress_;
+  HttpResponse response_;
+  std::unique_ptr<AtomicFileWriter> file_;
+  std::string head_;
+  bool judged_ = false;
+  bool upToDate_ = false;
+  std::uint64_t received_ = 0;
+};
+
+std::string Seconds(int seconds) { return std::to_string(seconds) + " s"; }
+
+}  // namespace
+
+bool LooksLikeUserDatabase(std::string_view bytes) {
+  const std::string_view line = FirstLine(bytes);
+  if (StartsWithNoCase(line, kRadioIdHeader) &&
+      (line.size() == kRadioIdHeader.size() || line[kRadioIdHeader.size()] == ',')) {
+    return true;
+  }
+  // A record: a radio ID of digits, then more than three fields in all, as the conversion takes.
+  const std::size_t comma = line.find(',');
+  if (comma == 0 || comma == std::string_view::npos || comma > 10) return false;
+  if (line.substr(0, comma).find_first_not_of("0123456789") != std::string_view::npos) return false;
+  std::size_t commas = 0;
+  for (const char c : line) commas += c == ',' ? 1 : 0;
+  return commas >= 3;
+}
+
+DownloadOutcome DownloadDatabase(const DownloadOptions& options, DownloadProgress* progress) {
+  const std::string recordPath = options.target + ".meta";
+  // What a killed fetch left where its copy could not be written without a name.
+  RemoveAbandonedTemporaryFiles(FolderOfPath(options.target),
+                                options.target.substr(FolderOfPath(options.target).size()));
+  HttpRequest request;
+  request.url = options.url;
+  request.headers = ConditionalHeaders(options, recordPath);
+  request.connectTimeoutSeconds = options.connectTimeoutSeconds;
+  request.stallTimeoutSeconds = options.stallTimeoutSeconds;
+  request.maxRedirects = kMaxRedirects;
+  request.caFile = options.caFile;
+  request.cancel = options.cancel;
+
+  DatabaseReceiver receiver(options, !request.headers.empty(), progress);
+  try {
+    HttpGet(request, receiver);
+  } catch (const EHttpError& e) {
+    switch (e.failure()) {
+      case HttpFailure::kConnect:
+        throw EDownloadError("could not connect: " + std::string(e.what()));
+      case HttpFailure::kConnectTimeout:
+        throw EDownloadError("time-out: no connection within " +
+                             Seconds(options.connectTimeoutSeconds));
+      case HttpFailure::kStalled:
+        throw EDownloadError("time-out: no data for " + Seconds(options.stallTimeoutSeconds));
+      case HttpFailure::kTls:
+        throw EDownloadError("TLS failure: " + std::string(e.what()));
+      case HttpFailure::kRedirects:
+        throw EDownloadError("more than " + std::to_string(kMaxRedirects) + " redirects");
+      case HttpFailure::kPlainRedirect:
+        throw EDownloadError("refused a redirect from https to http");
+      case HttpFailure::kCutShort:
+        throw receiver.CutShort();
+      case HttpFailure::kCancelled:
+        throw EDownloadError("interrupted", true);
+      case HttpFailure::kOther:
+        break;
+    }
+    throw EDownloadError(e.what());
+  }
+
+  DownloadOutcome outcome;
+  if (receiver.upToDate()) {
+    outcome.upToDate = true;
+    return outcome;
+  }
+  outcome.bytes = receiver.Finish();
+
+  // The new copy is in place; a record that cannot be written only costs a needless fetch next
+  // time, so it goes away rather than stays wrong.
+  FetchRecord record{options.url, receiver.response().etag, receiver.response().lastModified,
+                     outcome.bytes};
+  try {
+    WriteFetchRecord(recordPath, record);
+  } catch (const Exception&) {
+    std::error_code ignored;
+    std::filesystem::remove(recordPath, ignored);
+  }
+  return outcome;
+}
+
+}  // namespace veltrano

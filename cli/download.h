@@ -1,0 +1,60 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "conversion/errors.h"
+
+// Fetching the public user database into a local file that is replaced only by a whole copy.
+
+namespace veltrano {
+
+struct DownloadOptions {
+  std::string url;
+  std::string target = "user.csv";
+  int connectTimeoutSeconds = 30;
+  int stallTimeoutSeconds = 30;
+  std::string caFile;  // empty: the system's certificate store
+  const std::atomic<bool>* cancel = nullptr;
+};
+
+// Follows the transfer: bytes received so far and the announced whole, if there is one.
+class DownloadProgress {
+ public:
+  virtual ~DownloadProgress() = default;
+  virtual void Update(std::uint64_t received, std::optional<std::uint64_t> total) = 0;
+};
+
+struct DownloadOutcome {
+  bool upToDate = false;    // the server confirmed the copy at target; nothing was fetched
+  std::uint64_t bytes = 0;  // the size of the new copy
+};
+
+// A download that did not give a new whole copy; what() tells why ("HTTP status 404 (Not
+// Found)", "time-out: no data for 30 s", "not a user database: got an HTML page", ...).
+class EDownloadError : public Exception {
+ public:
+  EDownloadError(const std::string& message, bool interrupted = false)
+      : Exception(message), interrupted_(interrupted) {}
+  bool interrupted() const { return interrupted_; }
+
+ private:
+  bool interrupted_;
+};
+
+// Returns whether the first line of bytes (which may be only the file's beginning) is the
+// header of radioid.net's user.csv or a record of a user database.
+bool LooksLikeUserDatabase(std::string_view bytes);
+
+// Fetches options.url into options.target. The copy goes to a temporary file beside the target
+// and takes its place only when the announced length arrived and its first line is the
+// database's; the validators of the fetch (ETag, Last-Modified) are kept in target + ".meta" and
+// sent with the next fetch of the same address, so that an unchanged database is not fetched
+// again. Throws EDownloadError when no new whole copy came (the earlier target stays as it was),
+// EFCreateError or EWriteError when the copy cannot be stored.
+DownloadOutcome DownloadDatabase(const DownloadOptions& options, DownloadProgress* progress);
+
+}  // namespace veltrano

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// veltrano-convert --download: the command line's side of fetching the database.
+
+#ifndef VELTRANO_DATABASE_URL
+#define VELTRANO_DATABASE_URL "https://radioid.net/static/user.csv"
+#endif
+
+namespace veltrano {
+
+// Where the download lands, in the current folder; it is then the run's INPUT.
+inline constexpr std::string_view kDownloadTarget = "user.csv";
+
+struct DownloadCommand {
+  bool wanted = false;  // --download or --download-only
+  bool convert = true;  // not --download-only
+  std::string url = VELTRANO_DATABASE_URL;
+  int connectTimeout = 30;
+  int stallTimeout = 30;
+  std::string caFile;
+};
+
+// Returns a time-out in whole seconds from 1 to a day, or nothing for any other text.
+std::optional<int> ParseTimeoutSeconds(std::string_view text);
+
+// Fetches the database into user.csv, with a bar on standard error when it is a terminal, and
+// prints the outcome ("Downloaded user.csv: ...", "user.csv is up to date") on standard output
+// or the reason of a failure on standard error. Returns nothing on success, else the exit code 1;
+// interrupted by SIGINT, SIGTERM or SIGHUP, it leaves user.csv as it was and ends the process by
+// that signal.
+std::optional<int> RunDownload(const DownloadCommand& command);
+
+}  // namespace veltrano

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/errors.h"
+
+// One HTTP(S) GET through the system's own client library, one implementation per platform
+// (http_client_curl.cpp on POSIX, http_client_winhttp.cpp on Windows). Certificates are always
+// checked against the system's store of trusted authorities.
+
+namespace veltrano {
+
+struct HttpRequest {
+  std::string url;
+  // Extra request headers, "Name: value" each (the validators of a conditional request).
+  std::vector<std::string> headers;
+  int connectTimeoutSeconds = 30;
+  // The transfer is given up when no byte arrives for this long.
+  int stallTimeoutSeconds = 30;
+  int maxRedirects = 5;
+  // When set, the file (PEM) of the authorities trusted in place of the system's store; only the
+  // POSIX client takes one.
+  std::string caFile;
+  // Set from elsewhere (an interrupt) to give the transfer up; looked at while the transfer
+  // waits and between its pieces.
+  const std::atomic<bool>* cancel = nullptr;
+};
+
+// The head of the final response, after any redirects.
+struct HttpResponse {
+  int status = 0;
+  std::optional<std::uint64_t> contentLength;  // as announced, if it was
+  std::string contentType;
+  std::string etag;
+  std::string lastModified;
+};
+
+// Why a transfer failed.
+enum class HttpFailure {
+  kConnect,         // the host was not found or would not connect
+  kConnectTimeout,  // no connection within the connect time-out
+  kStalled,         // no byte for the stall time-out
+  kTls,             // the secure connection failed: a certificate refused, a handshake failed
+  kRedirects,       // more redirects than allowed
+  kPlainRedirect,   // a secure address sent on to a plain one, which is not followed
+  kCutShort,        // the connection ended before the announced length
+  kCancelled,       // the request's cancel flag was set
+  kOther,
+};
+
+// A transfer that failed; what() is the client library's own description.
+class EHttpError : public Exception {
+ public:
+  EHttpError(HttpFailure failure, const std::string& message)
+      : Exception(message), failure_(failure) {}
+  HttpFailure failure() const { return failure_; }
+
+ private:
+  HttpFailure failure_;
+};
+
+// Takes the response as it arrives. Either function may throw to give the transfer up; the
+// exception then leaves HttpGet as it was thrown.
+class HttpReceiver {
+ public:
+  virtual ~HttpReceiver() = default;
+  // Called once, before the first byte of the body (or after the transfer when it has none).
+  virtual void Start(const HttpResponse& response) = 0;
+  virtual void Receive(std::string_view bytes) = 0;
+};
+
+// Performs the GET of request.url, following redirects up to request.maxRedirects, and hands the
+// final response, whatever its status, to receiver. Throws EHttpError when the transfer fails,
+// and what the receiver throws.
+void HttpGet(const HttpRequest& request, HttpReceiver& receiver);
+
+}  // namespace veltrano

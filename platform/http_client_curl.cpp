@@ -1,0 +1,185 @@
+#include <curl/curl.h>
+
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "platform/http_client.h"
+
+namespace veltrano {
+
+namespace {
+
+// libcurl's global state is set up once, before the first transfer, and kept until the end.
+void EnsureCurlReady() {
+  static const CURLcode ready = curl_global_init(CURL_GLOBAL_DEFAULT);
+  if (ready != CURLE_OK) throw EHttpError(HttpFailure::kOther, curl_easy_strerror(ready));
+}
+
+struct CurlDeleter {
+  void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct ListDeleter {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+std::string HeaderValue(CURL* curl, const char* name) {
+  curl_header* header = nullptr;
+  if (curl_easy_header(curl, name, 0, CURLH_HEADER, -1, &header) != CURLHE_OK) return {};
+  return header->value;
+}
+
+// What the callbacks share. libcurl is C: nothing may be thrown through it, so a callback's
+// exception is kept here, the transfer aborted, and the exception thrown again after it.
+struct Transfer {
+  CURL* curl = nullptr;
+  HttpReceiver* receiver = nullptr;
+  const std::atomic<bool>* cancel = nullptr;
+  bool started = false;
+  bool cancelled = false;
+  std::exception_ptr failure;
+
+  void Start() {
+    if (started) return;
+    started = true;
+    HttpResponse response;
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    response.status = static_cast<int>(status);
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+        length >= 0) {
+      response.contentLength = static_cast<std::uint64_t>(length);
+    }
+    const char* type = nullptr;
+    if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type != nullptr)
+      response.contentType = type;
+    response.etag = HeaderValue(curl, "ETag");
+    response.lastModified = HeaderValue(curl, "Last-Modified");
+    receiver->Start(response);
+  }
+};
+
+std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* transfer = static_cast<Transfer*>(user);
+  try {
+    transfer->Start();
+    transfer->receiver->Receive(std::string_view(data, size * count));
+  } catch (...) {
+    transfer->failure = std::current_exception();
+    return CURL_WRITEFUNC_ERROR;
+  }
+  return size * count;
+}
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  auto* transfer = static_cast<Transfer*>(user);
+  if (transfer->cancel != nullptr && transfer->cancel->load()) {
+    transfer->cancelled = true;
+    return 1;
+  }
+  return 0;
+}
+
+HttpFailure FailureOf(CURLcode code, CURL* curl) {
+  switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+      return HttpFailure::kConnect;
+    case CURLE_OPERATION_TIMEDOUT: {
+      curl_off_t connected = 0;
+      curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
+      return connected == 0 ? HttpFailure::kConnectTimeout : HttpFailure::kStalled;
+    }
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_ENGINE_INITFAILED:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_SHUTDOWN_FAILED:
+      return HttpFailure::kTls;
+    case CURLE_TOO_MANY_REDIRECTS:
+      return HttpFailure::kRedirects;
+    case CURLE_PARTIAL_FILE:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_HTTP2_STREAM:
+      return HttpFailure::kCutShort;
+    default:
+      return HttpFailure::kOther;
+  }
+}
+
+}  // namespace
+
+void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
+  EnsureCurlReady();
+  const std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+  if (!curl) throw EHttpError(HttpFailure::kOther, "libcurl could not start a transfer");
+  CURL* handle = curl.get();
+
+  curl_slist* headers = nullptr;
+  for (const std::string& header : request.headers) {
+    curl_slist* longer = curl_slist_append(headers, header.c_str());
+    if (longer == nullptr) {
+      curl_slist_free_all(headers);
+      throw std::bad_alloc();
+    }
+    headers = longer;
+  }
+  const std::unique_ptr<curl_slist, ListDeleter> headerList(headers);
+
+  Transfer transfer;
+  transfer.curl = handle;
+  transfer.receiver = &receiver;
+  transfer.cancel = request.cancel;
+  char message[CURL_ERROR_SIZE] = {};
+
+  curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+  // A secure address is not sent on to a plain one, where anybody on the way could answer.
+  std::string scheme = request.url.substr(0, 8);
+  for (char& c : scheme) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  const bool secure = scheme == "https://";
+  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(handle, CURLOPT_MAXREDIRS, static_cast<long>(request.maxRedirects));
+  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!request.caFile.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, request.caFile.c_str());
+  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT,
+                   static_cast<long>(request.connectTimeoutSeconds));
+  // A transfer that moves less than a byte a second for the stall time is given up.
+  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.stallTimeoutSeconds));
+  curl_easy_setopt(handle, CURLOPT_USERAGENT, "veltrano-convert");
+  curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headerList.get());
+  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnBody);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+  curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, OnProgress);
+  curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
+  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, message);
+  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+
+  const CURLcode result = curl_easy_perform(handle);
+  if (transfer.failure) std::rethrow_exception(transfer.failure);
+  if (transfer.cancelled) throw EHttpError(HttpFailure::kCancelled, "the download was interrupted");
+  if (result != CURLE_OK) {
+    const std::string text = message[0] != '\0' ? message : curl_easy_strerror(result);
+    long status = 0;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    if (secure && result == CURLE_UNSUPPORTED_PROTOCOL && status / 100 == 3)
+      throw EHttpError(HttpFailure::kPlainRedirect, text);
+    throw EHttpError(FailureOf(result, handle), text);
+  }
+  transfer.Start();
+}
+
+}  // namespace veltrano

@@ -1,0 +1,239 @@
+#include <windows.h>
+#include <winhttp.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/http_client.h"
+
+namespace veltrano {
+
+namespace {
+
+class InternetHandle {
+ public:
+  explicit InternetHandle(HINTERNET handle) : handle_(handle) {}
+  InternetHandle(const InternetHandle&) = delete;
+  InternetHandle& operator=(const InternetHandle&) = delete;
+  ~InternetHandle() {
+    if (handle_ != nullptr) WinHttpCloseHandle(handle_);
+  }
+  HINTERNET get() const { return handle_; }
+
+ private:
+  HINTERNET handle_;
+};
+
+std::wstring Widen(std::string_view text) {
+  if (text.empty()) return {};
+  const int size =
+      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+  return wide;
+}
+
+std::string Narrow(std::wstring_view text) {
+  if (text.empty()) return {};
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                       nullptr, 0, nullptr, nullptr);
+  std::string narrow(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), size,
+                      nullptr, nullptr);
+  return narrow;
+}
+
+// WinHTTP's errors have their texts in winhttp.dll, not in the system's table.
+std::string ErrorText(DWORD code) {
+  char* buffer = nullptr;
+  const DWORD length = FormatMessageA(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_FROM_SYSTEM |
+          FORMAT_MESSAGE_IGNORE_INSERTS,
+      GetModuleHandleA("winhttp.dll"), code, 0, reinterpret_cast<char*>(&buffer), 0, nullptr);
+  std::string text;
+  if (length != 0 && buffer != nullptr) text.assign(buffer, length);
+  if (buffer != nullptr) LocalFree(buffer);
+  while (!text.empty() && (static_cast<unsigned char>(text.back()) <= 0x20 || text.back() == '.'))
+    text.pop_back();
+  if (!text.empty()) return text;
+  // Not every system has the texts (Wine has none): the common ones in a few words.
+  text = "WinHTTP error " + std::to_string(code);
+  switch (code) {
+    case ERROR_WINHTTP_NAME_NOT_RESOLVED:
+      return text + " (the server name was not resolved)";
+    case ERROR_WINHTTP_CANNOT_CONNECT:
+      return text + " (the server would not connect)";
+    case ERROR_WINHTTP_CONNECTION_ERROR:
+      return text + " (the connection was reset)";
+    case ERROR_WINHTTP_SECURE_FAILURE:
+      return text + " (the server's certificate was refused)";
+    case ERROR_WINHTTP_SECURE_INVALID_CA:
+      return text + " (the certificate's authority is not trusted)";
+    case ERROR_WINHTTP_SECURE_CERT_CN_INVALID:
+      return text + " (the certificate is for another name)";
+    case ERROR_WINHTTP_SECURE_CERT_DATE_INVALID:
+      return text + " (the certificate has expired)";
+    case ERROR_WINHTTP_SECURE_CHANNEL_ERROR:
+      return text + " (the secure channel failed)";
+    default:
+      return text;
+  }
+}
+
+enum class Phase { kConnecting, kReceiving };
+
+// WSAETIMEDOUT: Wine's WinHTTP passes the socket's time-out on as it is.
+constexpr DWORD kSocketTimedOut = 10060;
+
+[[noreturn]] void ThrowLastError(Phase phase) {
+  const DWORD code = GetLastError();
+  HttpFailure failure = HttpFailure::kOther;
+  switch (code) {
+    case ERROR_WINHTTP_NAME_NOT_RESOLVED:
+    case ERROR_WINHTTP_CANNOT_CONNECT:
+      failure = HttpFailure::kConnect;
+      break;
+    case ERROR_WINHTTP_TIMEOUT:
+    case kSocketTimedOut:
+      failure = phase == Phase::kConnecting ? HttpFailure::kConnectTimeout : HttpFailure::kStalled;
+      break;
+    case ERROR_WINHTTP_SECURE_FAILURE:
+    case ERROR_WINHTTP_SECURE_INVALID_CA:
+    case ERROR_WINHTTP_SECURE_CERT_CN_INVALID:
+    case ERROR_WINHTTP_SECURE_CERT_DATE_INVALID:
+    case ERROR_WINHTTP_SECURE_CERT_REVOKED:
+    case ERROR_WINHTTP_SECURE_CERT_REV_FAILED:
+    case ERROR_WINHTTP_SECURE_CERT_WRONG_USAGE:
+    case ERROR_WINHTTP_SECURE_INVALID_CERT:
+    case ERROR_WINHTTP_SECURE_CHANNEL_ERROR:
+      failure = HttpFailure::kTls;
+      break;
+    case ERROR_WINHTTP_REDIRECT_FAILED:
+      failure = HttpFailure::kRedirects;
+      break;
+    case ERROR_WINHTTP_CONNECTION_ERROR:
+    case ERROR_WINHTTP_INVALID_SERVER_RESPONSE:
+      failure = phase == Phase::kConnecting ? HttpFailure::kConnect : HttpFailure::kCutShort;
+      break;
+    case ERROR_WINHTTP_OPERATION_CANCELLED:
+      failure = HttpFailure::kCancelled;
+      break;
+    default:
+      break;
+  }
+  throw EHttpError(failure, ErrorText(code));
+}
+
+// A header of the response, or nothing when it has none.
+std::string QueryHeader(HINTERNET request, DWORD which) {
+  DWORD size = 0;
+  WinHttpQueryHeaders(request, which, WINHTTP_HEADER_NAME_BY_INDEX, WINHTTP_NO_OUTPUT_BUFFER, &size,
+                      WINHTTP_NO_HEADER_INDEX);
+  if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || size == 0) return {};
+  std::wstring value(size / sizeof(wchar_t) + 1, L'\0');
+  if (!WinHttpQueryHeaders(request, which, WINHTTP_HEADER_NAME_BY_INDEX, value.data(), &size,
+                           WINHTTP_NO_HEADER_INDEX)) {
+    return {};
+  }
+  value.resize(size / sizeof(wchar_t));
+  return Narrow(value);
+}
+
+bool Cancelled(const HttpRequest& request) {
+  return request.cancel != nullptr && request.cancel->load();
+}
+
+}  // namespace
+
+void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
+  if (!request.caFile.empty()) {
+    throw EHttpError(HttpFailure::kOther,
+                     "a file of trusted authorities cannot be given on Windows; the system's "
+                     "certificate store is used");
+  }
+  const std::wstring url = Widen(request.url);
+  URL_COMPONENTS parts{};
+  parts.dwStructSize = sizeof(parts);
+  parts.dwSchemeLength = static_cast<DWORD>(-1);
+  parts.dwHostNameLength = static_cast<DWORD>(-1);
+  parts.dwUrlPathLength = static_cast<DWORD>(-1);
+  parts.dwExtraInfoLength = static_cast<DWORD>(-1);
+  if (!WinHttpCrackUrl(url.c_str(), static_cast<DWORD>(url.size()), 0, &parts) ||
+      (parts.nScheme != INTERNET_SCHEME_HTTP && parts.nScheme != INTERNET_SCHEME_HTTPS)) {
+    throw EHttpError(HttpFailure::kOther, "not an http or https address: " + request.url);
+  }
+  const std::wstring host(parts.lpszHostName, parts.dwHostNameLength);
+  std::wstring path(parts.lpszUrlPath, parts.dwUrlPathLength);
+  path.append(parts.lpszExtraInfo, parts.dwExtraInfoLength);
+  if (path.empty()) path = L"/";
+
+  const InternetHandle session(WinHttpOpen(L"veltrano-convert", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
+                                           WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0));
+  if (session.get() == nullptr) ThrowLastError(Phase::kConnecting);
+  const int connectMs = request.connectTimeoutSeconds * 1000;
+  const int stallMs = request.stallTimeoutSeconds * 1000;
+  WinHttpSetTimeouts(session.get(), connectMs, connectMs, stallMs, stallMs);
+
+  const InternetHandle connection(WinHttpConnect(session.get(), host.c_str(), parts.nPort, 0));
+  if (connection.get() == nullptr) ThrowLastError(Phase::kConnecting);
+  const DWORD flags = parts.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0;
+  const InternetHandle handle(WinHttpOpenRequest(connection.get(), L"GET", path.c_str(), nullptr,
+                                                 WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES,
+                                                 flags));
+  if (handle.get() == nullptr) ThrowLastError(Phase::kConnecting);
+  DWORD redirects = static_cast<DWORD>(request.maxRedirects);
+  WinHttpSetOption(handle.get(), WINHTTP_OPTION_MAX_HTTP_AUTOMATIC_REDIRECTS, &redirects,
+                   sizeof(redirects));
+
+  std::wstring headers;
+  for (const std::string& header : request.headers) headers += Widen(header) + L"\r\n";
+  if (!WinHttpSendRequest(handle.get(),
+                          headers.empty() ? WINHTTP_NO_ADDITIONAL_HEADERS : headers.c_str(),
+                          static_cast<DWORD>(headers.size()), WINHTTP_NO_REQUEST_DATA, 0, 0, 0)) {
+    ThrowLastError(Phase::kConnecting);
+  }
+  if (!WinHttpReceiveResponse(handle.get(), nullptr)) ThrowLastError(Phase::kReceiving);
+
+  HttpResponse response;
+  DWORD status = 0;
+  DWORD size = sizeof(status);
+  WinHttpQueryHeaders(handle.get(), WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
+                      WINHTTP_HEADER_NAME_BY_INDEX, &status, &size, WINHTTP_NO_HEADER_INDEX);
+  response.status = static_cast<int>(status);
+  // A redirect still standing: one from https to http, which WinHTTP does not follow, or one
+  // after the allowed number was followed.
+  if (status == 301 || status == 302 || status == 303 || status == 307 || status == 308) {
+    const std::string location = QueryHeader(handle.get(), WINHTTP_QUERY_LOCATION);
+    if (flags == WINHTTP_FLAG_SECURE && location.compare(0, 5, "http:") == 0)
+      throw EHttpError(HttpFailure::kPlainRedirect, "redirect to " + location);
+    throw EHttpError(HttpFailure::kRedirects,
+                     "more than " + std::to_string(request.maxRedirects) + " redirects");
+  }
+  const std::string length = QueryHeader(handle.get(), WINHTTP_QUERY_CONTENT_LENGTH);
+  if (!length.empty() && length.find_first_not_of("0123456789") == std::string::npos &&
+      length.size() < 20) {
+    response.contentLength = std::stoull(length);
+  }
+  response.contentType = QueryHeader(handle.get(), WINHTTP_QUERY_CONTENT_TYPE);
+  response.etag = QueryHeader(handle.get(), WINHTTP_QUERY_ETAG);
+  response.lastModified = QueryHeader(handle.get(), WINHTTP_QUERY_LAST_MODIFIED);
+  receiver.Start(response);
+
+  std::vector<char> buffer(64 * 1024);
+  std::uint64_t received = 0;
+  for (;;) {
+    if (Cancelled(request))
+      throw EHttpError(HttpFailure::kCancelled, "the download was interrupted");
+    DWORD got = 0;
+    if (!WinHttpReadData(handle.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got))
+      ThrowLastError(Phase::kReceiving);
+    if (got == 0) break;
+    received += got;
+    receiver.Receive(std::string_view(buffer.data(), got));
+  }
+  if (response.contentLength && received < *response.contentLength) {
+    throw EHttpError(HttpFailure::kCutShort, "the connection closed before the end of the body");
+  }
+}
+
+}  // namespace veltrano

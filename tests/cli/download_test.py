@@ -1,0 +1,397 @@
+#!/usr/bin/env python3
+"""veltrano-convert --download against a server of this test on 127.0.0.1 (HTTP, and HTTPS with
+certificates made here by openssl): the exit code, the message, and user.csv whole or unchanged.
+
+Usage: download_test.py [--wrapper PROGRAM] VELTRANO_CONVERT
+--wrapper runs the program through another (wine64 for the Windows build)."""
+
+import argparse
+import http.server
+import os
+import pty
+import shutil
+import signal
+import ssl
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+PROGRAM = None
+WRAPPER = []
+
+ETAG = '"db-2026-12-20"'
+LAST_MODIFIED = "Sun, 20 Dec 2026 04:00:00 GMT"
+DATABASE = (
+    b"RADIO_ID,CALLSIGN,FIRST_NAME,LAST_NAME,CITY,STATE,COUNTRY\n"
+    + b"".join(b"%d,DL%dABC,Hans,Muster,Mainz,Rheinland-Pfalz,Germany\n" % (2620000 + i, i % 10)
+               for i in range(2000)))
+EARLIER = b"1234567,DL1ABC,Hans,Mainz,Rheinland-Pfalz,,Germany\n"
+HTML = b"<!DOCTYPE html>\n<html><head><title>Maintenance</title></head><body>Back soon</body></html>\n"
+# Beginnings of files that are taken for the database.
+ACCEPTED = [
+    b"\xef\xbb\xbfradio_id,callsign,first_name,last_name,city,state,country,remarks\r\n" + EARLIER,
+    b"RADIO_ID,CALLSIGN,FIRST_NAME,LAST_NAME,CITY,STATE,COUNTRY",  # the header alone
+    EARLIER + EARLIER,  # records from the first line on, as the older copies have them
+    b"3100001,N0CALL,Jo,Smith,Denver,Colorado,United States,DMR\n",
+]
+STALL_SECONDS = 1  # the time-out the tests set; the server stalls far longer
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    # What the server sends as the database; a test may change it for a run.
+    database = DATABASE
+    etag = ETAG
+    seen = []  # (path, If-None-Match, If-Modified-Since) of every request
+    plain_base = ""  # the plain HTTP server's address
+
+    def log_message(self, *args):
+        pass
+
+    def send(self, status, body=b"", content_type="text/csv", extra=()):
+        self.send_response(status)
+        self.send_header("Content-Type", content_type)
+        self.send_header("Content-Length", str(len(body)))
+        for name, value in extra:
+            self.send_header(name, value)
+        self.end_headers()
+        self.wfile.write(body)
+
+    def do_GET(self):
+        Handler.seen.append((self.path, self.headers.get("If-None-Match"),
+                             self.headers.get("If-Modified-Since")))
+        validators = [("ETag", Handler.etag), ("Last-Modified", LAST_MODIFIED)]
+        if self.path == "/user.csv":
+            if self.headers.get("If-None-Match") == Handler.etag:
+                self.send_response(304)
+                self.send_header("ETag", Handler.etag)
+                self.end_headers()
+            else:
+                self.send(200, Handler.database, extra=validators)
+        elif self.path.startswith("/redirect/"):
+            left = int(self.path.rsplit("/", 1)[1])
+            target = "/user.csv" if left <= 1 else "/redirect/%d" % (left - 1)
+            self.send(302, b"", extra=[("Location", target)])
+        elif self.path == "/to-plain":
+            self.send(302, b"", extra=[("Location", Handler.plain_base + "/user.csv")])
+        elif self.path == "/missing":
+            self.send(404, b"no such file\n", "text/plain")
+        elif self.path == "/error":
+            self.send(500, b"it broke\n", "text/plain")
+        elif self.path == "/page":
+            self.send(200, HTML, "text/html; charset=utf-8")
+        elif self.path.startswith("/accepted/"):
+            self.send(200, ACCEPTED[int(self.path.rsplit("/", 1)[1])], "application/octet-stream")
+        elif self.path == "/sized":
+            self.send(200, b"820\r\n" + EARLIER, "text/plain")
+        elif self.path == "/plain":
+            self.send(200, b"Hello, world\nsecond line\n", "text/plain")
+        elif self.path == "/short":
+            self.send_response(200)
+            self.send_header("Content-Length", str(len(DATABASE)))
+            self.end_headers()
+            self.wfile.write(DATABASE[: len(DATABASE) // 2])
+            self.wfile.flush()
+            self.close_connection = True
+        elif self.path == "/stall":
+            self.send_response(200)
+            self.send_header("Content-Length", str(len(DATABASE)))
+            self.end_headers()
+            self.wfile.write(DATABASE[:1000])
+            self.wfile.flush()
+            time.sleep(STALL_SECONDS + 20)
+        else:
+            self.send(404, b"", "text/plain")
+
+
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+    block_on_close = False
+
+
+def start_server(context=None):
+    server = Server(("127.0.0.1", 0), Handler)
+    if context is not None:
+        server.socket = context.wrap_socket(server.socket, server_side=True)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def make_certificates(folder):
+    """A test authority and two server certificates it signed: one for 127.0.0.1, one for a
+    name that does not match the address."""
+    def run(*args):
+        subprocess.run(["openssl", *args], cwd=folder, check=True, capture_output=True)
+    key = ["-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"]
+    run("req", "-x509", *key, "-keyout", "ca.key", "-out", "ca.pem", "-days", "2",
+        "-subj", "/CN=Veltrano test authority",
+        "-addext", "basicConstraints=critical,CA:TRUE",
+        "-addext", "keyUsage=critical,keyCertSign,cRLSign")
+    for name, alt in (("good", "IP:127.0.0.1"), ("wrong", "DNS:wrong.example")):
+        run("req", *key, "-keyout", name + ".key", "-out", name + ".csr", "-subj", "/CN=" + name)
+        with open(os.path.join(folder, name + ".ext"), "w") as ext:
+            ext.write("subjectAltName=%s\nextendedKeyUsage=serverAuth\n" % alt)
+        run("x509", "-req", "-in", name + ".csr", "-CA", "ca.pem", "-CAkey", "ca.key",
+            "-CAcreateserial", "-out", name + ".pem", "-days", "2", "-extfile", name + ".ext")
+    contexts = {}
+    for name in ("good", "wrong"):
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(os.path.join(folder, name + ".pem"),
+                                os.path.join(folder, name + ".key"))
+        contexts[name] = context
+    return os.path.join(folder, "ca.pem"), contexts
+
+
+def windows():
+    return bool(WRAPPER)
+
+
+class Download(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.certs = tempfile.mkdtemp(prefix="veltrano-certs-")
+        cls.ca, contexts = make_certificates(cls.certs)
+        cls.http = start_server()
+        cls.https = start_server(contexts["good"])
+        cls.https_wrong = start_server(contexts["wrong"])
+        cls.base = "http://127.0.0.1:%d" % cls.http.server_address[1]
+        Handler.plain_base = cls.base
+
+    @classmethod
+    def tearDownClass(cls):
+        for server in (cls.http, cls.https, cls.https_wrong):
+            server.shutdown()
+            server.server_close()
+        shutil.rmtree(cls.certs, ignore_errors=True)
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="veltrano-download-")
+        Handler.database = DATABASE
+        Handler.etag = ETAG
+        Handler.seen = []
+
+    def tearDown(self):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+    def read(self, name):
+        with open(self.path(name), "rb") as f:
+            return f.read()
+
+    def write(self, name, data):
+        with open(self.path(name), "wb") as f:
+            f.write(data)
+
+    def command(self, *args):
+        return WRAPPER + [PROGRAM, *args, "--stall-timeout", str(STALL_SECONDS),
+                          "--connect-timeout", "5"]
+
+    def run_tool(self, *args):
+        done = subprocess.run(self.command(*args), cwd=self.folder, capture_output=True,
+                              timeout=120)
+        return done.returncode, done.stdout.decode(), done.stderr.decode().replace("\r\n", "\n")
+
+    def files(self):
+        return sorted(os.listdir(self.folder))
+
+    def test_fetches_converts_and_keeps_the_validators(self):
+        url = self.base + "/user.csv"
+        code, out, err = self.run_tool("--download", "--url", url)
+        self.assertEqual((code, err), (0, ""))
+        out = out.replace("\r\n", "\n")
+        self.assertTrue(out.startswith("Downloaded user.csv: %d bytes from %s\n" % (len(DATABASE), url)
+                                       + "File name read: user.csv\nLines found: 2001\n"), out)
+        self.assertIn("Lines accepted : 2000\n", out)
+        self.assertEqual(self.read("user.csv"), DATABASE)
+        self.assertEqual(self.files(), ["contacts_users_2000.csv", "user.csv", "user.csv.meta"])
+        meta = self.read("user.csv.meta").decode()
+        self.assertIn("ETag: %s\n" % ETAG, meta)
+        self.assertIn("Last-Modified: %s\n" % LAST_MODIFIED, meta)
+
+    def test_unchanged_database_is_not_fetched_again(self):
+        url = self.base + "/user.csv"
+        self.assertEqual(self.run_tool("--download-only", "--url", url)[0], 0)
+        code, out, err = self.run_tool("--download-only", "--url", url)
+        self.assertEqual((code, out.replace("\r\n", "\n"), err), (0, "user.csv is up to date\n", ""))
+        self.assertEqual(Handler.seen[-1], ("/user.csv", ETAG, LAST_MODIFIED))
+        self.assertEqual(self.read("user.csv"), DATABASE)
+        self.assertEqual(self.files(), ["user.csv", "user.csv.meta"], "--download-only converts nothing")
+        # Up to date, --download still converts the copy it has.
+        code, out, _ = self.run_tool("--download", "--url", url)
+        self.assertEqual(code, 0)
+        self.assertTrue(out.startswith("user.csv is up to date"), out)
+        self.assertIn("File name read: user.csv", out)
+
+    def test_validators_are_sent_only_for_the_copy_they_belong_to(self):
+        url = self.base + "/user.csv"
+        self.assertEqual(self.run_tool("--download-only", "--url", url)[0], 0)
+        # The database changed on the server: a new copy comes.
+        Handler.etag = '"db-2026-12-21"'
+        Handler.database = DATABASE + b"2629999,DL9ZZZ,Eva,Beispiel,Trier,Rheinland-Pfalz,Germany\n"
+        code, out, _ = self.run_tool("--download-only", "--url", url)
+        self.assertEqual(code, 0)
+        self.assertEqual(Handler.seen[-1][1], ETAG)
+        self.assertEqual(self.read("user.csv"), Handler.database)
+        # The copy was changed by hand: its validators are not sent, the whole file comes.
+        self.write("user.csv", b"edited")
+        self.assertEqual(self.run_tool("--download-only", "--url", url)[0], 0)
+        self.assertEqual(Handler.seen[-1], ("/user.csv", None, None))
+        self.assertEqual(self.read("user.csv"), Handler.database)
+        # Another address: the validators of the first are not sent to it.
+        self.assertEqual(self.run_tool("--download-only", "--url", self.base + "/redirect/1")[0], 0)
+        self.assertEqual(Handler.seen[-2:], [("/redirect/1", None, None), ("/user.csv", None, None)])
+
+    def test_takes_the_header_or_a_record_as_the_first_line(self):
+        for index, body in enumerate(ACCEPTED):
+            with self.subTest(body=body[:40]):
+                code, _, err = self.run_tool("--download-only", "--url",
+                                             self.base + "/accepted/%d" % index)
+                self.assertEqual((code, err), (0, ""))
+                self.assertEqual(self.read("user.csv"), body)
+
+    def test_follows_up_to_five_redirects(self):
+        code, _, err = self.run_tool("--download-only", "--url", self.base + "/redirect/5")
+        self.assertEqual((code, err), (0, ""))
+        self.assertEqual(self.read("user.csv"), DATABASE)
+
+    def test_secure_download_with_a_trusted_certificate(self):
+        if windows():
+            self.skipTest("WinHTTP takes no file of trusted authorities")
+        url = "https://127.0.0.1:%d/user.csv" % self.https.server_address[1]
+        code, _, err = self.run_tool("--download-only", "--url", url, "--ca-file", self.ca)
+        self.assertEqual((code, err), (0, ""))
+        self.assertEqual(self.read("user.csv"), DATABASE)
+
+    def failures(self):
+        """(what, arguments, the reason the message gives, or its beginning when it ends in ...)"""
+        good = "https://127.0.0.1:%d/user.csv" % self.https.server_address[1]
+        wrong = "https://127.0.0.1:%d/user.csv" % self.https_wrong.server_address[1]
+        closed = socket_nobody_listens_on()
+        trusted = [] if windows() else ["--ca-file", self.ca]
+        return [
+            ("404", [self.base + "/missing"], "HTTP status 404 (Not Found)"),
+            ("500", [self.base + "/error"], "HTTP status 500 (Internal Server Error)"),
+            ("HTML page", [self.base + "/page"], "not a user database: got an HTML page"),
+            ("a size line first", [self.base + "/sized"],
+             "not a user database: its first line is neither the radioid.net header nor a record"),
+            ("other text", [self.base + "/plain"],
+             "not a user database: its first line is neither the radioid.net header nor a record"),
+            ("cut short", [self.base + "/short"],
+             "the transfer ended after %d of %d bytes" % (len(DATABASE) // 2, len(DATABASE))),
+            ("stall", [self.base + "/stall"], "time-out: no data for %d s" % STALL_SECONDS),
+            ("redirects", [self.base + "/redirect/6"], "more than 5 redirects"),
+            ("name mismatch", [wrong, *trusted], "TLS failure: ..."),
+            ("untrusted", [good], "TLS failure: ..."),
+            ("https to http", [good.replace("/user.csv", "/to-plain"), *trusted],
+             "refused a redirect from https to http" if trusted else "TLS failure: ..."),
+            ("refused", ["http://127.0.0.1:%d/user.csv" % closed], "could not connect: ..."),
+        ]
+
+    def test_a_failed_download_leaves_the_earlier_copy(self):
+        for what, args, reason in self.failures():
+            for earlier in (True, False):
+                with self.subTest(what=what, earlier=earlier):
+                    for name in self.files():
+                        os.remove(self.path(name))
+                    if earlier:
+                        self.write("user.csv", EARLIER)
+                    code, out, err = self.run_tool("--download", "--url", *args)
+                    self.assertEqual(code, 1, err)
+                    self.assertEqual(out, "")
+                    tail = "; user.csv was not changed\n" if earlier else "; no user.csv was written\n"
+                    expected = "veltrano-convert: download failed: " + reason
+                    if reason.endswith("..."):
+                        self.assertTrue(err.startswith(expected[:-3]), err)
+                        self.assertTrue(err.endswith(tail), err)
+                        self.assertEqual(err.count("\n"), 1, err)
+                    else:
+                        self.assertEqual(err, expected + tail)
+                    self.assertEqual(self.files(), ["user.csv"] if earlier else [],
+                                     "no temporary file, no contacts file")
+                    if earlier:
+                        self.assertEqual(self.read("user.csv"), EARLIER)
+
+    def test_wrong_usage(self):
+        for args in (["--download", "input.csv"], ["--url", self.base], ["input.csv", "--url=x"],
+                     ["--download", "--stall-timeout", "0"], ["--download", "--connect-timeout=x"],
+                     ["--download", "--url"], ["--download", "--url="]):
+            with self.subTest(args=args):
+                done = subprocess.run(WRAPPER + [PROGRAM, *args], cwd=self.folder,
+                                      capture_output=True, timeout=60)
+                self.assertEqual(done.returncode, 2)
+                self.assertIn(b"Usage: veltrano-convert", done.stderr)
+                self.assertEqual(self.files(), [])
+
+    def test_the_bar_is_drawn_on_a_terminal(self):
+        if windows():
+            self.skipTest("no pseudo terminal for the Windows program")
+        url = self.base + "/user.csv"
+        pid, terminal = pty.fork()
+        if pid == 0:
+            os.chdir(self.folder)
+            fd = os.open(os.devnull, os.O_WRONLY)
+            os.dup2(fd, 1)
+            try:
+                os.execv(PROGRAM, [PROGRAM, "--download-only", "--url", url])
+            finally:
+                os._exit(127)
+        screen = b""
+        while True:
+            try:
+                chunk = os.read(terminal, 4096)
+            except OSError:
+                break
+            if not chunk:
+                break
+            screen += chunk
+        _, status = os.waitpid(pid, 0)
+        self.assertEqual(os.waitstatus_to_exitcode(status), 0)
+        self.assertIn(b"[" + b"#" * 30 + b"] 100%", screen)
+        self.assertIn(b"of 0.1 MB", screen)
+        self.assertEqual(self.read("user.csv"), DATABASE)
+
+    def test_an_interrupt_leaves_the_earlier_copy(self):
+        if windows():
+            self.skipTest("no interrupt sent to the Windows program from here")
+        self.write("user.csv", EARLIER)
+        child = subprocess.Popen([PROGRAM, "--download", "--url", self.base + "/stall",
+                                  "--stall-timeout", "60"], cwd=self.folder,
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        for _ in range(200):  # until the transfer is under way, at most 10 s
+            if any(p == "/stall" for p, _, _ in Handler.seen):
+                break
+            time.sleep(0.05)
+        time.sleep(0.3)  # the first bytes are in the temporary file
+        child.send_signal(signal.SIGINT)
+        out, err = child.communicate(timeout=30)
+        self.assertEqual(child.returncode, -signal.SIGINT, "ended by the signal")
+        self.assertEqual(err, b"veltrano-convert: download failed: interrupted; "
+                              b"user.csv was not changed\n")
+        self.assertEqual(self.files(), ["user.csv"])
+        self.assertEqual(self.read("user.csv"), EARLIER)
+
+
+def socket_nobody_listens_on():
+    import socket
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def main():
+    global PROGRAM, WRAPPER
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--wrapper")
+    parser.add_argument("program")
+    args, rest = parser.parse_known_args()
+    PROGRAM = os.path.abspath(args.program)
+    WRAPPER = [args.wrapper] if args.wrapper else []
+    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
