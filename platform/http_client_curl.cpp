@@ -1,5 +1,6 @@
 #include <curl/curl.h>
 
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <string>
@@ -32,11 +33,18 @@ std::string HeaderValue(CURL* curl, const char* name) {
 // What the callbacks share. libcurl is C: nothing may be thrown through it, so a callback's
 // exception is kept here, the transfer aborted, and the exception thrown again after it.
 struct Transfer {
+  using Clock = std::chrono::steady_clock;
+
   CURL* curl = nullptr;
   HttpReceiver* receiver = nullptr;
   const std::atomic<bool>* cancel = nullptr;
+  Clock::duration stallLimit{};
+  bool connected = false;
+  curl_off_t lastReceived = 0;
+  Clock::time_point lastMoved = Clock::now();
   bool started = false;
   bool cancelled = false;
+  bool stalled = false;
   std::exception_ptr failure;
 
   void Start() {
@@ -72,10 +80,29 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
   return size * count;
 }
 
-int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+// libcurl calls it about once a second while nothing arrives, and more often while bytes come.
+int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
   auto* transfer = static_cast<Transfer*>(user);
   if (transfer->cancel != nullptr && transfer->cancel->load()) {
     transfer->cancelled = true;
+    return 1;
+  }
+  // The stall clock runs from the connection on (the connect has its own time-out) and starts
+  // again with every byte. libcurl's own low-speed check averages over several seconds, so that a
+  // transfer that stops after a first burst would be given up only much later.
+  const Transfer::Clock::time_point now = Transfer::Clock::now();
+  if (!transfer->connected) {
+    curl_off_t connectTime = 0;
+    curl_easy_getinfo(transfer->curl, CURLINFO_CONNECT_TIME_T, &connectTime);
+    if (connectTime == 0) return 0;
+    transfer->connected = true;
+    transfer->lastMoved = now;
+  }
+  if (received != transfer->lastReceived) {
+    transfer->lastReceived = received;
+    transfer->lastMoved = now;
+  } else if (now - transfer->lastMoved >= transfer->stallLimit) {
+    transfer->stalled = true;
     return 1;
   }
   return 0;
@@ -139,6 +166,7 @@ void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
   transfer.curl = handle;
   transfer.receiver = &receiver;
   transfer.cancel = request.cancel;
+  transfer.stallLimit = std::chrono::seconds(request.stallTimeoutSeconds);
   char message[CURL_ERROR_SIZE] = {};
 
   curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
@@ -155,9 +183,6 @@ void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
   if (!request.caFile.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, request.caFile.c_str());
   curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT,
                    static_cast<long>(request.connectTimeoutSeconds));
-  // A transfer that moves less than a byte a second for the stall time is given up.
-  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.stallTimeoutSeconds));
   curl_easy_setopt(handle, CURLOPT_USERAGENT, "veltrano-convert");
   curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headerList.get());
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnBody);
@@ -171,6 +196,7 @@ void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
   const CURLcode result = curl_easy_perform(handle);
   if (transfer.failure) std::rethrow_exception(transfer.failure);
   if (transfer.cancelled) throw EHttpError(HttpFailure::kCancelled, "the download was interrupted");
+  if (transfer.stalled) throw EHttpError(HttpFailure::kStalled, "no data for the stall time-out");
   if (result != CURLE_OK) {
     const std::string text = message[0] != '\0' ? message : curl_easy_strerror(result);
     long status = 0;
