@@ -11,6 +11,7 @@ import os
 import pty
 import shutil
 import signal
+import socket
 import ssl
 import subprocess
 import sys
@@ -38,6 +39,7 @@ ACCEPTED = [
     b"3100001,N0CALL,Jo,Smith,Denver,Colorado,United States,DMR\n",
 ]
 STALL_SECONDS = 1  # the time-out the tests set; the server stalls far longer
+CONNECT_SECONDS = 2
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -157,10 +159,13 @@ class Download(unittest.TestCase):
         cls.https = start_server(contexts["good"])
         cls.https_wrong = start_server(contexts["wrong"])
         cls.base = "http://127.0.0.1:%d" % cls.http.server_address[1]
+        cls.unanswered = socket_that_takes_no_connection()
         Handler.plain_base = cls.base
 
     @classmethod
     def tearDownClass(cls):
+        for s in cls.unanswered:
+            s.close()
         for server in (cls.http, cls.https, cls.https_wrong):
             server.shutdown()
             server.server_close()
@@ -188,7 +193,7 @@ class Download(unittest.TestCase):
 
     def command(self, *args):
         return WRAPPER + [PROGRAM, *args, "--stall-timeout", str(STALL_SECONDS),
-                          "--connect-timeout", "5"]
+                          "--connect-timeout", str(CONNECT_SECONDS)]
 
     def run_tool(self, *args):
         done = subprocess.run(self.command(*args), cwd=self.folder, capture_output=True,
@@ -289,6 +294,9 @@ class Download(unittest.TestCase):
             ("https to http", [good.replace("/user.csv", "/to-plain"), *trusted],
              "refused a redirect from https to http" if trusted else "TLS failure: ..."),
             ("refused", ["http://127.0.0.1:%d/user.csv" % closed], "could not connect: ..."),
+            ("connect time-out",
+             ["http://127.0.0.1:%d/user.csv" % self.unanswered[0].getsockname()[1]],
+             "time-out: no connection within %d s" % CONNECT_SECONDS),
         ]
 
     def test_a_failed_download_leaves_the_earlier_copy(self):
@@ -376,10 +384,29 @@ class Download(unittest.TestCase):
 
 
 def socket_nobody_listens_on():
-    import socket
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
         return s.getsockname()[1]
+
+
+def socket_that_takes_no_connection():
+    """A listening socket whose queue of connections is full: the system drops further
+    connection requests, so that a client's connect waits. Returns it and the connections that
+    fill it, to be kept open."""
+    listener = socket.socket()
+    listener.bind(("127.0.0.1", 0))
+    listener.listen(0)
+    sockets = [listener]
+    for _ in range(3):
+        client = socket.socket()
+        client.setblocking(False)
+        try:
+            client.connect(listener.getsockname())
+        except BlockingIOError:
+            pass
+        sockets.append(client)
+    time.sleep(0.1)
+    return sockets
 
 
 def main():
