@@ -159,6 +159,23 @@ std::vector<std::string> ConditionalHeaders(const DownloadOptions& options,
   return headers;
 }
 
+// Whether the first line of bytes (which may be only the file's beginning) is the header of
+// radioid.net's user.csv or a record of a user database.
+bool LooksLikeUserDatabase(std::string_view bytes) {
+  const std::string_view line = FirstLine(bytes);
+  if (StartsWithNoCase(line, kRadioIdHeader) &&
+      (line.size() == kRadioIdHeader.size() || line[kRadioIdHeader.size()] == ',')) {
+    return true;
+  }
+  // A record: a radio ID of digits, then more than three fields in all, as the conversion takes.
+  const std::size_t comma = line.find(',');
+  if (comma == 0 || comma == std::string_view::npos || comma > 10) return false;
+  if (line.substr(0, comma).find_first_not_of("0123456789") != std::string_view::npos) return false;
+  std::size_t commas = 0;
+  for (const char c : line) commas += c == ',' ? 1 : 0;
+  return commas >= 3;
+}
+
 class DatabaseReceiver : public HttpReceiver {
  public:
   DatabaseReceiver(const DownloadOptions& options, bool conditional, DownloadProgress* progress)
@@ -231,21 +248,6 @@ class DatabaseReceiver : public HttpReceiver {
 std::string Seconds(int seconds) { return std::to_string(seconds) + " s"; }
 
 }  // namespace
-
-bool LooksLikeUserDatabase(std::string_view bytes) {
-  const std::string_view line = FirstLine(bytes);
-  if (StartsWithNoCase(line, kRadioIdHeader) &&
-      (line.size() == kRadioIdHeader.size() || line[kRadioIdHeader.size()] == ',')) {
-    return true;
-  }
-  // A record: a radio ID of digits, then more than three fields in all, as the conversion takes.
-  const std::size_t comma = line.find(',');
-  if (comma == 0 || comma == std::string_view::npos || comma > 10) return false;
-  if (line.substr(0, comma).find_first_not_of("0123456789") != std::string_view::npos) return false;
-  std::size_t commas = 0;
-  for (const char c : line) commas += c == ',' ? 1 : 0;
-  return commas >= 3;
-}
 
 DownloadOutcome DownloadDatabase(const DownloadOptions& options, DownloadProgress* progress) {
   const std::string recordPath = options.target + ".meta";

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "conversion/errors.h"
 
@@ -44,10 +43,6 @@ class EDownloadError : public Exception {
  private:
   bool interrupted_;
 };
-
-// Returns whether the first line of bytes (which may be only the file's beginning) is the
-// header of radioid.net's user.csv or a record of a user database.
-bool LooksLikeUserDatabase(std::string_view bytes);
 
 // Fetches options.url into options.target. The copy goes to a temporary file beside the target
 // and takes its place only when the announced length arrived and its first line is the
