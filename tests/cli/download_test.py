@@ -217,6 +217,33 @@ class Download(unittest.TestCase):
         self.assertIn("ETag: %s\n" % ETAG, meta)
         self.assertIn("Last-Modified: %s\n" % LAST_MODIFIED, meta)
 
+    def test_converts_the_download_as_if_it_were_given_as_input(self):
+        url = self.base + "/user.csv"
+        choice = ["--id-prefix", "262000,2620010", "--limit", "7", "--dedupe"]
+        code, out, err = self.run_tool("--download", *choice, "--url", url)
+        self.assertEqual((code, err), (0, ""))
+        downloaded, converted = out.replace("\r\n", "\n").split("\n", 1)
+        self.assertEqual(downloaded, "Downloaded user.csv: %d bytes from %s" % (len(DATABASE), url))
+        self.assertIn("Layout: radioid.net user.csv\n", converted)
+        contacts = self.read("contacts_users_7.csv")
+        os.remove(self.path("contacts_users_7.csv"))
+        done = subprocess.run(WRAPPER + [PROGRAM, *choice, "user.csv"], cwd=self.folder,
+                              capture_output=True, timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.stdout.decode().replace("\r\n", "\n"), converted)
+        self.assertEqual(self.read("contacts_users_7.csv"), contacts)
+
+    def test_a_wrong_option_costs_no_download(self):
+        for wrong in (["--limit", "0"], ["--layout", "csv"], ["--stall-timeout", "0"],
+                      ["--connect-timeout", "x"], ["--url="]):
+            with self.subTest(wrong=wrong):
+                done = subprocess.run(WRAPPER + [PROGRAM, "--download", "--url",
+                                                 self.base + "/user.csv", *wrong],
+                                      cwd=self.folder, capture_output=True, timeout=60)
+                self.assertEqual(done.returncode, 2, done.stderr)
+                self.assertEqual(Handler.seen, [])
+                self.assertEqual(self.files(), [])
+
     def test_unchanged_database_is_not_fetched_again(self):
         url = self.base + "/user.csv"
         self.assertEqual(self.run_tool("--download-only", "--url", url)[0], 0)
@@ -325,8 +352,7 @@ class Download(unittest.TestCase):
 
     def test_wrong_usage(self):
         for args in (["--download", "input.csv"], ["--url", self.base], ["input.csv", "--url=x"],
-                     ["--download", "--stall-timeout", "0"], ["--download", "--connect-timeout=x"],
-                     ["--download", "--url"], ["--download", "--url="]):
+                     ["--stall-timeout", "5", "input.csv"], ["--download", "--url"]):
             with self.subTest(args=args):
                 done = subprocess.run(WRAPPER + [PROGRAM, *args], cwd=self.folder,
                                       capture_output=True, timeout=60)
