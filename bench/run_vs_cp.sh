@@ -30,7 +30,7 @@ if [[ ! -f $data/UserDb.bin ]]; then
 fi
 if [[ ! -x $build/bin/veltrano-convert || ! -x $build/bin/io_floor ]]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELTRANO_BUILD_GUI=OFF \
-    -DVELTRANO_BUILD_TESTS=OFF >/dev/null
+    -DBUILD_TESTING=OFF -DVELTRANO_BUILD_BENCH=ON >/dev/null
   cmake --build "$build" --target veltrano-convert io_floor -j2 >/dev/null
 fi
 convert=$(realpath "$build/bin/veltrano-convert")

@@ -1,7 +1,10 @@
 # Shared settings of every target of the project: warnings, sanitizers, tests.
 
-# veltrano_target_options(<target>): warnings (and -Werror in CI) and the sanitizers when enabled.
+# veltrano_target_options(<target>): C++20 without compiler extensions, the warnings (and -Werror
+# in CI) and the sanitizers when enabled.
 function(veltrano_target_options target)
+  target_compile_features(${target} PUBLIC cxx_std_20)
+  set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
   if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                                              -Wno-sign-conversion)
@@ -37,8 +40,10 @@ function(add_veltrano_test name)
   veltrano_target_options(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   target_compile_definitions(${name} PRIVATE
-    VELTRANO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    VELTRANO_DATA_DIR="${VELTRANO_DATA_DIR}")
+    VELTRANO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    VELTRANO_DATA_DIR="${VELTRANO_DATA_DIR}"
+    VELTRANO_VERSION="${PROJECT_VERSION}"
+    VELTRANO_ORIGINAL_FILENAME="${VELTRANO_ORIGINAL_FILENAME}")
   if(ARG_GTEST AND CMAKE_CROSSCOMPILING)
     # No GoogleTest package for the target system: build Debian's sources once in this build.
     if(NOT TARGET GTest::gtest_main)

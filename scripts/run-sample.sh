@@ -5,6 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh build
 cmake -S . -B build/sample -DCMAKE_BUILD_TYPE=Release -DVELTRANO_BUILD_GUI=OFF \
-  -DVELTRANO_BUILD_TESTS=OFF -DVELTRANO_BUILD_BENCH=OFF >/dev/null
+  -DBUILD_TESTING=OFF >/dev/null
 cmake --build build/sample --target veltrano-convert -j"$(nproc)" >/dev/null
 build/sample/bin/veltrano-convert samples/UserDb.bin

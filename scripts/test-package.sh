@@ -23,14 +23,15 @@ step "building the package"
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 # Given as settings, not through the environment, which only a folder's first configure reads.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELTRANO_WERROR=ON \
-  -DVELTRANO_BUILD_TESTS=OFF -DVELTRANO_BUILD_BENCH=OFF \
+  -DBUILD_TESTING=OFF \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build "$build" -j"$jobs" >/dev/null
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 package=$(cd "$build" && ls veltrano_*.deb)
-[[ $package == "veltrano_1.0.0.0-1_$(dpkg --print-architecture).deb" ]] ||
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[[ $package == "veltrano_$version-1_$(dpkg --print-architecture).deb" ]] ||
   fail "unexpected package name $package"
 dpkg-deb --field "$build/$package" Package Version Section Depends Recommends Maintainer
 

@@ -14,7 +14,7 @@ wineserver=/usr/lib/wine/wineserver
 
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DCMAKE_BUILD_TYPE=Release -DVELTRANO_WERROR=ON -DVELTRANO_BUILD_GUI=OFF \
-  -DVELTRANO_BUILD_BENCH=OFF -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" >/dev/null
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" >/dev/null
 cmake --build "$build" -j"$jobs"
 
 # A fresh prefix per run: no registry or files of an earlier run (or of the user) take part.

@@ -253,7 +253,7 @@ TEST_F(VeltranoConvert, HelpAndVersion) {
   for (const std::string option : {"--version", "-V"}) {
     const Outcome version = Run({option});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "veltrano-convert 1.0.0.0\n");
+    EXPECT_EQ(version.out, "veltrano-convert " VELTRANO_VERSION "\n");
   }
 }
 

@@ -10,8 +10,8 @@ namespace {
 TEST(VersionInfo, ReadsTheRunningProgramsOwnStrings) {
   const VersionInfo info;
   ASSERT_TRUE(info.Available());
-  EXPECT_EQ(info.String("ProductVersion"), "1.0.0.0");
-  EXPECT_EQ(info.String("OriginalFilename"), "2017-12-30");
+  EXPECT_EQ(info.String("ProductVersion"), VELTRANO_VERSION);
+  EXPECT_EQ(info.String("OriginalFilename"), VELTRANO_ORIGINAL_FILENAME);
   EXPECT_EQ(info.String("CompanyName"), "");
   // A name that is only the start of a stored name is not that name.
   EXPECT_EQ(info.String("Product"), "");

@@ -289,7 +289,8 @@ class ReporterTest : public QObject {
                 .hasMatch());
     for (const QByteArray& line : {
              "program file       : " + QFile::encodeName(program_) + "\n",
-             QByteArray("version            : 1.0.0.0 @ 2017-12-30\n"),
+             QByteArray("version            : " VELTRANO_VERSION " @ " VELTRANO_ORIGINAL_FILENAME
+                        "\n"),
              "operating system   : " + QSysInfo::prettyProductName().toUtf8(),
              QByteArray("exception class    : veltrano::EFOpenError\n"),
              "exception message  : " + kOpenError + "\n",

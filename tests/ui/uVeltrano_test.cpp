@@ -145,7 +145,8 @@ void UVeltranoTest::firstStartOnAnEmptyStore() {
   QCOMPARE(window.windowTitle(), QStringLiteral("Transform UserDb.bin for MD9600/MD2017 usage"));
   QCOMPARE(window.edtUserdbauswahl->text(), QString());
   QCOMPARE(window.RzOpenDialog.InitialDir, QString());
-  QCOMPARE(window.lblVersion->text(), QStringLiteral("Ver.: 1.0.0.0 @ 2017-12-30"));
+  QCOMPARE(window.lblVersion->text(),
+           QStringLiteral("Ver.: " VELTRANO_VERSION " @ " VELTRANO_ORIGINAL_FILENAME));
   QVERIFY(window.Memo->toPlainText().isEmpty());
   QVERIFY(window.Lists() != nullptr);
   QCOMPARE(window.Lists()->slRegionNames.Count(), 62u);
@@ -404,7 +405,8 @@ void UVeltranoTest::unreadableStoredFolderSkipsTheRestOfTheCreation() {
   TfrmUserDb window;
   QCOMPARE(failures, QStringList{QString::fromUtf8("Ungültiger Datentyp für 'Path'")});
   failures.clear();
-  QCOMPARE(window.lblVersion->text(), QStringLiteral("Ver.: 1.0.0.0 @ 2017-12-30"));
+  QCOMPARE(window.lblVersion->text(),
+           QStringLiteral("Ver.: " VELTRANO_VERSION " @ " VELTRANO_ORIGINAL_FILENAME));
   QCOMPARE(window.edtUserdbauswahl->text(), QString());
   QCOMPARE(window.RzOpenDialog.InitialDir, QString());
   QCOMPARE(window.Lists()->slRegionNames.Count(), 0u);
