@@ -1,17 +1,24 @@
 #include "ui/qt_form_window.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace veltrano {
 
 namespace {
 
+constexpr Qt::WindowStates kNotNormal =
+    Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+
 Rect ToRect(const QRect& r) { return {r.x(), r.y(), r.x() + r.width(), r.y() + r.height()}; }
 
 }  // namespace
+
+QtFormWindow::QtFormWindow(QWidget& window) : window_(window) { window_.installEventFilter(this); }
 
 QMargins QtFormWindow::FrameMargins() const {
   const QRect frame = window_.frameGeometry();
@@ -20,41 +27,121 @@ QMargins QtFormWindow::FrameMargins() const {
           frame.bottom() - client.bottom()};
 }
 
-Rect QtFormWindow::CurrentRect() const { return ToRect(window_.frameGeometry()); }
+Rect QtFormWindow::CurrentRect() const {
+  if (pending_) return ToRect(pending_->frame);
+  if (!Framed()) unframedSize_ = window_.size();
+  return ToRect(window_.frameGeometry());
+}
 
 Rect QtFormWindow::NormalRect() const {
-  const Qt::WindowStates states = window_.windowState();
-  if (!(states & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
-    return CurrentRect();
-  }
-  return ToRect(window_.normalGeometry().marginsAdded(FrameMargins()));
+  if (pending_) return ToRect(pending_->frame);
+  if (!(window_.windowState() & kNotNormal)) return ToRect(window_.frameGeometry());
+  // normalGeometry() is the client area the window returns to; its frame is the one it had there.
+  return ToRect(window_.normalGeometry().marginsAdded(normalMargins_.value_or(FrameMargins())));
 }
 
 void QtFormWindow::SetNormalRect(const Rect& rect) {
-  const QMargins margins = FrameMargins();
-  if (!margins.isNull()) {
-    window_.setGeometry(
-        QRect(rect.left, rect.top, rect.Width(), rect.Height()).marginsRemoved(margins));
+  const QRect frame(rect.left, rect.top, rect.Width(), rect.Height());
+  if (Framed()) {
+    window_.setGeometry(frame.marginsRemoved(FrameMargins()));
     return;
   }
-  // The frame is not known yet (a window manager adds it when the window is mapped): move()
-  // places a top-level window by its frame, the size stays the client's.
-  window_.move(rect.left, rect.top);
-  window_.resize(rect.Width(), rect.Height());
+  WatchNativeWindow();
+  PendingFrame pending{frame};
+  if (unframedSize_) {
+    pending.keepWidth = frame.width() == unframedSize_->width();
+    pending.keepHeight = frame.height() == unframedSize_->height();
+  }
+  pending_ = pending;
+  // Until the frame is known the client takes the frame's size; the corner is right already.
+  window_.resize(frame.size());
+  PlaceFrameAt(frame.topLeft());
 }
 
 void QtFormWindow::PlaceFrameAt(const QPoint& topLeft) {
-  const QMargins margins = FrameMargins();
-  if (margins.isNull()) {
-    window_.move(topLeft);
+  if (Framed()) {
+    window_.setGeometry(
+        QRect(topLeft, window_.frameGeometry().size()).marginsRemoved(FrameMargins()));
+    return;
+  }
+  // QWidget::move() on a created window places its client area; the native window places its
+  // frame, and asks the window manager to do so when it maps the window.
+  window_.setAttribute(Qt::WA_Moved);
+  if (QWindow* native = window_.windowHandle()) {
+    native->setFramePosition(topLeft);
   } else {
-    window_.setGeometry(QRect(topLeft, window_.frameGeometry().size()).marginsRemoved(margins));
+    window_.move(topLeft);
   }
 }
 
-bool QtFormWindow::IsMaximized() const { return window_.isMaximized(); }
+void QtFormWindow::Settle() {
+  framed_ = true;
+  if (pending_) {
+    const PendingFrame pending = *pending_;
+    pending_.reset();
+    const QMargins margins = FrameMargins();
+    QRect client = pending.frame.marginsRemoved(margins);
+    if (pending.keepWidth) client.setWidth(window_.width());
+    if (pending.keepHeight) client.setHeight(window_.height());
+    if (client != window_.geometry()) window_.setGeometry(client);
+  }
+  RememberNormalMargins();
+  if (maximizePending_) {
+    maximizePending_ = false;
+    MaximizeNow();
+  }
+}
+
+void QtFormWindow::RememberNormalMargins() {
+  const QMargins margins = FrameMargins();
+  if (!margins.isNull() && !(window_.windowState() & kNotNormal)) normalMargins_ = margins;
+}
+
+void QtFormWindow::WatchNativeWindow() {
+  if (watchingNative_) return;
+  if (QWindow* native = window_.windowHandle()) {
+    native->installEventFilter(this);
+    watchingNative_ = true;
+  }
+}
+
+bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &window_) {
+    switch (event->type()) {
+      case QEvent::Show:
+        WatchNativeWindow();
+        break;
+      case QEvent::Move:
+      case QEvent::Resize:
+        // The window manager tells the frame along with the window's new place.
+        if (!framed_ && !FrameMargins().isNull()) {
+          Settle();
+        } else {
+          RememberNormalMargins();
+        }
+        break;
+      default:
+        break;
+    }
+  } else if (event->type() == QEvent::Expose && !framed_) {
+    // Mapped and framed: from now on Qt's frame rectangle is the real one.
+    auto* native = static_cast<QWindow*>(watched);
+    if (native->isExposed()) Settle();
+  }
+  return false;
+}
+
+bool QtFormWindow::IsMaximized() const { return maximizePending_ || window_.isMaximized(); }
 
 void QtFormWindow::Maximize() {
+  if (pending_) {
+    maximizePending_ = true;
+    return;
+  }
+  MaximizeNow();
+}
+
+void QtFormWindow::MaximizeNow() {
   window_.setWindowState((window_.windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QMargins>
+#include <QObject>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <optional>
 
 #include "settings/form_state.h"
 
@@ -11,9 +15,16 @@ namespace veltrano {
 
 // The placement keeper's view of a Qt top-level window. The stored rectangle is the window's
 // frame; for a maximized or minimized window it is the frame around its normal geometry.
-class QtFormWindow : public FormWindow {
+//
+// The frame is only known once the window system has framed the window. On Windows that is when
+// the native window is created, so a rectangle is applied at once. Under an X11 window manager it
+// is when the manager maps the window: until then Qt's frame and client rectangles are the same.
+// A rectangle set before that puts the frame's corner in place and is finished when the window is
+// first exposed, with the frame then known; a maximize asked for meanwhile follows it, so that the
+// window manager keeps the right normal rectangle to return to.
+class QtFormWindow : public QObject, public FormWindow {
  public:
-  explicit QtFormWindow(QWidget& window) : window_(window) {}
+  explicit QtFormWindow(QWidget& window);
 
   Rect CurrentRect() const override;
   Rect NormalRect() const override;
@@ -25,16 +36,43 @@ class QtFormWindow : public FormWindow {
   void UseDesignedPosition() override;
   void ShowErrorBox(const std::string& message) override;
 
-  // Puts the window's frame (not its client area) at topLeft, as far as the frame is known.
+  // Puts the window's frame (not its client area) at topLeft, also before the frame is known.
   void PlaceFrameAt(const QPoint& topLeft);
 
   // The objectName of the error box, for tests that answer it.
   static constexpr const char* kErrorBoxName = "FormStateErrorBox";
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // A frame rectangle waiting for the frame to be known. A side whose length equals the one the
+  // window reported while unframed is the window's own length kept, not a frame length: the
+  // keeper fills missing edges from the current size.
+  struct PendingFrame {
+    QRect frame;
+    bool keepWidth = false;
+    bool keepHeight = false;
+  };
+
   // The frame's width on each side, as far as the window system has told it.
   QMargins FrameMargins() const;
+  bool Framed() const { return framed_ || !FrameMargins().isNull(); }
+  void WatchNativeWindow();
+  // The window system has framed the window: finish what waited for the frame.
+  void Settle();
+  void RememberNormalMargins();
+  void MaximizeNow();
+
   QWidget& window_;
+  bool watchingNative_ = false;
+  bool framed_ = false;
+  std::optional<PendingFrame> pending_;
+  bool maximizePending_ = false;
+  // What CurrentRect() reported as the size while the frame was unknown.
+  mutable std::optional<QSize> unframedSize_;
+  // The frame around the normal (not maximized) window: a maximized frame may have other sides.
+  std::optional<QMargins> normalMargins_;
 };
 
 }  // namespace veltrano
