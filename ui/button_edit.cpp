@@ -94,6 +94,17 @@ void HotTrackButton::leaveEvent(QEvent* event) {
   SetHot(false);
 }
 
+void HotTrackButton::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  // A held key repeats: one press, one click.
+  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (!event->isAutoRepeat()) click();
+    event->accept();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+}
+
 void HotTrackButton::SetHot(bool hot) {
   if (hot == hot_) return;
   hot_ = hot;

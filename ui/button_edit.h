@@ -42,7 +42,8 @@ class ButtonEdit : public QLineEdit {
   bool mouseOver_ = false;
 };
 
-// A push button that lights up while the mouse is over it.
+// A push button that lights up while the mouse is over it. Return or Enter clicks it while it has
+// the focus, as Space does, the way a focused button answers the keyboard on Windows.
 class HotTrackButton : public QPushButton {
   Q_OBJECT
 
@@ -54,6 +55,7 @@ class HotTrackButton : public QPushButton {
  protected:
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void SetHot(bool hot);

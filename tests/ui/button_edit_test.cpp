@@ -16,6 +16,8 @@ class ButtonEditTest : public QObject {
   void buttonAtTheRightEnd();
   void frameLightsUnderTheMouseAndWithTheFocus();
   void transformButtonLightsUnderTheMouse();
+  void transformButtonAnswersTheKeyboard_data();
+  void transformButtonAnswersTheKeyboard();
 };
 
 void ButtonEditTest::f4_data() {
@@ -105,6 +107,43 @@ void ButtonEditTest::transformButtonLightsUnderTheMouse() {
   QCoreApplication::sendEvent(&button, &leave);
   QVERIFY(!button.Hot());
   QCOMPARE(button.palette().color(QPalette::Button), face);
+}
+
+void ButtonEditTest::transformButtonAnswersTheKeyboard_data() {
+  QTest::addColumn<Qt::Key>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<bool>("autoRepeat");
+  QTest::addColumn<int>("clicks");
+  const Qt::KeyboardModifiers none(Qt::NoModifier);
+  QTest::newRow("return") << Qt::Key_Return << none << false << 1;
+  QTest::newRow("keypad enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                << false << 1;
+  QTest::newRow("space") << Qt::Key_Space << none << false << 1;
+  QTest::newRow("held return repeats") << Qt::Key_Return << none << true << 0;
+  QTest::newRow("shift+return") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                << false << 0;
+  QTest::newRow("ctrl+return") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier)
+                               << false << 0;
+  QTest::newRow("alt+enter") << Qt::Key_Enter << (Qt::AltModifier | Qt::KeypadModifier) << false
+                             << 0;
+  QTest::newRow("a letter") << Qt::Key_T << none << false << 0;
+}
+
+void ButtonEditTest::transformButtonAnswersTheKeyboard() {
+  QFETCH(Qt::Key, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(bool, autoRepeat);
+  QFETCH(int, clicks);
+  HotTrackButton button(QStringLiteral("Transform"));
+  QSignalSpy spy(&button, &QPushButton::clicked);
+  if (autoRepeat) {
+    // The first press of a held key clicks; the repeats that follow do not.
+    QKeyEvent repeat(QEvent::KeyPress, key, modifiers, QString(), true);
+    QCoreApplication::sendEvent(&button, &repeat);
+  } else {
+    QTest::keyClick(&button, key, modifiers);
+  }
+  QCOMPARE(spy.count(), clicks);
 }
 
 QTEST_MAIN(ButtonEditTest)

@@ -304,13 +304,24 @@ void UVeltranoTest::transformRunsAndTheNextStartRemembersTheFolder() {
     QVERIFY(bytes.startsWith("1234567,DL1ABC Hans,Mainz|RLP|GER\r\n"));
     QCOMPARE(QString::fromLocal8Bit(veltrano::ReadDefaultUserbinPath()), folder_);
 
-    // Two more runs, the second from the keyboard: three blocks one after the other.
+    // More runs, by the mouse and by Space and Return on the focused button: one block each,
+    // one after the other.
     QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
     window.btnWeiter->setFocus();
     QTest::keyClick(window.btnWeiter, Qt::Key_Space);
-    QCOMPARE(MemoLines(window),
-             RunBlock(input_, output) + RunBlock(input_, output) + RunBlock(input_, output));
     QCOMPARE(window.focusWidget(), window.btnWeiter);
+    QTest::keyClick(window.btnWeiter, Qt::Key_Return);
+    QStringList blocks;
+    for (int run = 0; run < 4; ++run) blocks += RunBlock(input_, output);
+    QCOMPARE(MemoLines(window), blocks);
+    QCOMPARE(window.focusWidget(), window.btnWeiter);
+    // Return elsewhere starts nothing; in the log it breaks the line, as typing there does.
+    window.edtUserdbauswahl->setFocus();
+    QTest::keyClick(window.edtUserdbauswahl, Qt::Key_Return);
+    window.Memo->setFocus();
+    QTest::keyClick(window.Memo, Qt::Key_Return);
+    QCOMPARE(MemoLines(window).count(QStringLiteral("=====> Done <======")), 4);
+    QCOMPARE(MemoLines(window).size(), blocks.size() + 1);
   }
 
   TfrmUserDb next;
