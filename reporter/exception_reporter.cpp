@@ -7,7 +7,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -25,6 +24,7 @@
 #include "platform/version_info.h"
 #include "reporter/failure_box.h"
 #include "reporter/mailer.h"
+#include "reporter/save_dialog.h"
 #include "reporter/screenshot.h"
 #include "reporter/throw_trace.h"
 
@@ -238,15 +238,10 @@ bool ExceptionReporter::Save(FailureBox& box, BugReport& report) {
   TakeAnswers(report);
   box.SetReportText(QString::fromUtf8(report.Text()));
 
-  const QString proposed = BugReportPath();
-  QFileDialog dialog(&box, Utf8(settings_.SaveBtnTxt), QFileInfo(proposed).absolutePath());
-  dialog.setObjectName(QStringLiteral("SaveDialog"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.selectFile(Utf8(settings_.BugRepFile));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  const QString path = dialog.selectedFiles().constFirst();
+  const QString path =
+      AskBugReportSavePath(&box, Utf8(settings_.SaveBtnTxt),
+                           QFileInfo(BugReportPath()).absolutePath(), Utf8(settings_.BugRepFile));
+  if (path.isEmpty()) return false;
   BugReport saved = report;
   const QByteArray text = ReadBugReportFile(path);
   if (settings_.NoDupExcepts) saved.count = NextCount(text, saved.Id());

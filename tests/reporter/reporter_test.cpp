@@ -1,7 +1,9 @@
 // The reporter inside the program: which failures get which box, the box itself, the bug report
 // and its file, saving and mailing. Failures are raised in a real event handler.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -319,18 +321,31 @@ class ReporterTest : public QObject {
 
   void enterSavesAndTheBoxStaysOpen_data() {
     QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("targetExists");
     QTest::addColumn<int>("reportsInBugReportFile");
-    QTest::newRow("another file") << "saved.txt" << 1;
+    QTest::newRow("another file") << "saved.txt" << false << 1;
+    // The report is added to what the file holds: nothing to replace, nothing to ask.
+    QTest::newRow("another file holding a report") << "saved.txt" << true << 1;
     // Saved into the file the box adds to anyway: it must not be counted twice.
-    QTest::newRow("the bug report file") << "bugreport.txt" << 1;
+    QTest::newRow("the bug report file") << "bugreport.txt" << false << 1;
+    QTest::newRow("the bug report file holding a report") << "bugreport.txt" << true << 2;
   }
   void enterSavesAndTheBoxStaysOpen() {
     QFETCH(QString, target);
+    QFETCH(bool, targetExists);
     QFETCH(int, reportsInBugReportFile);
     const QString saved = dir_.filePath(target);
     QFile::remove(saved);
-    QStringList pages;
-    QString assistantName, dialogTitle, proposed, dialogFolder;
+    veltrano::BugReport older;
+    older.exceptionClass = "veltrano::EFCreateError";
+    older.exceptionMessage = "Stream-Schreibfehler";
+    older.place = "earlier";
+    if (targetExists) {
+      QVERIFY(
+          veltrano::WriteBugReportFile(saved, veltrano::AddReport({}, older, true, true, 200000)));
+    }
+    QStringList pages, dialogTexts;
+    QString assistantName, dialogTitle, proposed, dialogFolder, questionAsked;
     bool openAfterSaving = false;
     OnNextModal([&](QWidget* box) {
       OnNextModal([&, box](QWidget* assistant) {
@@ -345,7 +360,24 @@ class ReporterTest : public QObject {
           dialogTitle = files->windowTitle();
           proposed = files->findChild<QLineEdit*>("fileNameEdit")->text();
           dialogFolder = files->directory().absolutePath();
+          for (const char* label : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+            dialogTexts << files->findChild<QLabel*>(label)->text();
+          }
+          dialogTexts << files->findChild<QComboBox*>("fileTypeCombo")->currentText();
+          for (QAbstractButton* button : files->findChild<QDialogButtonBox*>()->buttons()) {
+            dialogTexts << button->text();
+          }
           files->selectFile(saved);
+          // A question in the way of the save: note it and take it away.
+          auto* watch = new QTimer(files);
+          QObject::connect(watch, &QTimer::timeout, [&, files] {
+            if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+              questionAsked = question->text();
+              question->reject();
+              files->reject();
+            }
+          });
+          watch->start(5);
           QTimer::singleShot(0, files, [files] { QTest::keyClick(files, Qt::Key_Return); });
           QTimer::singleShot(0, box, [&, box] {
             openAfterSaving = box->isVisible();
@@ -360,11 +392,15 @@ class ReporterTest : public QObject {
     QCOMPARE(assistantName, QString("SaveAssistant"));
     QCOMPARE(pages, (QStringList{"ContactForm", "DetailsForm"}));
     QCOMPARE(dialogTitle, QString("Fehlerbericht speichern"));
+    QCOMPARE(dialogTexts, (QStringList{"Suchen in:", "Datei&name:", "Dateityp:", "Alle Dateien (*)",
+                                       "Speichern", "Abbrechen"}));
     QCOMPARE(proposed, QString("bugreport.txt"));
     QCOMPARE(dialogFolder, QFileInfo(dir_.path()).absoluteFilePath());
+    QCOMPARE(questionAsked, QString());
     QVERIFY(openAfterSaving);
     const QByteArray savedText = ReadAll(saved);
-    QCOMPARE(veltrano::SplitReports(savedText).size(), 1);
+    QCOMPARE(veltrano::SplitReports(savedText).size(), targetExists ? 2 : 1);
+    if (targetExists) QVERIFY(savedText.contains("exception message  : Stream-Schreibfehler\n"));
     QVERIFY(savedText.contains("exception message  : " + kOpenError + "\n"));
     QVERIFY(savedText.contains("user name          : Eva Muster\n"));
     QVERIFY(savedText.contains("user e-mail        : eva@example.org\n"));
