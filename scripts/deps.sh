@@ -11,6 +11,8 @@ declare -A group=(
   [windows]="g++-mingw-w64-x86-64-posix wine64"
   [package]="dpkg-dev lintian debootstrap"
 )
+# The window manager that the window tests under X run with.
+group[gui]+=" openbox"
 
 wanted=()
 for g in "${@:-build}"; do

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -16,9 +17,19 @@ constexpr Qt::WindowStates kNotNormal =
 
 Rect ToRect(const QRect& r) { return {r.x(), r.y(), r.x() + r.width(), r.y() + r.height()}; }
 
+// How often and how long an exposed window waits for Qt to tell its frame, and then to report
+// the frame where it was put. A window manager answers within milliseconds; the first wait only
+// runs out on a display without one.
+constexpr int kFrameCheckMs = 20;
+constexpr int kFrameChecks = 100;
+
 }  // namespace
 
-QtFormWindow::QtFormWindow(QWidget& window) : window_(window) { window_.installEventFilter(this); }
+QtFormWindow::QtFormWindow(QWidget& window) : window_(window), frameWait_(new QTimer(this)) {
+  window_.installEventFilter(this);
+  frameWait_->setInterval(kFrameCheckMs);
+  connect(frameWait_, &QTimer::timeout, this, [this] { Check(true); });
+}
 
 QMargins QtFormWindow::FrameMargins() const {
   const QRect frame = window_.frameGeometry();
@@ -27,14 +38,19 @@ QMargins QtFormWindow::FrameMargins() const {
           frame.bottom() - client.bottom()};
 }
 
+bool QtFormWindow::FrameKnown() const {
+  // While a window manager builds its frame, Qt may measure the frame's first, tiny window and
+  // report sides of negative width: no frame has them.
+  const QMargins m = FrameMargins();
+  return !m.isNull() && m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0;
+}
+
 Rect QtFormWindow::CurrentRect() const {
-  if (pending_) return ToRect(pending_->frame);
   if (!Framed()) unframedSize_ = window_.size();
   return ToRect(window_.frameGeometry());
 }
 
 Rect QtFormWindow::NormalRect() const {
-  if (pending_) return ToRect(pending_->frame);
   if (!(window_.windowState() & kNotNormal)) return ToRect(window_.frameGeometry());
   // normalGeometry() is the client area the window returns to; its frame is the one it had there.
   return ToRect(window_.normalGeometry().marginsAdded(normalMargins_.value_or(FrameMargins())));
@@ -65,27 +81,58 @@ void QtFormWindow::PlaceFrameAt(const QPoint& topLeft) {
     return;
   }
   // QWidget::move() on a created window places its client area; the native window places its
-  // frame, and asks the window manager to do so when it maps the window.
-  window_.setAttribute(Qt::WA_Moved);
-  if (QWindow* native = window_.windowHandle()) {
-    native->setFramePosition(topLeft);
-  } else {
-    window_.move(topLeft);
+  // frame, and asks the window manager to do so when it maps the window. The widget is moved to
+  // the same point first: showing it hands its own rectangle to the native window when the two
+  // differ, which would place the client area again.
+  window_.move(topLeft);
+  if (QWindow* native = window_.windowHandle()) native->setFramePosition(topLeft);
+}
+
+void QtFormWindow::Check(bool tick) {
+  if (stage_ == Stage::Unframed) {
+    if (FrameKnown()) {
+      ApplyPendingFrame();
+    } else if (tick && ++checks_ >= kFrameChecks) {
+      // Nothing frames the window: its client area stands where the frame was asked to be.
+      Settle();
+    }
+    if (stage_ != Stage::Placing) return;
+  }
+  if (stage_ == Stage::Placing &&
+      (window_.frameGeometry() == target_ || (tick && ++checks_ >= kFrameChecks))) {
+    Settle();
   }
 }
 
-void QtFormWindow::Settle() {
-  framed_ = true;
-  if (pending_) {
-    const PendingFrame pending = *pending_;
-    pending_.reset();
-    const QMargins margins = FrameMargins();
-    QRect client = pending.frame.marginsRemoved(margins);
-    if (pending.keepWidth) client.setWidth(window_.width());
-    if (pending.keepHeight) client.setHeight(window_.height());
-    if (client != window_.geometry()) window_.setGeometry(client);
+void QtFormWindow::ApplyPendingFrame() {
+  checks_ = 0;
+  if (!pending_) {
+    Settle();
+    return;
   }
+  stage_ = Stage::Placing;
+  const QMargins margins = FrameMargins();
+  const QRect frame = pending_->frame;
+  const QSize size(
+      pending_->keepWidth ? window_.width() : frame.width() - margins.left() - margins.right(),
+      pending_->keepHeight ? window_.height() : frame.height() - margins.top() - margins.bottom());
+  target_ = QRect(frame.topLeft(), size.grownBy(margins));
+  // The window stays placed by its frame: switching an X11 window to client placement races with
+  // the window manager reading the new rule. A resize alone may take the frame's corner along to
+  // the client's old one, so the corner is set again after it.
+  if (window_.size() != size) window_.resize(size);
+  if (window_.frameGeometry() != target_) {
+    if (QWindow* native = window_.windowHandle()) native->setFramePosition(frame.topLeft());
+  }
+  if (!frameWait_->isActive()) frameWait_->start();
+}
+
+void QtFormWindow::Settle() {
+  frameWait_->stop();
+  stage_ = Stage::Settled;
+  pending_.reset();
   RememberNormalMargins();
+  // Maximized only now, so that the window returns to the placed rectangle.
   if (maximizePending_) {
     maximizePending_ = false;
     MaximizeNow();
@@ -93,8 +140,7 @@ void QtFormWindow::Settle() {
 }
 
 void QtFormWindow::RememberNormalMargins() {
-  const QMargins margins = FrameMargins();
-  if (!margins.isNull() && !(window_.windowState() & kNotNormal)) normalMargins_ = margins;
+  if (FrameKnown() && !(window_.windowState() & kNotNormal)) normalMargins_ = FrameMargins();
 }
 
 void QtFormWindow::WatchNativeWindow() {
@@ -114,19 +160,21 @@ bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::Move:
       case QEvent::Resize:
         // The window manager tells the frame along with the window's new place.
-        if (!framed_ && !FrameMargins().isNull()) {
-          Settle();
-        } else {
+        if (stage_ == Stage::Settled) {
           RememberNormalMargins();
+        } else {
+          Check(false);
         }
         break;
       default:
         break;
     }
-  } else if (event->type() == QEvent::Expose && !framed_) {
-    // Mapped and framed: from now on Qt's frame rectangle is the real one.
-    auto* native = static_cast<QWindow*>(watched);
-    if (native->isExposed()) Settle();
+  } else if (event->type() == QEvent::Expose && stage_ == Stage::Unframed &&
+             static_cast<QWindow*>(watched)->isExposed() && !frameWait_->isActive()) {
+    // Mapped: the frame is known now or shortly.
+    checks_ = 0;
+    frameWait_->start();
+    Check(false);
   }
   return false;
 }
@@ -134,7 +182,7 @@ bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
 bool QtFormWindow::IsMaximized() const { return maximizePending_ || window_.isMaximized(); }
 
 void QtFormWindow::Maximize() {
-  if (pending_) {
+  if (stage_ != Stage::Settled && pending_) {
     maximizePending_ = true;
     return;
   }

@@ -9,6 +9,7 @@
 
 #include "settings/form_state.h"
 
+class QTimer;
 class QWidget;
 
 namespace veltrano {
@@ -19,9 +20,11 @@ namespace veltrano {
 // The frame is only known once the window system has framed the window. On Windows that is when
 // the native window is created, so a rectangle is applied at once. Under an X11 window manager it
 // is when the manager maps the window: until then Qt's frame and client rectangles are the same.
-// A rectangle set before that puts the frame's corner in place and is finished when the window is
-// first exposed, with the frame then known; a maximize asked for meanwhile follows it, so that the
-// window manager keeps the right normal rectangle to return to.
+// A rectangle set before that puts the frame's corner in place and is finished as soon as Qt
+// tells the frame, which is at the window's first exposure or shortly after it; a maximize asked
+// for meanwhile follows once the window stands there, so that the window manager and Qt keep the
+// right normal rectangle to return to. A window that stays unframed a while after its exposure
+// has no window manager around it: its client area is its frame, placed already.
 class QtFormWindow : public QObject, public FormWindow {
  public:
   explicit QtFormWindow(QWidget& window);
@@ -55,19 +58,33 @@ class QtFormWindow : public QObject, public FormWindow {
     bool keepHeight = false;
   };
 
+  enum class Stage {
+    Unframed,  // shown, the frame not known yet
+    Placing,   // the frame known, the pending rectangle applied and not reported back yet
+    Settled,
+  };
+
   // The frame's width on each side, as far as the window system has told it.
   QMargins FrameMargins() const;
-  bool Framed() const { return framed_ || !FrameMargins().isNull(); }
+  // Whether the window system has told a frame that can be.
+  bool FrameKnown() const;
+  bool Framed() const { return stage_ != Stage::Unframed || FrameKnown(); }
   void WatchNativeWindow();
-  // The window system has framed the window: finish what waited for the frame.
+  // Moves the start on; tick counts one more period of waiting.
+  void Check(bool tick);
+  void ApplyPendingFrame();
+  // Placed, or nothing frames the window: the maximize asked for meanwhile follows.
   void Settle();
   void RememberNormalMargins();
   void MaximizeNow();
 
   QWidget& window_;
+  QTimer* frameWait_;
+  int checks_ = 0;
   bool watchingNative_ = false;
-  bool framed_ = false;
+  Stage stage_ = Stage::Unframed;
   std::optional<PendingFrame> pending_;
+  QRect target_;
   bool maximizePending_ = false;
   // What CurrentRect() reported as the size while the frame was unknown.
   mutable std::optional<QSize> unframedSize_;
