@@ -39,6 +39,8 @@ function(add_veltrano_test name)
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   veltrano_target_options(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  # The shared helpers: "tests/support/...".
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE
     VELTRANO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VELTRANO_DATA_DIR="${VELTRANO_DATA_DIR}"

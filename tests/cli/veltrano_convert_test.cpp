@@ -11,13 +11,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "tests/support/files.h"
 
 extern char** environ;
 
@@ -29,27 +28,13 @@ struct Outcome {
   std::string err;
 };
 
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using veltrano::test::ReadFileBytes;
 
 class VeltranoConvert : public testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device random;
-    folder_ = std::filesystem::temp_directory_path() /
-              ("veltrano-cli-" + std::to_string(random()) + std::to_string(random()));
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-
   std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
   std::string WriteInput(const std::string& bytes, const std::string& name = "UserDb.bin") {
-    std::ofstream(PathOf(name), std::ios::binary) << bytes;
+    veltrano::test::WriteFileBytes(PathOf(name), bytes);
     return PathOf(name);
   }
 
@@ -80,14 +65,15 @@ class VeltranoConvert : public testing::Test {
       outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     posix_spawn_file_actions_destroy(&actions);
-    outcome.out = ReadBytes(outPath);
-    outcome.err = ReadBytes(errPath);
+    outcome.out = ReadFileBytes(outPath);
+    outcome.err = ReadFileBytes(errPath);
     std::filesystem::remove(outPath);
     std::filesystem::remove(errPath);
     return outcome;
   }
 
-  std::filesystem::path folder_;
+  veltrano::test::TempFolder temp_{"veltrano-cli-"};
+  const std::filesystem::path folder_ = temp_.path();
 };
 
 TEST_F(VeltranoConvert, ConvertsAndLogsToStandardOutput) {
@@ -102,7 +88,7 @@ TEST_F(VeltranoConvert, ConvertsAndLogsToStandardOutput) {
                          "File written to: " +
                          PathOf("contacts_users_1.csv") + "\n=====> Done <======\n");
   EXPECT_EQ(run.err, "") << "no progress bar when standard error is no terminal";
-  EXPECT_EQ(ReadBytes(PathOf("contacts_users_1.csv")), "1234567,DL1ABC Hans,Mainz|RLP|GER\r\n");
+  EXPECT_EQ(ReadFileBytes(PathOf("contacts_users_1.csv")), "1234567,DL1ABC Hans,Mainz|RLP|GER\r\n");
 }
 
 TEST_F(VeltranoConvert, MissingInputExitsWithOne) {
@@ -192,7 +178,7 @@ TEST_F(VeltranoConvert, OptionsChooseTheContacts) {
               std::string::npos)
         << run.out;
     const std::string output = PathOf("contacts_users_" + std::to_string(written) + ".csv");
-    EXPECT_EQ(ReadBytes(output), contacts);
+    EXPECT_EQ(ReadFileBytes(output), contacts);
     std::filesystem::remove(output);
   }
 }
@@ -206,7 +192,8 @@ TEST_F(VeltranoConvert, OutputDirTakesTheContactsFile) {
     EXPECT_NE(run.out.find("\nFile written to: " + PathOf("out/contacts_users_1.csv") + "\n"),
               std::string::npos)
         << run.out;
-    EXPECT_EQ(ReadBytes(PathOf("out/contacts_users_1.csv")), "2620001,DL1ABC Hans,Mainz|GER\r\n");
+    EXPECT_EQ(ReadFileBytes(PathOf("out/contacts_users_1.csv")),
+              "2620001,DL1ABC Hans,Mainz|GER\r\n");
     EXPECT_FALSE(std::filesystem::exists(PathOf("contacts_users_1.csv")));
   }
 }
@@ -324,7 +311,7 @@ TEST_P(KilledRun, LeavesTheFolderAsItWas) {
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"UserDb.bin", "contacts_users_400000.csv"}));
-  EXPECT_EQ(ReadBytes(PathOf("contacts_users_400000.csv")), earlier);
+  EXPECT_EQ(ReadFileBytes(PathOf("contacts_users_400000.csv")), earlier);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, KilledRun, testing::Values(SIGKILL, SIGTERM, SIGINT),
@@ -361,7 +348,7 @@ TEST_F(VeltranoConvert, DrawsTheBarWhenStandardErrorIsATerminal) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_NE(screen.find("] 100%"), std::string::npos) << screen;
   EXPECT_NE(screen.find("[" + std::string(40, '#') + "] 100%"), std::string::npos) << screen;
-  EXPECT_EQ(ReadBytes(outPath).rfind("File name read: " + input + "\n", 0), 0u);
+  EXPECT_EQ(ReadFileBytes(outPath).rfind("File name read: " + input + "\n", 0), 0u);
 }
 
 }  // namespace

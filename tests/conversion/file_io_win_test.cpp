@@ -14,7 +14,7 @@
 #include "conversion/file_io.h"
 #include "conversion/path_folder.h"
 #include "conversion/region_table.h"
-#include "test_support/expect_throw.h"
+#include "tests/support/expect_throw.h"
 #include "transform_fixture.h"
 
 namespace veltrano {
@@ -192,11 +192,12 @@ TEST_F(FixedPathRun, DrivePathWritesIntoThatDrivesCurrentFolder) {
   const std::string folder = folder_.string();
   ASSERT_EQ(folder.substr(1, 2), ":\\") << folder;
   const std::string drive = folder.substr(0, 2);
-  const std::filesystem::path before = std::filesystem::current_path();
-  ASSERT_TRUE(SetCurrentDirectoryA(folder.c_str()));
-  WriteInput(kRecord);
-  Run(drive + "UserDb.bin");
-  SetCurrentDirectoryA(before.string().c_str());
+  {
+    const test::WorkingFolderGuard restore;
+    ASSERT_TRUE(SetCurrentDirectoryA(folder.c_str()));
+    WriteInput(kRecord);
+    Run(drive + "UserDb.bin");
+  }
   EXPECT_EQ(log_.lines[4], "File written to: " + drive + "contacts_users_1.csv");
   EXPECT_EQ(ReadBytes(PathOf("contacts_users_1.csv")), "1234567,DL1ABC Hans,Mainz|GER\r\n");
   EXPECT_EQ(FolderNames(), (Lines{"UserDb.bin", "contacts_users_1.csv"}));

@@ -2,17 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "conversion/conversion_lists.h"
 #include "conversion/region_table.h"
 #include "conversion/transform.h"
+#include "tests/support/files.h"
 
 namespace veltrano {
 
@@ -42,30 +41,17 @@ class RecordingProgress : public TransformProgress {
 // A run in a folder of its own, with the region table filled as the window fills it.
 class TransformTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device random;
-    folder_ = std::filesystem::temp_directory_path() /
-              ("veltrano-transform-" + std::to_string(random()) + std::to_string(random()));
-    std::filesystem::create_directories(folder_);
-    FillRegionTable(lists_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
+  void SetUp() override { FillRegionTable(lists_); }
 
   std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
 
   std::string WriteInput(const std::string& bytes, const std::string& name = "UserDb.bin") {
     const std::string path = PathOf(name);
-    std::ofstream(path, std::ios::binary) << bytes;
+    test::WriteFileBytes(path, bytes);
     return path;
   }
 
-  static std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  static std::string ReadBytes(const std::string& path) { return test::ReadFileBytes(path); }
 
   // The names in the folder, to see that no temporary file was left behind.
   std::vector<std::string> FolderNames() const {
@@ -78,7 +64,8 @@ class TransformTest : public testing::Test {
 
   void Run(const std::string& inputPath) { RunTransform(inputPath, lists_, log_, progress_); }
 
-  std::filesystem::path folder_;
+  test::TempFolder temp_{"veltrano-transform-"};
+  const std::filesystem::path folder_ = temp_.path();
   ConversionLists lists_;
   RecordingLog log_;
   RecordingProgress progress_;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -18,7 +19,8 @@
 
 #include "conversion/errors.h"
 #include "conversion/file_io.h"
-#include "test_support/expect_throw.h"
+#include "tests/support/expect_throw.h"
+#include "tests/support/file_size_limit_posix.h"
 #include "transform_fixture.h"
 
 namespace veltrano {
@@ -149,22 +151,15 @@ TEST_F(TransformTest, FileSizeLimitFailsLikeAFullDiskAndKeepsTheEarlierFile) {
   std::ofstream(PathOf("contacts_users_2000.csv"), std::ios::binary) << earlier;
   const std::string input = WriteInput(ManyRecords(2000));
 
-  // Past the limit a write fails with EFBIG, as it fails with ENOSPC on a full disk; ignoring
-  // SIGXFSZ keeps the signal from ending the test.
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limited = saved;
-  limited.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
   std::string failure = "no error";
-  try {
-    Run(input);
-  } catch (const EWriteError& e) {
-    failure = e.what();
+  {
+    const test::ScopedFileSizeLimit limit(4096);
+    try {
+      Run(input);
+    } catch (const EWriteError& e) {
+      failure = e.what();
+    }
   }
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, savedHandler);
 
   EXPECT_EQ(failure, "Stream-Schreibfehler");
   EXPECT_EQ(ReadBytes(PathOf("contacts_users_2000.csv")), earlier);
@@ -173,7 +168,8 @@ TEST_F(TransformTest, FileSizeLimitFailsLikeAFullDiskAndKeepsTheEarlierFile) {
 }
 
 // A tmpfs of its own, mounted in a private mount namespace so that nothing outside the test
-// sees it; skipped where the machine does not allow it.
+// sees it. That needs root: elsewhere the tests skip, unless VELTRANO_REQUIRE_ROOT_TESTS is set
+// (CI, which runs as root, sets it, so that they cannot pass unseen as skipped).
 class TmpfsTransformTest : public TransformTest {
  protected:
   void SetUp() override {
@@ -183,7 +179,11 @@ class TmpfsTransformTest : public TransformTest {
     if (unshare(CLONE_NEWNS) != 0 ||
         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         mount("tmpfs", mounted_.c_str(), "tmpfs", 0, "size=64k") != 0) {
-      GTEST_SKIP() << "no tmpfs of our own here: " << std::strerror(errno);
+      const std::string error = std::strerror(errno);
+      const std::string why = "needs root for a tmpfs of its own (running as uid " +
+                              std::to_string(geteuid()) + "): " + error;
+      if (std::getenv("VELTRANO_REQUIRE_ROOT_TESTS") != nullptr) FAIL() << why;
+      GTEST_SKIP() << why;
     }
     isMounted_ = true;
   }

@@ -96,10 +96,11 @@ TEST_F(TransformTest, SecondRunAppendsToTheLogAndReplacesTheFile) {
 
 TEST_F(TransformTest, BareInputNameWritesIntoTheCurrentFolder) {
   WriteInput("1234567,DL1ABC,Hans,Mainz,,,Germany\n", "db.csv");
-  const auto before = std::filesystem::current_path();
-  std::filesystem::current_path(folder_);
-  Run("db.csv");
-  std::filesystem::current_path(before);
+  {
+    const test::WorkingFolderGuard restore;
+    std::filesystem::current_path(folder_);
+    Run("db.csv");
+  }
   EXPECT_EQ(log_.lines[0], "File name read: db.csv");
   EXPECT_EQ(log_.lines[4], "File written to: contacts_users_1.csv");
   EXPECT_EQ(ReadBytes(PathOf("contacts_users_1.csv")), "1234567,DL1ABC Hans,Mainz|GER\r\n");

@@ -7,22 +7,17 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/support/files.h"
+
 namespace veltrano {
 namespace {
 
 class FileCrcTest : public ::testing::Test {
  protected:
-  void TearDown() override { std::filesystem::remove(path_); }
+  void Write(const std::string& bytes) { test::WriteFileBytes(path_, bytes); }
 
-  void Write(const std::string& bytes) {
-    std::ofstream(path_, std::ios::binary | std::ios::trunc) << bytes;
-  }
-
-  const std::string path_ =
-      (std::filesystem::temp_directory_path() /
-       ("file_crc_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-        ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-          .string();
+  const test::TempFolder folder_;
+  const std::string path_ = folder_.PathOf("program");
 };
 
 TEST_F(FileCrcTest, StampedFileIsIntactAndEveryDamageIsSeen) {

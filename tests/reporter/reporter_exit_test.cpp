@@ -5,14 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
+#include "tests/support/qt_files.h"
 
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-}  // namespace
+using veltrano::test::ReadAll;
 
 class ReporterExitTest : public QObject {
   Q_OBJECT

@@ -23,8 +23,11 @@
 #include "conversion/errors.h"
 #include "reporter/bug_report.h"
 #include "reporter/reporter_application.h"
+#include "tests/support/modal_answer.h"
 
 namespace {
+
+using veltrano::test::OnNextModal;
 
 const QByteArray kOpenError =
     "Datei /home/eva/UserDb.bin kann nicht geöffnet werden. Zugriff verweigert";
@@ -51,28 +54,6 @@ void FailInHandler(std::function<void()> fail) {
   FailingHandler handler(std::move(fail));
   QEvent event(QEvent::User);
   QCoreApplication::sendEvent(&handler, &event);
-}
-
-// Calls answer once with the next modal widget shown (the next one named name, when given); the
-// answer must close it. Returns the timer that waits for it. The modal widgets that are up when the
-// wait begins are never the next one: on a loaded machine the timer may fire while the caller's
-// own modal widget is still up, or after it closed and before the one it opens has appeared.
-QPointer<QTimer> OnNextModal(std::function<void(QWidget*)> answer, const QString& name = {}) {
-  auto* timer = new QTimer(QCoreApplication::instance());
-  QList<QPointer<QWidget>> upAlready;
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (widget->isVisible() && widget->isModal()) upAlready.append(widget);
-  }
-  QObject::connect(timer, &QTimer::timeout, [timer, answer, name, upAlready] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible() || upAlready.contains(modal)) return;
-    if (!name.isEmpty() && modal->objectName() != name) return;
-    timer->stop();
-    timer->deleteLater();
-    answer(modal);
-  });
-  timer->start(5);
-  return timer;
 }
 
 QByteArray ReadAll(const QString& path) { return veltrano::ReadBugReportFile(path); }

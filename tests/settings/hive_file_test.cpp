@@ -19,7 +19,8 @@
 #include "settings/reg_ini_file.h"
 #include "settings/userbin_path.h"
 #include "tests/settings/store_test_support.h"
-#include "tests/test_support/expect_throw.h"
+#include "tests/support/expect_throw.h"
+#include "tests/support/files.h"
 
 namespace veltrano::testing {
 namespace {
@@ -27,31 +28,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string folder = (fs::temp_directory_path() / "veltrano-hive-XXXXXX").string();
-    if (!mkdtemp(folder.data())) throw std::runtime_error("no temporary folder");
-    path_ = folder;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteFile(const fs::path& file, const std::string& text) {
-  std::ofstream(file, std::ios::binary) << text;
-}
+using test::ReadFileBytes;
+using test::TempFolder;
+using test::WriteFileBytes;
 
 void AppendHex(std::string& out, unsigned char b) {
   out += "0123456789abcdef"[b >> 4];
@@ -108,7 +87,7 @@ TEST_F(HiveFileTest, IsWrittenAsRegeditExportsIt) {
   longLine += "\\\r\n  ";
   for (int i = 0; i < 7; ++i) longLine += "ab,";
   longLine += "ab\r\n";
-  EXPECT_EQ(ReadFile(file),
+  EXPECT_EQ(ReadFileBytes(file),
             "REGEDIT4\r\n"
             "\r\n"
             "[HKEY_CURRENT_USER\\Software]\r\n"
@@ -136,17 +115,17 @@ TEST_F(HiveFileTest, IsWrittenAsRegeditExportsIt) {
 }
 
 TEST_F(HiveFileTest, ReadsWhatAPersonWritesByHand) {
-  WriteFile(file,
-            "REGEDIT4\n"
-            "; kept by hand\n"
-            "[hkey_current_user\\Software\\TYT\\FormPosAndSize]\n"
-            "  \"Left\" = dword:78\n"
-            "\"Top\"=hex(4):32,00,\\\n"
-            "   00,00\n"
-            "\"Maximized\"=\"1\"   \n"
-            "\"Left\"=dword:00000079\n"
-            "[HKEY_CURRENT_USER\\Software\\TYT\\DefaultUserbinPath]\n"
-            "\"Path\"=hex(2):25,55,25,5c,00");
+  WriteFileBytes(file,
+                 "REGEDIT4\n"
+                 "; kept by hand\n"
+                 "[hkey_current_user\\Software\\TYT\\FormPosAndSize]\n"
+                 "  \"Left\" = dword:78\n"
+                 "\"Top\"=hex(4):32,00,\\\n"
+                 "   00,00\n"
+                 "\"Maximized\"=\"1\"   \n"
+                 "\"Left\"=dword:00000079\n"
+                 "[HKEY_CURRENT_USER\\Software\\TYT\\DefaultUserbinPath]\n"
+                 "\"Path\"=hex(2):25,55,25,5c,00");
   RegIniFile ini(*store, "Software\\TYT");
   EXPECT_EQ(ini.ReadStoredInteger("FormPosAndSize", "Left", 0), 0x79);
   EXPECT_EQ(ini.ReadStoredInteger("FormPosAndSize", "Top", 0), 50);
@@ -156,7 +135,7 @@ TEST_F(HiveFileTest, ReadsWhatAPersonWritesByHand) {
 
   // A change rewrites the file in the store's own form and keeps every value.
   ini.WriteStoredInteger("FormPosAndSize", "Bottom", 9);
-  std::string text = ReadFile(file);
+  std::string text = ReadFileBytes(file);
   EXPECT_EQ(text.find("; kept by hand"), std::string::npos);
   EXPECT_NE(text.find("\"Left\"=dword:00000079\r\n\"Top\"=dword:00000032\r\n"
                       "\"Maximized\"=\"1\"\r\n\"Bottom\"=dword:00000009\r\n"),
@@ -166,7 +145,7 @@ TEST_F(HiveFileTest, ReadsWhatAPersonWritesByHand) {
 }
 
 TEST_F(HiveFileTest, AnEmptyFileIsAnEmptyStore) {
-  WriteFile(file, "");
+  WriteFileBytes(file, "");
   EXPECT_EQ(ReadDefaultUserbinPath(*store), "");
   WriteDefaultUserbinPath(*store, "D:");
   EXPECT_EQ(ReadDefaultUserbinPath(*hive::OpenHiveFileStore(file.string())), "D:");
@@ -220,7 +199,7 @@ TEST_P(BrokenHiveTest, IsKeptAsideAndTheStoreStartsAnew) {
   const BrokenCase& c = GetParam();
   TempFolder folder;
   const fs::path file = folder.path() / "user.reg";
-  WriteFile(file, c.text);
+  WriteFileBytes(file, c.text);
   auto store = hive::OpenHiveFileStore(file.string());
   TakeStoreNotices();
 
@@ -228,8 +207,8 @@ TEST_P(BrokenHiveTest, IsKeptAsideAndTheStoreStartsAnew) {
   const fs::path aside =
       KeptAside(folder.path(), file, [&] { EXPECT_EQ(ReadDefaultUserbinPath(*store), ""); });
   const std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(ReadFile(aside), c.text);
-  EXPECT_EQ(ReadFile(file), "REGEDIT4\r\n\r\n");
+  EXPECT_EQ(ReadFileBytes(aside), c.text);
+  EXPECT_EQ(ReadFileBytes(file), "REGEDIT4\r\n\r\n");
   EXPECT_EQ(TakeStoreNotices(), std::vector<std::string>{NoticeFor(file, aside)});
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_NE(err.find(file.string() + " cannot be read at line " + std::to_string(c.line) + " "),
@@ -242,7 +221,7 @@ TEST_P(BrokenHiveTest, IsKeptAsideAndTheStoreStartsAnew) {
   ini.WriteStoredFlag("FormPosAndSize", "Maximized", true);
   EXPECT_EQ(ReadDefaultUserbinPath(*hive::OpenHiveFileStore(file.string())), "C:\\Neu\\");
   EXPECT_TRUE(TakeStoreNotices().empty());
-  EXPECT_EQ(ReadFile(aside), c.text);
+  EXPECT_EQ(ReadFileBytes(aside), c.text);
   EXPECT_EQ(FilesIn(folder.path()).size(), 3u);
 }
 
@@ -278,7 +257,7 @@ TEST(DefaultHiveFile, LiesInTheUsersConfigurationFolder) {
     EXPECT_EQ(hive::DefaultHiveFilePath(), config + "/veltrano/user.reg");
     WriteDefaultUserbinPath("C:\\Data\\");
     EXPECT_EQ(ReadDefaultUserbinPath(), "C:\\Data\\");
-    EXPECT_NE(ReadFile(config + "/veltrano/user.reg").find("\"Path\"=\"C:\\\\Data\\\\\""),
+    EXPECT_NE(ReadFileBytes(config + "/veltrano/user.reg").find("\"Path\"=\"C:\\\\Data\\\\\""),
               std::string::npos);
     RegIniFile ini;
     EXPECT_EQ(ini.ReadStoredInteger("DefaultUserbinPath", "Path", 5), 5);
@@ -294,7 +273,7 @@ TEST(DefaultHiveFile, LiesInTheUsersConfigurationFolder) {
 TEST(DefaultHiveFile, AFolderThatCannotBeCreatedReadsAsEmptyAndReportsNothing) {
   TempFolder folder;
   const std::string notAFolder = (folder.path() / "file").string();
-  WriteFile(notAFolder, "x");
+  WriteFileBytes(notAFolder, "x");
   ScopedEnv xdg("XDG_CONFIG_HOME", notAFolder.c_str());
 
   ::testing::internal::CaptureStderr();
@@ -364,7 +343,7 @@ class InterruptedWriteTest : public HiveFileTest, public ::testing::WithParamInt
     WriteDefaultUserbinPath(*store, "C:\\Before\\");
     RegIniFile ini(*store, "Software\\TYT");
     ini.WriteStoredInteger("FormPosAndSize", "Left", 120);
-    before = ReadFile(file);
+    before = ReadFileBytes(file);
     ASSERT_GT(before.size(), kLimit);
   }
   void TearDown() override { hive::UseUnnamedTemporaryFiles(true); }
@@ -395,7 +374,7 @@ class InterruptedWriteTest : public HiveFileTest, public ::testing::WithParamInt
 
 TEST_P(InterruptedWriteTest, AWriterKilledMidWriteLeavesTheEarlierFileWholeAndNothingBehind) {
   EXPECT_EQ(WriteInLimitedChild(false), 128 + SIGXFSZ);
-  EXPECT_EQ(ReadFile(file), before);
+  EXPECT_EQ(ReadFileBytes(file), before);
   EXPECT_EQ(ReadDefaultUserbinPath(*store), "C:\\Before\\");
   std::set<std::string> left = {"user.reg", "user.reg.lock"};
   // Only a named temporary file can outlive its writer, until the next write.
@@ -409,7 +388,7 @@ TEST_P(InterruptedWriteTest, AWriterKilledMidWriteLeavesTheEarlierFileWholeAndNo
 
 TEST_P(InterruptedWriteTest, AFullDiskFailsTheWriteAndLeavesNoTemporaryFile) {
   EXPECT_EQ(WriteInLimitedChild(true), 3);
-  EXPECT_EQ(ReadFile(file), before);
+  EXPECT_EQ(ReadFileBytes(file), before);
   EXPECT_EQ(FilesIn(folder.path()), (std::set<std::string>{"user.reg", "user.reg.lock"}));
 }
 
@@ -441,9 +420,9 @@ TEST_F(HiveFileTest, AWriteRemovesOnlyTheTemporaryFilesOfEndedWriters) {
   const std::string ofEnded = "user.reg.~" + std::to_string(ended) + ".tmp";
   const std::set<std::string> others = {"user.reg.~x1.tmp",
                                         "other.reg.~" + std::to_string(ended) + ".tmp"};
-  for (const std::string& name : others) WriteFile(folder.path() / name, "x");
-  WriteFile(folder.path() / ofLive, "x");
-  WriteFile(folder.path() / ofEnded, "x");
+  for (const std::string& name : others) WriteFileBytes(folder.path() / name, "x");
+  WriteFileBytes(folder.path() / ofLive, "x");
+  WriteFileBytes(folder.path() / ofEnded, "x");
 
   WriteDefaultUserbinPath(*store, "C:\\A\\");
   std::set<std::string> expected = others;
@@ -514,7 +493,7 @@ TEST_P(LinkedHiveTest, ReplacesTheFileTheLinkLeadsTo) {
   std::set<std::string> expected = links;
   expected.insert("veltrano.reg");
   EXPECT_EQ(Entries(), expected);
-  EXPECT_NE(ReadFile(real).find("\"Path\"=\"C:\\\\First\\\\\""), std::string::npos);
+  EXPECT_NE(ReadFileBytes(real).find("\"Path\"=\"C:\\\\First\\\\\""), std::string::npos);
 
   WriteDefaultUserbinPath(*store, "C:\\Second\\");
   EXPECT_EQ(fs::read_symlink(file), linkText);
@@ -522,16 +501,16 @@ TEST_P(LinkedHiveTest, ReplacesTheFileTheLinkLeadsTo) {
   EXPECT_EQ(ReadDefaultUserbinPath(*hive::OpenHiveFileStore(real.string())), "C:\\Second\\");
 
   // Unreadable: kept aside beside it, and a fresh one in its place.
-  WriteFile(real, "broken");
+  WriteFileBytes(real, "broken");
   TakeStoreNotices();
   const fs::path aside =
       KeptAside(dotfiles, real, [&] { EXPECT_EQ(ReadDefaultUserbinPath(*store), ""); });
-  EXPECT_EQ(ReadFile(aside), "broken");
+  EXPECT_EQ(ReadFileBytes(aside), "broken");
   // The user is told the names without the way through the links.
   const fs::path where = fs::canonical(dotfiles);
   EXPECT_EQ(TakeStoreNotices(),
             std::vector<std::string>{NoticeFor(where / real.filename(), where / aside.filename())});
-  EXPECT_EQ(ReadFile(real), "REGEDIT4\r\n\r\n");
+  EXPECT_EQ(ReadFileBytes(real), "REGEDIT4\r\n\r\n");
   expected.insert(aside.filename().string());
   EXPECT_EQ(Entries(), expected);
   EXPECT_EQ(fs::read_symlink(file), linkText);
@@ -581,36 +560,35 @@ TEST_P(NotAHiveTest, IsKeptAsideUnread) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, NotAHiveTest,
-    ::testing::Values(NotAHiveCase{"Fifo",
-                                   [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); },
-                                   [](const fs::path& f) { return fs::is_fifo(f); }},
-                      NotAHiveCase{"Folder",
-                                   [](const fs::path& f) {
-                                     fs::create_directory(f);
-                                     WriteFile(f / "inside", "x");
-                                   },
-                                   [](const fs::path& f) { return ReadFile(f / "inside") == "x"; }},
-                      // What the link leads to is not the user's to move: the link is kept aside.
-                      NotAHiveCase{"LinkToAFifo",
-                                   [](const fs::path& f) {
-                                     ASSERT_EQ(mkfifo((f.parent_path() / "fifo").c_str(), 0600), 0);
-                                     fs::create_symlink("fifo", f);
-                                   },
-                                   [](const fs::path& f) {
-                                     return fs::read_symlink(f) == "fifo" &&
-                                            fs::is_fifo(f.parent_path() / "fifo");
-                                   }},
-                      NotAHiveCase{"OneByteOverTheLimit",
-                                   [](const fs::path& f) {
-                                     WriteFile(f, TextOfSize(hive::kMaxHiveFileSize + 1));
-                                   },
-                                   [](const fs::path& f) {
-                                     return ReadFile(f) == TextOfSize(hive::kMaxHiveFileSize + 1);
-                                   }}),
+    ::testing::Values(
+        NotAHiveCase{"Fifo", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); },
+                     [](const fs::path& f) { return fs::is_fifo(f); }},
+        NotAHiveCase{"Folder",
+                     [](const fs::path& f) {
+                       fs::create_directory(f);
+                       WriteFileBytes(f / "inside", "x");
+                     },
+                     [](const fs::path& f) { return ReadFileBytes(f / "inside") == "x"; }},
+        // What the link leads to is not the user's to move: the link is kept aside.
+        NotAHiveCase{"LinkToAFifo",
+                     [](const fs::path& f) {
+                       ASSERT_EQ(mkfifo((f.parent_path() / "fifo").c_str(), 0600), 0);
+                       fs::create_symlink("fifo", f);
+                     },
+                     [](const fs::path& f) {
+                       return fs::read_symlink(f) == "fifo" &&
+                              fs::is_fifo(f.parent_path() / "fifo");
+                     }},
+        NotAHiveCase{
+            "OneByteOverTheLimit",
+            [](const fs::path& f) { WriteFileBytes(f, TextOfSize(hive::kMaxHiveFileSize + 1)); },
+            [](const fs::path& f) {
+              return ReadFileBytes(f) == TextOfSize(hive::kMaxHiveFileSize + 1);
+            }}),
     CaseLabel<NotAHiveCase>);
 
 TEST_F(HiveFileTest, AFileOfTheLimitsSizeIsRead) {
-  WriteFile(file, TextOfSize(hive::kMaxHiveFileSize));
+  WriteFileBytes(file, TextOfSize(hive::kMaxHiveFileSize));
   EXPECT_EQ(Get(*store, "A", "v"), (StoredValue{ValueKind::Text, Sz("1")}));
   EXPECT_EQ(FilesIn(folder.path()), (std::set<std::string>{"user.reg"}));
 }

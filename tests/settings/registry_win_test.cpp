@@ -13,7 +13,7 @@
 #include "settings/reg_ini_file.h"
 #include "settings/settings_store.h"
 #include "settings/userbin_path.h"
-#include "tests/test_support/expect_throw.h"
+#include "tests/support/expect_throw.h"
 
 // What the program writes as the registry itself shows it, and what another program (regedit)
 // puts there as the program reads it: the kinds and bytes are checked with the registry's own

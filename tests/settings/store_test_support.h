@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "settings/settings_store.h"
+#include "tests/support/files.h"
 
 namespace veltrano::testing {
 
@@ -26,6 +27,7 @@ class FreshStore {
   std::unique_ptr<SettingsStore> Reopen() const;
 
  private:
+  std::unique_ptr<test::TempFolder> folder_;  // the hive file's folder, where there is one
   std::string place_;
   std::unique_ptr<SettingsStore> store_;
 };

@@ -4,7 +4,7 @@
 
 #include "conversion/errors.h"
 #include "tests/settings/store_test_support.h"
-#include "tests/test_support/expect_throw.h"
+#include "tests/support/expect_throw.h"
 
 namespace veltrano::testing {
 namespace {

@@ -7,7 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "modal_answer.h"
+#include "tests/support/files.h"
+#include "tests/support/modal_answer.h"
 
 using veltrano::CompleteTypedName;
 using veltrano::OpenDialog;
@@ -90,7 +91,7 @@ void OpenDialogTest::completion() {
 void OpenDialogTest::confirmReturnsTheCompletedPathAndSetsTheCurrentFolder() {
   OpenDialog dialog;
   dialog.InitialDir = root_ + QStringLiteral("/real");
-  const QString before = QDir::currentPath();
+  const veltrano::test::WorkingFolderGuard restore;  // the dialog changes it
   bool checked = false;
   ModalAnswer answer(OpenDialog::kWindowName, [&](QWidget& window) {
     auto& fileDialog = static_cast<QFileDialog&>(window);
@@ -107,7 +108,6 @@ void OpenDialogTest::confirmReturnsTheCompletedPathAndSetsTheCurrentFolder() {
   QVERIFY(confirmed);
   QCOMPARE(dialog.FileName, root_ + QStringLiteral("/real/target.bin"));
   QCOMPARE(QDir::currentPath(), root_ + QStringLiteral("/real"));
-  QDir::setCurrent(before);
 }
 
 void OpenDialogTest::listsHiddenFilesAndMatchesTypesInAnyCase() {

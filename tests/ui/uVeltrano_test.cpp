@@ -18,9 +18,10 @@
 #include <QtTest>
 
 #include "conversion/conversion_lists.h"
-#include "modal_answer.h"
 #include "settings/reg_ini_file.h"
 #include "settings/userbin_path.h"
+#include "tests/support/modal_answer.h"
+#include "tests/support/qt_files.h"
 #include "ui/button_edit.h"
 #include "ui/gradient_progress_bar.h"
 #include "ui/veltrano_application.h"
@@ -64,9 +65,8 @@ QStringList MemoLines(const TfrmUserDb& window) {
 }
 
 QString StoreText() {
-  QFile file(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/veltrano/user.reg"));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return QString::fromLatin1(file.readAll());
+  return QString::fromLatin1(veltrano::test::ReadAll(qEnvironmentVariable("XDG_CONFIG_HOME") +
+                                                     QStringLiteral("/veltrano/user.reg")));
 }
 
 void WriteStore(const QByteArray& body) {
