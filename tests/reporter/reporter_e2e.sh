@@ -2,7 +2,8 @@
 # The reporter in the real program on a real X server: a Transform that fails, the failure box,
 # Escape, Transform again, Enter saving, sending through a stand-in mail client, closing without
 # storing the placement, and a damaged program file refused.
-# Usage: reporter_e2e.sh <Veltrano program file>   (run inside xvfb-run -a)
+# Usage: reporter_e2e.sh <Veltrano program file>
+# Runs inside tests/support/with_x_server.sh, which gives it an X server of its own.
 set -euo pipefail
 
 program=$1
@@ -18,7 +19,7 @@ for a in "\$@"; do printf '%s\n' "\$a"; done > "$work/mail/arguments.part"
 mv "$work/mail/arguments.part" "$work/mail/arguments"
 SCRIPT
 chmod +x "$work/bin/xdg-email"
-export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state QT_QPA_PLATFORM=xcb
+export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
 export PATH=$work/bin:$PATH
 
 source "$(dirname "$0")/../support/x11_wait.sh"

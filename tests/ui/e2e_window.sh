@@ -2,23 +2,21 @@
 # The program end to end in a real X server: first start on an empty store, pick the sample
 # through the open dialog, Transform, move the window, close it; then the next start must stand
 # where the window was left and hold the remembered folder in its path field.
-# It starts its own Xvfb on a display that the server itself picks free, so that it can run beside
-# other tests that need an X server.
+# Runs inside tests/support/with_x_server.sh, which gives it an X server of its own.
 # Usage: e2e_window.sh VELTRANO X11_CLOSE_WINDOW VELTRANO_CONVERT SAMPLE
 set -euo pipefail
 veltrano=$(realpath "$1") closer=$(realpath "$2") convert=$(realpath "$3") sample=$(realpath "$4")
 
 work=$(mktemp -d)
-pid="" xvfb=""
+pid=""
 cleanup() {
   [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-export XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
+export XDG_CONFIG_HOME=$work/config
 mkdir -p "$XDG_CONFIG_HOME" "$work/data" "$work/elsewhere" "$work/expected"
 cp "$sample" "$work/data/UserDb.bin"
 cp "$sample" "$work/expected/UserDb.bin"
@@ -32,10 +30,6 @@ wait_for() {
   for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
   fail "timed out waiting for $what"
 }
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-wait_for "the X server" test -s "$work/display"
-export DISPLAY=:$(head -n1 "$work/display")
 
 window_at() { xdotool getwindowgeometry "$win" | grep -q "Position: $1,$2 "; }
 gone() { ! xdotool search --name "$1" >/dev/null 2>&1; }

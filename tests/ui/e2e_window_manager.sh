@@ -4,7 +4,8 @@
 # the user dragged the window by its title bar; a maximized window comes back with the frame it
 # had before it was maximized; a placement off every monitor brings the title bar onto the
 # screen; Return on the focused Transform button runs the conversion.
-# Runs inside with_window_manager.sh, which provides the X server and the window manager.
+# Runs inside tests/support/with_x_server.sh --window-manager, which provides the X server and
+# the window manager.
 # Usage: e2e_window_manager.sh VELTRANO X11_FRAME X11_CLOSE_WINDOW VELTRANO_CONVERT SAMPLE
 set -euo pipefail
 veltrano=$(realpath "$1") probe=$(realpath "$2") closer=$(realpath "$3") convert=$(realpath "$4")
