@@ -1,7 +1,5 @@
 #include "cli/download_command.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -16,6 +14,7 @@
 
 #ifdef VELTRANO_WITH_DOWNLOAD
 #include "cli/download.h"
+#include "platform/file_system.h"
 #endif
 
 namespace veltrano {
@@ -172,7 +171,7 @@ std::optional<int> RunDownload(const DownloadCommand& wanted) {
   // An interrupt gives the transfer up cleanly: the temporary file goes, user.csv stays.
   std::optional<InterruptsStopTheTransfer> interrupts(std::in_place);
   std::unique_ptr<DownloadBar> bar;
-  if (::isatty(STDERR_FILENO)) bar = std::make_unique<DownloadBar>();
+  if (StandardErrorIsTerminal()) bar = std::make_unique<DownloadBar>();
   std::optional<int> failure;
   int interruptedBy = 0;
   std::string message;

@@ -1,8 +1,5 @@
 // veltrano-convert: the conversion run of the window, from the command line.
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -23,6 +20,7 @@
 #include "conversion/file_io.h"
 #include "conversion/region_table.h"
 #include "conversion/transform.h"
+#include "platform/file_system.h"
 #include "platform/version_info.h"
 
 #include "cli/download_command.h"
@@ -166,13 +164,6 @@ class StdoutLog : public veltrano::TransformLog {
   TerminalProgress* bar_;
 };
 
-// The window's test: a regular file of that name, links followed; a folder, a device or nothing
-// of that name is missing, a file held open is not.
-bool FileExists(const std::string& path) {
-  struct stat info {};
-  return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 #ifndef _WIN32
 // Takes the run's temporary file away, then lets the signal end the process as it would have
 // (SA_RESETHAND put its default action back; it is delivered once the handler returns), so that
@@ -273,15 +264,7 @@ void TakeValues(const std::string& layout, const std::vector<std::string>& count
   }
   if (limit != nullptr) options.selection.limit = PositiveNumber("--limit", *limit);
   if (!options.outputDir.empty()) {
-    std::string folder = options.outputDir;
-#if defined(_WIN32)
-    // Windows' stat finds no folder by a name that ends in a separator, but for a drive's root.
-    while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/') &&
-           folder[folder.size() - 2] != ':')
-      folder.pop_back();
-#endif
-    struct stat info {};
-    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+    if (!veltrano::IsExistingFolder(options.outputDir))
       throw WrongValue{"--output-dir: no folder " + options.outputDir};
   }
   if (options.ascii) {
@@ -403,7 +386,8 @@ int main(int argc, char** argv) {
     line.input = std::string(veltrano::kDownloadTarget);
   }
 
-  if (!FileExists(line.input)) {
+  // The window's test: whatever else than a regular file stands there counts as missing.
+  if (!veltrano::IsExistingFile(line.input)) {
     std::fprintf(stderr, "File not exists or blocked\n");
     return kExitFailure;
   }
@@ -426,7 +410,7 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<veltrano::TransformProgress> progress;
   TerminalProgress* bar = nullptr;
-  if (::isatty(STDERR_FILENO)) {
+  if (veltrano::StandardErrorIsTerminal()) {
     auto terminal = std::make_unique<TerminalProgress>();
     bar = terminal.get();
     progress = std::move(terminal);

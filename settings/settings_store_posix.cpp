@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "settings/hive_file.h"
+#include "settings/key_path.h"
 #include "settings/settings_store.h"
 
 namespace veltrano {
@@ -51,12 +52,6 @@ class HiveKey : public StoreKey {
   explicit HiveKey(std::string p) : path(std::move(p)) {}
   std::string path;
 };
-
-std::string JoinPath(std::string_view a, std::string_view b) {
-  if (a.empty()) return std::string(b);
-  if (b.empty()) return std::string(a);
-  return std::string(a) + "\\" + std::string(b);
-}
 
 bool IsValidPath(std::string_view path) {
   if (path.empty()) return true;
@@ -238,7 +233,7 @@ class HiveFileStore : public SettingsStore {
                                     bool create) override {
     if (!usable_ || !IsValidPath(path)) return nullptr;
     const std::string full =
-        JoinPath(parent ? static_cast<const HiveKey*>(parent)->path : root_, path);
+        JoinKeyPath(parent ? static_cast<const HiveKey*>(parent)->path : root_, path);
     if (!create) {
       Loaded loaded = Load();
       if (!loaded.ok) return nullptr;

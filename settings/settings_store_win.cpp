@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "settings/key_path.h"
 #include "settings/settings_store.h"
 
 namespace veltrano {
@@ -24,12 +25,6 @@ class RegistryKey : public StoreKey {
 
 HKEY Handle(const StoreKey& key) { return static_cast<const RegistryKey&>(key).get(); }
 
-std::string JoinPath(std::string_view a, std::string_view b) {
-  if (a.empty()) return std::string(b);
-  if (b.empty()) return std::string(a);
-  return std::string(a) + "\\" + std::string(b);
-}
-
 // The store on the current user's registry hive. The A functions of the registry convert text
 // values between the system's code page and the hive's UTF-16, so text comes and goes as bytes
 // of that code page.
@@ -40,7 +35,7 @@ class RegistryStore : public SettingsStore {
   std::unique_ptr<StoreKey> OpenKey(const StoreKey* parent, std::string_view path,
                                     bool create) override {
     const HKEY base = parent ? Handle(*parent) : HKEY_CURRENT_USER;
-    const std::string subkey = parent ? std::string(path) : JoinPath(root_, path);
+    const std::string subkey = parent ? std::string(path) : JoinKeyPath(root_, path);
     HKEY key = nullptr;
     const LONG result =
         create ? RegCreateKeyExA(base, subkey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,

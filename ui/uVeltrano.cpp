@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -13,6 +12,7 @@
 #include "conversion/path_folder.h"
 #include "conversion/region_table.h"
 #include "conversion/transform.h"
+#include "platform/file_system.h"
 #include "settings/settings_store.h"
 #include "settings/userbin_path.h"
 #include "ui/button_edit.h"
@@ -32,7 +32,9 @@ constexpr QPoint kDesignedPosition(286, 242);
 QString FromBytes(const std::string& bytes) { return QString::fromLocal8Bit(bytes); }
 
 // A regular file of that name, links followed. Whatever else stands there counts as missing.
-bool InputFileExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+bool InputFileExists(const QString& path) {
+  return IsExistingFile(QFile::encodeName(path).toStdString());
+}
 
 // Enables the Transform button again on every way out of the handler, a failure included.
 class ButtonReenabler {
