@@ -1,7 +1,11 @@
-// The run's hot path on the real database: split every line and compose its contact line.
+// The run's hot path on the real database: split every line and compose its contact line, and
+// the whole conversion in memory.
 
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -10,6 +14,8 @@
 #include "conversion/conversion_lists.h"
 #include "conversion/record_split.h"
 #include "conversion/region_table.h"
+#include "conversion/transform.h"
+#include "conversion/transform_core.h"
 
 namespace {
 
@@ -21,13 +27,43 @@ const std::string& Database() {
   return bytes;
 }
 
+// A database of today's size: users.csv ten times over.
+const std::string& TenFold() {
+  static const std::string bytes = [] {
+    std::string all;
+    for (int i = 0; i < 10; ++i) all += Database();
+    return all;
+  }();
+  return bytes;
+}
+
+class NullLog : public veltrano::TransformLog {
+ public:
+  void AddLine(std::string_view line) override { benchmark::DoNotOptimize(line.data()); }
+};
+
+class NullProgress : public veltrano::TransformProgress {
+ public:
+  void SetTotalParts(std::uint32_t total) override { total_ = total; }
+  void SetPartsComplete(std::uint32_t done) override { benchmark::DoNotOptimize(done); }
+  std::uint32_t TotalParts() const override { return total_; }
+
+ private:
+  std::uint32_t total_ = 0;
+};
+
+class NullSink : public veltrano::ContactSink {
+ public:
+  void Write(std::string_view bytes) override { benchmark::DoNotOptimize(bytes.data()); }
+};
+
 void ForEachLine(benchmark::State& state, auto&& perLine) {
   veltrano::ConversionLists lists;
   veltrano::FillRegionTable(lists);
   std::string bytes = Database();
-  veltrano::ProtectSpacesInPlace(bytes);  // as the run does, once for the file
-  lists.slUserDb.Assign(std::move(bytes));
-  if (lists.slUserDb.Count() == 0) {
+  veltrano::ProtectSpacesInPlace(bytes.data(), bytes.size());  // as the run does, per block
+  lists.slUserDb.Assign(bytes);
+  if (bytes.empty()) {
     state.SkipWithError("no users.csv in VELTRANO_DATA_DIR");
     return;
   }
@@ -37,8 +73,7 @@ void ForEachLine(benchmark::State& state, auto&& perLine) {
     benchmark::DoNotOptimize(lists.slContacts.Text().data());
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lists.slUserDb.Count()));
-  state.SetBytesProcessed(state.iterations() *
-                          static_cast<std::int64_t>(lists.slUserDb.Text().size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 
 void BM_Split(benchmark::State& state) {
@@ -59,6 +94,74 @@ void BM_SplitAndCompose(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_SplitAndCompose)->Unit(benchmark::kMillisecond);
+
+// The whole conversion in memory, as the run makes it block by block, sinks doing nothing, on
+// the ten-fold database.
+void BM_Convert(benchmark::State& state) {
+  if (TenFold().empty()) {
+    state.SkipWithError("no users.csv in VELTRANO_DATA_DIR");
+    return;
+  }
+  veltrano::ConversionLists lists;
+  veltrano::FillRegionTable(lists);
+  NullLog log;
+  NullProgress progress;
+  NullSink sink;
+  const veltrano::TransformOptions options{static_cast<std::size_t>(state.range(0)) << 10,
+                                           static_cast<unsigned>(state.range(1))};
+  std::uint64_t lines = 0;
+  for (auto _ : state) {
+    lines =
+        veltrano::ConvertBytes(TenFold(), "UserDb.bin", lists, log, progress, sink, options).lines;
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(TenFold().size()));
+}
+// Blocks of 64 KiB to 1 MiB, one thread or two.
+BENCHMARK(BM_Convert)
+    ->ArgsProduct({{64, 256, 1024}, {1, 2}})
+    ->ArgNames({"KiB", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The whole run on the ten-fold database in a folder of TMPDIR (/dev/shm: a tmpfs), one thread or
+// two: reading twice, converting, writing and flushing the contacts file.
+void BM_Run(benchmark::State& state) {
+  if (TenFold().empty()) {
+    state.SkipWithError("no users.csv in VELTRANO_DATA_DIR");
+    return;
+  }
+  std::string folder = (std::filesystem::temp_directory_path() / "veltrano-bench.XXXXXX").string();
+  if (::mkdtemp(folder.data()) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::string input = folder + "/UserDb.bin";
+  std::ofstream(input, std::ios::binary) << TenFold();
+  veltrano::ConversionLists lists;
+  veltrano::FillRegionTable(lists);
+  NullLog log;
+  NullProgress progress;
+  const veltrano::TransformOptions options{veltrano::kTransformBlockSize,
+                                           static_cast<unsigned>(state.range(0))};
+  for (auto _ : state) veltrano::RunTransform(input, lists, log, progress, {}, options);
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(TenFold().size()));
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_Run)->Arg(1)->Arg(2)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first pass of the run: the lines counted for the log.
+void BM_CountLines(benchmark::State& state) {
+  std::uint64_t lines = 0;
+  for (auto _ : state) {
+    veltrano::LineCounter counter;
+    counter.Add(Database());
+    lines = counter.Lines();
+    benchmark::DoNotOptimize(lines);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(Database().size()));
+}
+BENCHMARK(BM_CountLines)->Unit(benchmark::kMillisecond);
 
 void BM_LineList(benchmark::State& state) {
   std::size_t count = 0;

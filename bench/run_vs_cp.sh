@@ -1,23 +1,29 @@
 #!/usr/bin/env bash
-# Times veltrano-convert against cp of the same file, side by side in one run, on the database
-# of today's size (UserDb.bin repeated ten times, about 340,000 lines), and measures the peak
-# resident memory of the conversion. The run with --ascii is timed beside them.
+# Times veltrano-convert against cp and cat of the same file, side by side in one run, on a
+# database of today's size (UserDb.bin repeated ten times, about 340,000 lines) or larger, and
+# measures the peak resident memory of each. The run with --ascii is timed beside them.
 #
-#   bash bench/run_vs_cp.sh [-n ROUNDS] [-d FOLDER] [BUILD_DIR]
+#   bash bench/run_vs_cp.sh [-n ROUNDS] [-d FOLDER] [-x TIMES] [-c CONVERT] [BUILD_DIR]
 #
 # BUILD_DIR holds bin/veltrano-convert (default: build/bench, configured and built in Release
-# when missing). FOLDER is where the input and both outputs go (default: $TMPDIR or /tmp); a
-# tmpfs folder such as /dev/shm takes the disk out of the comparison.
+# when missing); -c times another veltrano-convert beside it (an earlier build, say). FOLDER is
+# where the input and the outputs go (default: $TMPDIR or /tmp); a tmpfs folder such as
+# /dev/shm takes the disk out of the comparison. TIMES is how often UserDb.bin is repeated
+# (default 10; 1000 gives a file of 2.4 GB, removed again at the end like everything else).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 rounds=9
 parent=${TMPDIR:-/tmp}
-while getopts "n:d:" opt; do
+times=10
+other=
+while getopts "n:d:x:c:" opt; do
   case $opt in
     n) rounds=$OPTARG ;;
     d) parent=$OPTARG ;;
-    *) echo "usage: $0 [-n ROUNDS] [-d FOLDER] [BUILD_DIR]" >&2; exit 2 ;;
+    x) times=$OPTARG ;;
+    c) other=$(realpath "$OPTARG") ;;
+    *) echo "usage: $0 [-n ROUNDS] [-d FOLDER] [-x TIMES] [-c CONVERT] [BUILD_DIR]" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -28,83 +34,87 @@ if [[ ! -f $data/UserDb.bin ]]; then
   echo "no $data/UserDb.bin (set VELTRANO_DATA_DIR)" >&2
   exit 1
 fi
-if [[ ! -x $build/bin/veltrano-convert || ! -x $build/bin/io_floor ]]; then
+if [[ ! -x $build/bin/veltrano-convert ]]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELTRANO_BUILD_GUI=OFF \
     -DBUILD_TESTING=OFF -DVELTRANO_BUILD_BENCH=ON >/dev/null
-  cmake --build "$build" --target veltrano-convert io_floor -j2 >/dev/null
+  cmake --build "$build" --target veltrano-convert -j2 >/dev/null
 fi
 convert=$(realpath "$build/bin/veltrano-convert")
-io_floor=$(realpath "$build/bin/io_floor")
 [[ -x /usr/bin/time ]] || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 1; }
 
 work=$(mktemp -d "$parent/veltrano-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-for _ in $(seq 10); do cat "$data/UserDb.bin"; done >"$work/UserDb.bin"
-mkdir "$work/ascii"
+for _ in $(seq "$times"); do cat "$data/UserDb.bin"; done >"$work/UserDb.bin"
 input_bytes=$(stat -c %s "$work/UserDb.bin")
 lines=$(wc -l <"$work/UserDb.bin")
 
-# Microseconds of one run of the command, its output thrown away (and the warning that the radio
-# takes fewer contacts).
+# The programs timed, by name: each takes the input and writes its output beside it.
+run() {
+  case $1 in
+    # The warning that the radio takes fewer contacts goes too.
+    convert) "$convert" "$work/UserDb.bin" >/dev/null 2>&1 ;;
+    ascii) "$convert" --ascii --output-dir "$work/ascii" "$work/UserDb.bin" >/dev/null 2>&1 ;;
+    other) "$other" "$work/UserDb.bin" >/dev/null 2>&1 ;;
+    cp) cp "$work/UserDb.bin" "$work/copy.bin" ;;
+    # cat reads and writes through user space with a small buffer that it reuses.
+    cat) cat "$work/UserDb.bin" >"$work/cat.bin" ;;
+  esac
+}
+mkdir "$work/ascii"
+programs=(convert ascii cp cat)
+[[ -n $other ]] && programs+=(other)
+
+# Microseconds of one run.
 elapsed_us() {
   local start=$EPOCHREALTIME
-  "$@" >/dev/null 2>&1
+  run "$1"
   local end=$EPOCHREALTIME
   echo $(((${end/./} - ${start/./})))
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
-# One round of each first, so that both start with the input in the page cache and an earlier
+# One round of each first, so that all start with the input in the page cache and an earlier
 # output to replace.
-"$convert" "$work/UserDb.bin" >/dev/null 2>&1
-# An engine from before --ascii still gets its other figures.
-"$convert" --ascii --output-dir "$work/ascii" "$work/UserDb.bin" >/dev/null 2>&1 || true
-cp "$work/UserDb.bin" "$work/copy.bin"
-output_bytes=$(stat -c %s "$work"/contacts_users_*.csv)
-"$io_floor" "$work/UserDb.bin" "$work/floor.csv" "$output_bytes"
+for which in "${programs[@]}"; do run "$which"; done
 
-convert_times=()
-ascii_times=()
-cp_times=()
-floor_times=()
+declare -A times_of
+count=${#programs[@]}
 for ((round = 0; round < rounds; round++)); do
   # Rotate the order so that none always runs right after another one's writes.
-  case $((round % 4)) in
-    0) order="convert ascii cp floor" ;;
-    1) order="ascii cp floor convert" ;;
-    2) order="cp floor convert ascii" ;;
-    3) order="floor convert ascii cp" ;;
-  esac
-  for which in $order; do
-    case $which in
-      convert) convert_times+=("$(elapsed_us "$convert" "$work/UserDb.bin")") ;;
-      ascii) ascii_times+=("$(elapsed_us "$convert" --ascii --output-dir "$work/ascii" \
-        "$work/UserDb.bin")") ;;
-      cp) cp_times+=("$(elapsed_us cp "$work/UserDb.bin" "$work/copy.bin")") ;;
-      floor) floor_times+=("$(elapsed_us "$io_floor" "$work/UserDb.bin" "$work/floor.csv" \
-        "$output_bytes")") ;;
-    esac
+  for ((k = 0; k < count; k++)); do
+    which=${programs[$(((round + k) % count))]}
+    times_of[$which]+="$(elapsed_us "$which") "
   done
 done
-convert_median=$(printf '%s\n' "${convert_times[@]}" | median)
-ascii_median=$(printf '%s\n' "${ascii_times[@]}" | median)
-cp_median=$(printf '%s\n' "${cp_times[@]}" | median)
-floor_median=$(printf '%s\n' "${floor_times[@]}" | median)
 
-peak_kb=$(/usr/bin/time -f %M "$convert" "$work/UserDb.bin" 2>&1 >/dev/null | tail -1)
+# Peak resident memory in KiB.
+peak_kb() {
+  case $1 in
+    convert) /usr/bin/time -f %M "$convert" "$work/UserDb.bin" 2>&1 >/dev/null | tail -1 ;;
+    ascii) /usr/bin/time -f %M "$convert" --ascii --output-dir "$work/ascii" "$work/UserDb.bin" \
+      2>&1 >/dev/null | tail -1 ;;
+    other) /usr/bin/time -f %M "$other" "$work/UserDb.bin" 2>&1 >/dev/null | tail -1 ;;
+    cp) /usr/bin/time -f %M cp "$work/UserDb.bin" "$work/copy.bin" 2>&1 | tail -1 ;;
+    cat) /usr/bin/time -f %M cat "$work/UserDb.bin" 2>&1 >"$work/cat.bin" | tail -1 ;;
+  esac
+}
 
 fs=$(df -T "$work" | awk 'NR == 2 {print $2}')
-echo "input:            $lines lines, $input_bytes bytes, in $work ($fs)"
-echo "rounds:           $rounds"
-echo "veltrano-convert: median $((convert_median / 1000)) ms  (${convert_times[*]} us)"
-echo "with --ascii:     median $((ascii_median / 1000)) ms  (${ascii_times[*]} us)"
-echo "cp:               median $((cp_median / 1000)) ms  (${cp_times[*]} us)"
-echo "read+write only:  median $((floor_median / 1000)) ms  (${floor_times[*]} us)"
-awk -v c="$convert_median" -v p="$cp_median" 'BEGIN {printf "time ratio:       %.2f (goal: at most 2.5)\n", c / p}'
+echo "input:   $lines lines, $input_bytes bytes ($times x UserDb.bin), in $work ($fs)"
+echo "rounds:  $rounds"
+cp_median=$(printf '%s\n' ${times_of[cp]} | median)
+for which in "${programs[@]}"; do
+  m=$(printf '%s\n' ${times_of[$which]} | median)
+  k=$(peak_kb "$which")
+  awk -v name="$which" -v m="$m" -v p="$cp_median" -v k="$k" -v b="$input_bytes" -v l="$lines" \
+    'BEGIN {printf "%-8s median %7.1f ms  %5.2f x cp  %6.1f ns a line  peak %8d KiB = %.3f x the input\n",
+            name, m / 1000, m / p, m * 1000 / l, k, k * 1024 / b}'
+  echo "         (${times_of[$which]}us)"
+done
+ascii_median=$(printf '%s\n' ${times_of[ascii]} | median)
+convert_median=$(printf '%s\n' ${times_of[convert]} | median)
 awk -v a="$ascii_median" -v c="$convert_median" \
-  'BEGIN {printf "--ascii / plain:  %.2f (goal: at most 3)\n", a / c}'
-awk -v f="$floor_median" -v p="$cp_median" \
-  'BEGIN {printf "read+write / cp:  %.2f (the same read and write with no conversion)\n", f / p}'
-awk -v k="$peak_kb" -v b="$input_bytes" \
-  'BEGIN {printf "peak memory:      %d KiB = %.2f x the input (goal: under 2)\n", k, k * 1024 / b}'
+  'BEGIN {printf "--ascii / plain: %.2f (goal: at most 3)\n", a / c}'
+echo "goals: convert at most 2.5 x cp on a tmpfs, 3 x cp on ext4; peak at most 0.25 x the input"
+echo "       (ten-fold file), under 64 MiB for any file"

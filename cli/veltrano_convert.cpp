@@ -418,8 +418,9 @@ int main(int argc, char** argv) {
     progress = std::make_unique<NoProgress>();
   }
   StdoutLog log(bar);
+  std::uint64_t written = 0;
   try {
-    veltrano::RunTransform(line.input, *lists, log, *progress, line.options);
+    written = veltrano::RunTransform(line.input, *lists, log, *progress, line.options);
   } catch (const std::exception& e) {
     std::fflush(stdout);
     progress.reset();  // ends the bar's line before the message
@@ -428,8 +429,8 @@ int main(int argc, char** argv) {
   }
   progress.reset();
   if (std::fflush(stdout) != 0) return kExitFailure;
-  if (lists->slContacts.Count() > veltrano::kRadioContactCapacity) {
-    std::fprintf(stderr, "%s\n", veltrano::CapacityWarning(lists->slContacts.Count()).c_str());
+  if (written > veltrano::kRadioContactCapacity) {
+    std::fprintf(stderr, "%s\n", veltrano::CapacityWarning(written).c_str());
   }
   return 0;
 }

@@ -65,6 +65,10 @@ void ThrowCreateError(const std::string& path, int code) {
                       SystemErrorText(code));
 }
 
+void ThrowChangedError(const std::string& path) {
+  ThrowOpenError(path, "The file was changed while it was read");
+}
+
 void SetBeforeInputOpenHook(std::function<void(const std::string& path)> hook) {
   BeforeInputOpenHook() = std::move(hook);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,42 @@ namespace veltrano {
 // when it cannot be opened or read, reason being SystemErrorText of the system's error, or
 // kNotARegularFile.
 std::string ReadWholeFile(const std::string& path);
+
+// A regular file read from its start, in pieces, twice if need be, while other programs may still
+// read it (on Windows nobody may write it meanwhile). Opened as ReadWholeFile opens it, with the
+// same errors; reads never go past the size the file had at the open.
+class InputFile {
+ public:
+  explicit InputFile(const std::string& path);
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+  ~InputFile();
+
+  // Reads up to size bytes from the current place into into and returns how many; 0 at the end.
+  // Throws EFOpenError.
+  std::size_t Read(char* into, std::size_t size);
+  // Back to the first byte.
+  void Rewind();
+  // Whether the file's size or last change differ from those it had when it was opened.
+  bool HasChanged() const;
+
+ private:
+  struct Stamp {
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;  // nanoseconds (POSIX) or 100 ns ticks (Windows)
+    std::int64_t changed = 0;   // the same for the last status change, where the system has one
+    bool operator==(const Stamp&) const = default;
+  };
+  Stamp CurrentStamp() const;
+
+  std::string path_;
+  std::intptr_t handle_ = -1;
+  Stamp opened_;
+  std::uint64_t position_ = 0;
+};
+
+// The open error for a file that changed while it was read.
+[[noreturn]] void ThrowChangedError(const std::string& path);
 
 // The reason of the open error for a name that stands for something other than a regular file
 // or a folder (a pipe, a device, a socket).
@@ -38,18 +75,30 @@ class AtomicFileWriter {
   // <reason>" when path names a write-protected file (which is left alone) or when no file can
   // be created in its folder.
   explicit AtomicFileWriter(const std::string& path);
+  // Starts a file in folder (a folder of a path: empty for the current folder) whose name is told
+  // only to Commit, for a name that begins with namePrefix (a named temporary file is then
+  // <folder><namePrefix>.~<process id>-<n>.tmp). Throws nothing: the writer keeps a failure to
+  // create the file, and a failure of Write, for Commit, so that the writer's user can go on to
+  // its end first.
+  struct NameAtCommit {};
+  AtomicFileWriter(const std::string& folder, std::string_view namePrefix, NameAtCommit);
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
   ~AtomicFileWriter();
 
-  // Appends data. Throws EWriteError "Stream-Schreibfehler" when not all of it can be written
-  // (disk full); the writer is then of no further use.
+  // Appends data and starts writing it to the disk. Throws EWriteError "Stream-Schreibfehler"
+  // when not all of it can be written (disk full); the writer is then of no further use. A writer
+  // whose name comes at Commit throws nothing here: it keeps the failure and takes no more data.
   void Write(std::string_view data);
 
   // Flushes the file to the disk and puts it in place under path, replacing the earlier file of
   // that name. Throws EWriteError when the flush fails, EFCreateError when the file cannot be put
   // in place; the earlier file then stays as it was.
   void Commit();
+  // Commit for a writer whose name is told now: throws the kept failures (EFCreateError with
+  // path when no file could be created, or when path names a write-protected file; EWriteError
+  // when a Write failed), then commits under path.
+  void Commit(const std::string& path);
 
  private:
   struct State;
@@ -82,8 +131,8 @@ std::string SystemMessage(int code);
 [[noreturn]] void ThrowOpenError(const std::string& path, std::string_view reason);
 [[noreturn]] void ThrowCreateError(const std::string& path, int code);
 
-// Fault hook for tests: called with the input's path right before ReadWholeFile opens it, so
-// that a test can put something else under the name between the caller's check and the open.
+// Fault hook for tests: called with the input's path right before ReadWholeFile or InputFile opens
+// it, so that a test can put something else under the name between the caller's check and the open.
 // An empty function removes the hook.
 void SetBeforeInputOpenHook(std::function<void(const std::string& path)> hook);
 

@@ -31,6 +31,8 @@ class FileDescriptor {
     if (fd_ >= 0) ::close(fd_);
   }
   int get() const { return fd_; }
+  // Gives the descriptor up without closing it.
+  void Release() { fd_ = -1; }
   void Reset(int fd) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = fd;
@@ -149,19 +151,68 @@ std::string DescriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd
 
 std::string SystemMessage(int code) { return std::strerror(code); }
 
-std::string ReadWholeFile(const std::string& path) {
+namespace {
+
+// Opens the regular file at path for reading, without waiting for anything: a pipe or a device
+// put under the name must not keep the open waiting. Throws EFOpenError.
+int OpenRegularFile(const std::string& path, struct stat& info) {
   detail::RunBeforeInputOpenHook(path);
-  // O_NONBLOCK: a pipe or a device put under the name must not keep the open waiting.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) ThrowOpenError(path, errno);
   FileDescriptor file(fd);
-
-  struct stat info {};
   if (::fstat(fd, &info) != 0) ThrowOpenError(path, errno);
   if (S_ISDIR(info.st_mode)) ThrowOpenError(path, EISDIR);
   if (!S_ISREG(info.st_mode)) ThrowOpenError(path, kNotARegularFile);
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  file.Release();
+  return fd;
+}
+
+std::int64_t Nanoseconds(const timespec& time) {
+  return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+int Fd(std::intptr_t handle) { return static_cast<int>(handle); }
+
+}  // namespace
+
+InputFile::InputFile(const std::string& path) : path_(path) {
+  struct stat info {};
+  handle_ = OpenRegularFile(path, info);
+  opened_ = CurrentStamp();
+  ::posix_fadvise(Fd(handle_), 0, 0, POSIX_FADV_SEQUENTIAL);
+}
+
+InputFile::~InputFile() { ::close(Fd(handle_)); }
+
+std::size_t InputFile::Read(char* into, std::size_t size) {
+  const std::uint64_t left = opened_.size - std::min(position_, opened_.size);
+  const ssize_t got =
+      ReadFully(Fd(handle_), into, static_cast<std::size_t>(std::min<std::uint64_t>(size, left)));
+  if (got < 0) ThrowOpenError(path_, errno);
+  position_ += static_cast<std::uint64_t>(got);
+  return static_cast<std::size_t>(got);
+}
+
+void InputFile::Rewind() {
+  if (::lseek(Fd(handle_), 0, SEEK_SET) != 0) ThrowOpenError(path_, errno);
+  position_ = 0;
+}
+
+InputFile::Stamp InputFile::CurrentStamp() const {
+  struct stat info {};
+  if (::fstat(Fd(handle_), &info) != 0) ThrowOpenError(path_, errno);
+  return {static_cast<std::uint64_t>(info.st_size), Nanoseconds(info.st_mtim),
+          Nanoseconds(info.st_ctim)};
+}
+
+bool InputFile::HasChanged() const { return !(CurrentStamp() == opened_); }
+
+std::string ReadWholeFile(const std::string& path) {
+  struct stat info {};
+  const int fd = OpenRegularFile(path, info);
+  FileDescriptor file(fd);
 
   // One read of the size the file had at the open; a file that grows meanwhile is read on, but
   // only so far: something that writes without end must not fill the memory.
@@ -186,8 +237,11 @@ std::string ReadWholeFile(const std::string& path) {
 }
 
 struct AtomicFileWriter::State {
-  std::string path;
+  std::string path;  // empty until Commit for a writer whose name comes then
   FileDescriptor file;
+  bool nameAtCommit = false;
+  int createError = 0;  // what kept a writer whose name comes at Commit from creating its file
+  std::uint64_t written = 0;
   // Empty while the file has no name.
   std::string temporary;
   PendingNameRecord pending;
@@ -212,6 +266,32 @@ struct AtomicFileWriter::State {
     return ::linkat(AT_FDCWD, DescriptorPath(file.get()).c_str(), AT_FDCWD, name.c_str(),
                     AT_SYMLINK_FOLLOW) == 0;
   }
+  // Creates the file in the folder of namedLike: without a name where the system can, else as a
+  // temporary file named after namedLike. Returns errno, or 0.
+  int Create(const std::string& namedLike) {
+#ifdef O_TMPFILE
+    // A file without a name: a kill before Commit leaves nothing under any name. Only of use when
+    // it can be linked into the folder at the end.
+    file.Reset(::open(FolderOrCurrent(namedLike).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    if (file.get() >= 0 && ::access(DescriptorPath(file.get()).c_str(), F_OK) != 0) {
+      file.Reset(-1);  // no /proc (a bare chroot)
+    }
+#endif
+    if (file.get() >= 0) return 0;
+    // No unnamed files here (another system, or a file system without them): a named one,
+    // recorded before it exists so that a signal handler never misses it.
+    for (int attempt = 0; attempt < 100 && file.get() < 0; ++attempt) {
+      temporary = detail::TemporaryNameFor(namedLike, static_cast<unsigned long>(::getpid()));
+      pending.Set(temporary);
+      file.Reset(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+      if (file.get() < 0 && errno != EEXIST) break;
+    }
+    if (file.get() >= 0) return 0;
+    const int code = errno;
+    temporary.clear();
+    pending.Clear();
+    return code;
+  }
   void Discard() {
     if (!temporary.empty()) ::unlink(temporary.c_str());
     temporary.clear();
@@ -219,39 +299,32 @@ struct AtomicFileWriter::State {
   }
 };
 
-AtomicFileWriter::AtomicFileWriter(const std::string& path) : state_(std::make_unique<State>()) {
-  State& s = *state_;
-  s.path = path;
+namespace {
+
+// Refuses a write-protected file under path, and gives fd the permissions of the file it
+// replaces: truncating the earlier file would have kept them. Throws EFCreateError.
+void TakeOverFrom(const std::string& path, int fd) {
   struct stat earlier {};
   const bool replaces = ::stat(path.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode);
   if (replaces && IsWriteProtected(earlier, path)) ThrowCreateError(path, errno);
+  if (replaces && fd >= 0) ::fchmod(fd, earlier.st_mode & 07777);
+}
 
-#ifdef O_TMPFILE
-  // A file without a name: a kill before Commit leaves nothing under any name. Only of use when
-  // it can be linked into the folder at the end.
-  s.file.Reset(::open(FolderOrCurrent(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
-  if (s.file.get() >= 0 && ::access(DescriptorPath(s.file.get()).c_str(), F_OK) != 0) {
-    s.file.Reset(-1);  // no /proc (a bare chroot)
-  }
-#endif
-  if (s.file.get() < 0) {
-    // No unnamed files here (another system, or a file system without them): a named one,
-    // recorded before it exists so that a signal handler never misses it.
-    for (int attempt = 0; attempt < 100 && s.file.get() < 0; ++attempt) {
-      s.temporary = detail::TemporaryNameFor(path, static_cast<unsigned long>(::getpid()));
-      s.pending.Set(s.temporary);
-      s.file.Reset(::open(s.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-      if (s.file.get() < 0 && errno != EEXIST) break;
-    }
-    if (s.file.get() < 0) {
-      const int code = errno;
-      s.temporary.clear();
-      s.pending.Clear();
-      ThrowCreateError(path, code);
-    }
-  }
-  // Truncating the earlier file would have kept its permissions; the replacement keeps them too.
-  if (replaces) ::fchmod(s.file.get(), earlier.st_mode & 07777);
+}  // namespace
+
+AtomicFileWriter::AtomicFileWriter(const std::string& path) : state_(std::make_unique<State>()) {
+  State& s = *state_;
+  s.path = path;
+  TakeOverFrom(path, -1);
+  if (const int code = s.Create(path)) ThrowCreateError(path, code);
+  TakeOverFrom(path, s.file.get());
+}
+
+AtomicFileWriter::AtomicFileWriter(const std::string& folder, std::string_view namePrefix,
+                                   NameAtCommit)
+    : state_(std::make_unique<State>()) {
+  state_->nameAtCommit = true;
+  state_->createError = state_->Create(folder + std::string(namePrefix));
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -260,10 +333,27 @@ AtomicFileWriter::~AtomicFileWriter() {
 
 void AtomicFileWriter::Write(std::string_view data) {
   State& s = *state_;
+  if (s.nameAtCommit && (s.createError != 0 || s.failed)) return;
   if (s.failed || !WriteFully(s.file.get(), data)) {
     s.failed = true;
+    if (s.nameAtCommit) return;
     throw EWriteError("Stream-Schreibfehler");
   }
+#if defined(__linux__)
+  // The write-back of what is written starts now, while the writer's user goes on, so that the
+  // flush at the end finds little left to do.
+  ::sync_file_range(s.file.get(), static_cast<off_t>(s.written), static_cast<off_t>(data.size()),
+                    SYNC_FILE_RANGE_WRITE);
+#endif
+  s.written += data.size();
+}
+
+void AtomicFileWriter::Commit(const std::string& path) {
+  State& s = *state_;
+  if (s.createError != 0) ThrowCreateError(path, s.createError);
+  s.path = path;
+  TakeOverFrom(path, s.file.get());
+  Commit();
 }
 
 void AtomicFileWriter::Commit() {

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -127,13 +128,100 @@ std::string ReadWholeFile(const std::string& path) {
   return bytes;
 }
 
+namespace {
+
+HANDLE Handle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+
+std::int64_t Ticks(const FILETIME& time) {
+  return static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) |
+                                   time.dwLowDateTime);
+}
+
+}  // namespace
+
+InputFile::InputFile(const std::string& path) : path_(path) {
+  detail::RunBeforeInputOpenHook(path);
+  // Others may go on reading the file, but nobody may write it while it is read.
+  const HANDLE file =
+      CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (file == INVALID_HANDLE_VALUE) ThrowOpenError(path, static_cast<int>(GetLastError()));
+  handle_ = reinterpret_cast<std::intptr_t>(file);
+  // A pipe or a device put under the name is no input file.
+  if (GetFileType(file) != FILE_TYPE_DISK) {
+    CloseHandle(file);
+    ThrowOpenError(path, kNotARegularFile);
+  }
+  try {
+    opened_ = CurrentStamp();
+  } catch (...) {
+    CloseHandle(file);
+    throw;
+  }
+}
+
+InputFile::~InputFile() { CloseHandle(Handle(handle_)); }
+
+std::size_t InputFile::Read(char* into, std::size_t size) {
+  const std::uint64_t left = opened_.size - std::min(position_, opened_.size);
+  std::size_t got = 0;
+  if (!ReadFully(Handle(handle_), into,
+                 static_cast<std::size_t>(std::min<std::uint64_t>(size, left)), got)) {
+    ThrowOpenError(path_, static_cast<int>(GetLastError()));
+  }
+  position_ += got;
+  return got;
+}
+
+void InputFile::Rewind() {
+  LARGE_INTEGER start{};
+  if (!SetFilePointerEx(Handle(handle_), start, nullptr, FILE_BEGIN)) {
+    ThrowOpenError(path_, static_cast<int>(GetLastError()));
+  }
+  position_ = 0;
+}
+
+InputFile::Stamp InputFile::CurrentStamp() const {
+  LARGE_INTEGER size{};
+  FILETIME written{};
+  if (!GetFileSizeEx(Handle(handle_), &size) ||
+      !GetFileTime(Handle(handle_), nullptr, nullptr, &written)) {
+    ThrowOpenError(path_, static_cast<int>(GetLastError()));
+  }
+  return {static_cast<std::uint64_t>(size.QuadPart), Ticks(written), 0};
+}
+
+bool InputFile::HasChanged() const { return !(CurrentStamp() == opened_); }
+
 struct AtomicFileWriter::State {
-  std::string path;
+  std::string path;  // empty until Commit for a writer whose name comes then
+  bool nameAtCommit = false;
+  int createError = 0;  // what kept a writer whose name comes at Commit from creating its file
   std::string temporary;
   FileHandle file{INVALID_HANDLE_VALUE};
   bool failed = false;
   bool committed = false;
 
+  // Creates the temporary file named after namedLike; returns GetLastError, or 0.
+  int Create(const std::string& namedLike) {
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    DWORD error = ERROR_SUCCESS;
+    for (int attempt = 0; attempt < 100 && handle == INVALID_HANDLE_VALUE; ++attempt) {
+      temporary = detail::TemporaryNameFor(namedLike, GetCurrentProcessId());
+      handle = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+      if (handle == INVALID_HANDLE_VALUE) {
+        error = GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
+      }
+    }
+    if (handle == INVALID_HANDLE_VALUE) {
+      temporary.clear();
+      return static_cast<int>(error);
+    }
+    file.Reset(handle);
+    return 0;
+  }
   void Discard() {
     file.Close();  // a file still open cannot be deleted
     if (!temporary.empty()) DeleteFileA(temporary.c_str());
@@ -141,31 +229,30 @@ struct AtomicFileWriter::State {
   }
 };
 
-AtomicFileWriter::AtomicFileWriter(const std::string& path) : state_(std::make_unique<State>()) {
-  State& s = *state_;
-  s.path = path;
-  // A read-only file is not to be replaced, and not every file system refuses the move over it.
+namespace {
+
+// A read-only file is not to be replaced, and not every file system refuses the move over it.
+void RefuseReadOnly(const std::string& path) {
   const DWORD attributes = GetFileAttributesA(path.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
     ThrowCreateError(path, ERROR_ACCESS_DENIED);
   }
+}
 
-  HANDLE handle = INVALID_HANDLE_VALUE;
-  DWORD error = ERROR_SUCCESS;
-  for (int attempt = 0; attempt < 100 && handle == INVALID_HANDLE_VALUE; ++attempt) {
-    s.temporary = detail::TemporaryNameFor(path, GetCurrentProcessId());
-    handle = CreateFileA(s.temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-      error = GetLastError();
-      if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
-    }
-  }
-  if (handle == INVALID_HANDLE_VALUE) {
-    s.temporary.clear();
-    ThrowCreateError(path, static_cast<int>(error));
-  }
-  s.file.Reset(handle);
+}  // namespace
+
+AtomicFileWriter::AtomicFileWriter(const std::string& path) : state_(std::make_unique<State>()) {
+  State& s = *state_;
+  s.path = path;
+  RefuseReadOnly(path);
+  if (const int code = s.Create(path)) ThrowCreateError(path, code);
+}
+
+AtomicFileWriter::AtomicFileWriter(const std::string& folder, std::string_view namePrefix,
+                                   NameAtCommit)
+    : state_(std::make_unique<State>()) {
+  state_->nameAtCommit = true;
+  state_->createError = state_->Create(folder + std::string(namePrefix));
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -174,10 +261,20 @@ AtomicFileWriter::~AtomicFileWriter() {
 
 void AtomicFileWriter::Write(std::string_view data) {
   State& s = *state_;
+  if (s.nameAtCommit && (s.createError != 0 || s.failed)) return;
   if (s.failed || !WriteFully(s.file.get(), data)) {
     s.failed = true;
+    if (s.nameAtCommit) return;
     throw EWriteError("Stream-Schreibfehler");
   }
+}
+
+void AtomicFileWriter::Commit(const std::string& path) {
+  State& s = *state_;
+  if (s.createError != 0) ThrowCreateError(path, s.createError);
+  s.path = path;
+  RefuseReadOnly(path);
+  Commit();
 }
 
 void AtomicFileWriter::Commit() {

@@ -68,12 +68,12 @@ void ReplaceByte(char* text, std::size_t size, char from, char to) {
 
 std::string ProtectSpaces(std::string_view text) {
   std::string out(text);
-  ProtectSpacesInPlace(out);
+  ProtectSpacesInPlace(out.data(), out.size());
   return out;
 }
 
-void ProtectSpacesInPlace(std::string& text) {
-  ReplaceByte(text.data(), text.size(), ' ', kProtectedSpace);
+void ProtectSpacesInPlace(char* text, std::size_t size) {
+  ReplaceByte(text, size, ' ', kProtectedSpace);
 }
 
 std::string RestoreSpaces(std::string_view text) {

@@ -14,8 +14,9 @@ inline constexpr char kProtectedSpace = '\xA0';
 // Returns a copy of text with every space (0x20) replaced by 0xA0. Never throws but bad_alloc.
 std::string ProtectSpaces(std::string_view text);
 
-// Replaces every space of text by 0xA0 in place: the run protects the whole file at once.
-void ProtectSpacesInPlace(std::string& text);
+// Replaces every space of the size bytes at text by 0xA0 in place: the run protects a whole
+// block at once, so that the fields can be views into its lines.
+void ProtectSpacesInPlace(char* text, std::size_t size);
 
 // Returns a copy of text with every 0xA0 replaced by a space, also one that was in the input
 // from the start. Never throws but bad_alloc.

@@ -1,9 +1,5 @@
 #include "conversion/string_list.h"
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -140,14 +136,10 @@ LineList::Iterator& LineList::Iterator::operator++() {
   return *this;
 }
 
-void LineList::Assign(std::string bytes) {
-  text_ = std::move(bytes);
-  const auto nul = text_.find('\0');
-  if (nul != std::string::npos) text_.resize(nul);
-
+std::size_t CountLineEnds(const char* text, std::size_t n) {
+  if (n == 0) return 0;
   // An LF always ends a line (alone or closing a CR LF), a CR only when no LF follows it.
-  const auto* t = reinterpret_cast<const unsigned char*>(text_.data());
-  const std::size_t n = text_.size();
+  const auto* t = reinterpret_cast<const unsigned char*>(text);
   const auto endsLine = [t](std::size_t i) {
     return static_cast<unsigned char>((t[i] == '\n') | ((t[i] == '\r') & (t[i + 1] != '\n')));
   };
@@ -163,13 +155,13 @@ void LineList::Assign(std::string bytes) {
     count += inBlock;
   }
   for (; i + 1 < n; ++i) count += endsLine(i);
-  if (n != 0) count += 1;  // the last byte: a line end, or the end of a last line without one
-  count_ = count;
+  return count + (t[n - 1] == '\n' || t[n - 1] == '\r');
 }
 
-void LineList::Clear() {
-  std::string().swap(text_);  // gives the memory back: a database may be hundreds of megabytes
-  count_ = 0;
+std::size_t LineList::Count() const {
+  if (text_.empty()) return 0;
+  const char last = text_.back();
+  return CountLineEnds(text_.data(), text_.size()) + (last != '\r' && last != '\n');
 }
 
 LineList::Iterator LineList::begin() const {
@@ -187,27 +179,10 @@ void ContactList::Add(std::string_view line) {
   });
 }
 
-namespace {
-
-// The contacts of a database of today's size take megabytes, written once from front to back;
-// faulting them in 4 KiB pages costs more than writing them where the system keeps huge pages on
-// request.
-void AdviseHugePages([[maybe_unused]] char* data, [[maybe_unused]] std::size_t size) {
-#if defined(__linux__)
-  constexpr std::uintptr_t kHuge = 2u << 20;
-  const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
-  const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kHuge - 1);
-  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#endif
-}
-
-}  // namespace
-
 void ContactList::Reserve(std::size_t bytes) {
   if (bytes <= capacity_) return;
   // Not zeroed: the system hands out untouched pages only as they are written.
   auto larger = std::make_unique_for_overwrite<char[]>(bytes);
-  AdviseHugePages(larger.get(), bytes);
   if (size_ != 0) std::memcpy(larger.get(), data_.get(), size_);
   data_ = std::move(larger);
   capacity_ = bytes;

@@ -58,8 +58,8 @@ class StringList {
   std::vector<std::uint32_t> firstBytes_;  // by length: FirstByteBit of every entry
 };
 
-// The lines of a user database file, kept as views into the bytes read so that a file of
-// hundreds of megabytes is held once. Lines carry no line-end bytes.
+// The complete lines of one block of a user database, kept as views into the block, which must
+// outlive them unless Keep copies it. Lines carry no line-end bytes.
 class LineList {
  public:
   class Iterator {
@@ -88,26 +88,35 @@ class LineList {
     const char* nextCr_ = nullptr;  // the next CR at or after pos_, end_ for none, or unknown
   };
 
-  // Takes the bytes of a file as its lines: the bytes from the first NUL on are dropped; a line
-  // ends at CR LF, at a CR alone or at an LF alone (LF CR is two ends); a last line without a
-  // line end counts, a line end at the very end adds no empty line. No byte-order mark handling.
-  void Assign(std::string bytes);
-  // Empties the list and gives its memory back.
-  void Clear();
-  std::size_t Count() const { return count_; }
+  // Takes text (no NUL in it) as its lines: a line ends at CR LF, at a CR alone or at an LF
+  // alone (LF CR is two ends); a last line without a line end counts, a line end at the very end
+  // adds no empty line. No byte-order mark handling.
+  void Assign(std::string_view text) { text_ = text; }
+  // Copies the bytes the lines are views into, so that the lines outlive them.
+  void Keep() {
+    kept_.assign(text_);
+    text_ = kept_;
+  }
+  void Clear() { text_ = {}; }
+  // Counted when asked: the run itself only goes through the lines.
+  std::size_t Count() const;
   Iterator begin() const;
   Iterator end() const;
-  // The bytes the lines are views into (without anything from the first NUL on).
+  // The bytes the lines are views into.
   std::string_view Text() const { return text_; }
 
  private:
-  std::string text_;
-  std::size_t count_ = 0;
+  std::string_view text_;
+  std::string kept_;
 };
 
-// The contact lines of a run, held as the contacts file's bytes: every line followed by CR LF.
-// The bytes live in a buffer that is never filled before it is written: a run writes hundreds
-// of thousands of lines, and zeroing each one's room first costs as much as writing it.
+// The number of line ends in the n bytes at text, by the rules of LineList, a CR as the last
+// byte counting as one whatever follows it.
+std::size_t CountLineEnds(const char* text, std::size_t n);
+
+// The contact lines of one block, held as the contacts file's bytes: every line followed by
+// CR LF. The bytes live in a buffer that is never filled before it is written: a block holds
+// thousands of lines, and zeroing each one's room first costs as much as writing it.
 class ContactList {
  public:
   // Appends line and its CR LF. line must not contain CR or LF.

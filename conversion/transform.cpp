@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
-#include "conversion/contact_line.h"
 #include "conversion/conversion_lists.h"
 #include "conversion/file_io.h"
 #include "conversion/path_folder.h"
 #include "conversion/record_pipeline.h"
 #include "conversion/record_split.h"
+#include "conversion/transform_core.h"
 
 namespace veltrano {
 
@@ -19,24 +21,10 @@ namespace {
 // The fields of a record that its contact line reads.
 constexpr std::size_t kRecordFields = 7;
 
-// The start of the file's first line, enough to tell a header: an iterator over the lines would
-// search the whole file for a CR first.
+// The start of the file's first line, enough to tell a header.
 std::string_view FirstLineStart(const LineList& lines) {
-  const std::string_view start = lines.Text().substr(0, 128);
+  const std::string_view start = lines.Text().substr(0, kFirstLineStart);
   return start.substr(0, start.find_first_of("\r\n"));
-}
-
-// Reads the file into lists.slUserDb with its spaces protected, the earlier run's data gone.
-void ReadLines(const std::string& inputPath, ConversionLists& lists) {
-  // The earlier run's lines go before the new file is read, so that two files are never held
-  // at once; the fields were views into them.
-  lists.slFields.Clear();
-  lists.slUserDb.Clear();
-  // The spaces of the whole file are protected at once rather than line by line, so that the
-  // fields can be views into the lines.
-  std::string bytes = ReadWholeFile(inputPath);
-  ProtectSpacesInPlace(bytes);
-  lists.slUserDb.Assign(std::move(bytes));
 }
 
 std::string OutputFolder(const std::string& inputPath, const std::string& outputDir) {
@@ -49,72 +37,90 @@ std::string OutputFolder(const std::string& inputPath, const std::string& output
 #endif
 }
 
+// The contacts file's bytes go to the writer as the blocks are converted.
+class WriterSink : public ContactSink {
+ public:
+  explicit WriterSink(AtomicFileWriter& writer) : writer_(writer) {}
+  void Write(std::string_view bytes) override { writer_.Write(bytes); }
+
+ private:
+  AtomicFileWriter& writer_;
+};
+
 }  // namespace
 
-void RunTransform(const std::string& inputPath, ConversionLists& lists, TransformLog& log,
-                  TransformProgress& progress) {
-  RunTransform(inputPath, lists, log, progress, RunOptions());
+std::uint64_t RunTransform(const std::string& inputPath, ConversionLists& lists, TransformLog& log,
+                           TransformProgress& progress) {
+  return RunTransform(inputPath, lists, log, progress, RunOptions());
 }
 
-void RunTransform(const std::string& inputPath, ConversionLists& lists, TransformLog& log,
-                  TransformProgress& progress, const RunOptions& options) {
+std::uint64_t RunTransform(const std::string& inputPath, ConversionLists& lists, TransformLog& log,
+                           TransformProgress& progress, const RunOptions& options,
+                           const TransformOptions& how) {
   RecordPipeline pipeline(options, lists);
-  lists.slContacts.Clear();
-  // 64 bits, so that no input can make them wrap.
-  std::int64_t accepted = 0;
-  std::int64_t ignored = 0;
-  std::int64_t filtered = 0;
+  const std::size_t blockSize = std::max<std::size_t>(how.blockSize, 1);
+  InputFile input(inputPath);
 
-  ReadLines(inputPath, lists);
-  const std::size_t lineCount = lists.slUserDb.Count();
-  pipeline.Begin(FirstLineStart(lists.slUserDb));
-  log.AddLine("File name read: " + inputPath);
-  log.AddLine("Lines found: " + std::to_string(lineCount));
-  if (pipeline.Layout() == InputLayout::kRadioId) log.AddLine("Layout: radioid.net user.csv");
-
-  // An empty file gives 0 - 1, the largest total: the bar then ends full.
-  progress.SetTotalParts(static_cast<std::uint32_t>(lineCount) - 1u);
-  progress.SetPartsComplete(0);
-
-  // Contact lines are shorter than their input lines as a rule; reserving address space
-  // costs nothing until it is written.
-  lists.slContacts.Reserve(lists.slUserDb.Text().size() + lists.slUserDb.Text().size() / 8);
-
-  std::size_t index = 0;
-  for (const std::string_view line : lists.slUserDb) {
-    const std::size_t i = index++;
-    SplitRecordInPlace(line, lists.slFields, kRecordFields);
-    if (lists.slFields.Count() <= 3) continue;
-    if (i % 100 == 0) progress.SetPartsComplete(static_cast<std::uint32_t>(i));
-    if (lists.slFields[0].size() != 7) {
-      ++ignored;
-      continue;
+  // The first pass only counts the lines, which the log shows before the conversion, and keeps
+  // the start of the first line, which tells the layout.
+  LineCounter counter;
+  std::string firstLine;
+  {
+    const auto block = std::make_unique_for_overwrite<char[]>(blockSize);
+    while (const std::size_t got = input.Read(block.get(), blockSize)) {
+      const std::string_view piece(block.get(), got);
+      if (firstLine.size() < kFirstLineStart)
+        firstLine.append(piece.substr(0, kFirstLineStart - firstLine.size()));
+      if (!counter.Add(piece)) break;
     }
-    ++accepted;
-    if (pipeline.Active() && !pipeline.Take(lists.slFields)) {
-      ++filtered;
-      continue;
-    }
-    const ContactLine contact(lists);
-    lists.slContacts.AddComposed(contact.Size(), [&contact](char* to) { contact.WriteTo(to); });
   }
-
-  progress.SetPartsComplete(progress.TotalParts());
-  log.AddLine("Lines accepted : " + std::to_string(accepted));
-  log.AddLine("Lines ignored  : " + std::to_string(ignored));
-  if (pipeline.Selects()) log.AddLine("Lines filtered : " + std::to_string(filtered));
+  pipeline.Begin(FirstLineOf(std::move(firstLine)));
 
   const std::string outputFolder = OutputFolder(inputPath, options.outputDir);
-  const std::string outputPath =
-      outputFolder + "contacts_users_" + std::to_string(accepted - filtered) + ".csv";
   // What killed runs left where no file can be written without a name goes first.
   RemoveAbandonedTemporaryFiles(outputFolder, "contacts_users_");
-  WriteFileAtomically(outputPath, lists.slContacts.Text());
+  // A folder the contacts file cannot be created in, or a disk that fills up, is reported once
+  // the counts are logged, as when the whole file was written at the end.
+  AtomicFileWriter contacts(outputFolder, "contacts_users_", AtomicFileWriter::NameAtCommit{});
+  WriterSink sink(contacts);
+  TransformOptions chosen = how;
+  // The selection takes the records in file order, and the ASCII names keep a cache: one thread.
+  chosen.threads = pipeline.Active() ? 1 : ThreadsFor(how, counter.Bytes());
+  TransformCore core(lists, log, progress, sink, chosen, &pipeline);
+  core.Begin(inputPath, counter.Lines());
+
+  // The second pass converts the very bytes the first one counted.
+  input.Rewind();
+  std::uint64_t left = counter.Bytes();
+  while (left != 0) {
+    const std::span<char> room = core.Room();
+    const std::size_t got = input.Read(
+        room.data(), static_cast<std::size_t>(std::min<std::uint64_t>(room.size(), left)));
+    if (got == 0) break;
+    left -= got;
+    core.Commit(got);
+  }
+  core.EndInput();
+  // A file that another program changed meanwhile (shorter, longer, other lines, a NUL that was
+  // not there) would give a contacts file that does not match the lines the log has shown: the
+  // run fails instead, and the unfinished contacts file goes.
+  if (left != 0 || core.InputBytes() != counter.Bytes() || core.Counts().lines != counter.Lines() ||
+      input.HasChanged()) {
+    ThrowChangedError(inputPath);
+  }
+  core.Report();
+
+  const TransformCounts& counts = core.Counts();
+  const auto written = static_cast<std::uint64_t>(counts.accepted - counts.filtered);
+  const std::string outputPath =
+      outputFolder + "contacts_users_" + std::to_string(written) + ".csv";
+  contacts.Commit(outputPath);
   log.AddLine("File written to: " + outputPath);
   log.AddLine("=====> Done <======");
+  return written;
 }
 
-std::string CapacityWarning(std::size_t written) {
+std::string CapacityWarning(std::uint64_t written) {
   return "warning: " + std::to_string(written) +
          " contacts written; MD9600 and MD2017 radios take " +
          std::to_string(kRadioContactCapacity) + ": choose with --country, --id-prefix or --limit";
@@ -125,7 +131,13 @@ std::vector<CountryCount> CountCountries(const std::string& inputPath, Conversio
   RunOptions counting = options;
   counting.ascii = false;  // the names as the database has them, which --country takes
   RecordPipeline pipeline(counting, lists);
-  ReadLines(inputPath, lists);
+  // The whole file at once: the listing is no run, and writes nothing.
+  lists.slFields.Clear();
+  lists.slUserDb.Clear();
+  std::string bytes = ReadWholeFile(inputPath);
+  bytes.resize(std::min(bytes.find('\0'), bytes.size()));
+  ProtectSpacesInPlace(bytes.data(), bytes.size());
+  lists.slUserDb.Assign(bytes);
   pipeline.Begin(FirstLineStart(lists.slUserDb));
 
   std::vector<CountryCount> counts;
@@ -147,6 +159,8 @@ std::vector<CountryCount> CountCountries(const std::string& inputPath, Conversio
     }
     ++counts[at->second].records;
   }
+  lists.slFields.Clear();  // views into bytes, which go now
+  lists.slUserDb.Clear();
   std::stable_sort(counts.begin(), counts.end(), [](const CountryCount& a, const CountryCount& b) {
     return a.records != b.records ? a.records > b.records : a.country < b.country;
   });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,26 +29,45 @@ class TransformProgress {
 
 struct ConversionLists;  // conversion/conversion_lists.h
 
+// The size of the blocks the input is read and converted in: large enough that the calls per
+// block cost nothing, small enough that a block and its contact lines stay in the cache.
+inline constexpr std::size_t kTransformBlockSize = std::size_t{256} << 10;
+
+// How a conversion goes about its work; nothing of it shows in the contacts or the reports.
+// Tests set a small block size, so that lines and fields meet the blocks' ends.
+struct TransformOptions {
+  std::size_t blockSize = kTransformBlockSize;
+  // 0: a second thread where it pays (see ThreadsFor); 1: one thread does all; 2: a second
+  // thread converts blocks while the calling thread reads, writes, reports and converts what the
+  // second cannot take.
+  unsigned threads = 0;
+};
+
 // Converts the user database at inputPath (known to exist) into contacts_users_N.csv beside it,
-// reporting through log and progress. Throws EFOpenError, EFCreateError or EWriteError; nothing
-// done before the failure is rolled back.
-void RunTransform(const std::string& inputPath, ConversionLists& lists, TransformLog& log,
-                  TransformProgress& progress);
+// reporting through log and progress. The file is read twice in blocks: once to count its lines
+// for the log, once to convert them, so that the run's memory does not grow with the input. Throws
+// EFOpenError (also when the file changes between or during the two passes), EFCreateError or
+// EWriteError; the log and the bar are not rolled back, and the earlier contacts file of that name
+// stays as it was.
+// Returns the number of contacts written.
+std::uint64_t RunTransform(const std::string& inputPath, ConversionLists& lists, TransformLog& log,
+                           TransformProgress& progress);
 
 // The same run with options: the input's layout (a radioid.net user.csv is recognised by its
 // header even without options, and the log then names the layout), which records are written
 // (the log then counts the records left out, and N is the number of contacts written), ASCII
 // names, another folder for the contacts file. Also throws EAsciiUnavailable, before anything
-// is read, for ASCII names without a transliterator.
-void RunTransform(const std::string& inputPath, ConversionLists& lists, TransformLog& log,
-                  TransformProgress& progress, const RunOptions& options);
+// is read, for ASCII names without a transliterator. how does not change what the run does.
+std::uint64_t RunTransform(const std::string& inputPath, ConversionLists& lists, TransformLog& log,
+                           TransformProgress& progress, const RunOptions& options,
+                           const TransformOptions& how = {});
 
 // The contacts an MD9600 or MD2017 radio takes.
 inline constexpr std::size_t kRadioContactCapacity = 100000;
 
 // Returns the advice for a run that wrote more contacts than the radio takes:
 // "warning: N contacts written; MD9600 and MD2017 radios take 100000: choose with ...".
-std::string CapacityWarning(std::size_t written);
+std::string CapacityWarning(std::uint64_t written);
 
 struct CountryCount {
   std::string country;  // as the database names it, spaces restored; the first spelling met

@@ -1,19 +1,15 @@
-// The whole run on arbitrary bytes: no crash, no sanitizer report, the run's own accounts agree
-// with the file it writes, and that file is the plain reference conversion's to the byte.
-
-#include <unistd.h>
+// The whole conversion on arbitrary bytes, in memory and in blocks of a size the input picks: no
+// crash, no sanitizer report, the conversion's own accounts agree with the contacts it makes, and
+// those are the plain reference conversion's to the byte.
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "conversion/conversion_lists.h"
 #include "conversion/region_table.h"
-#include "conversion/transform.h"
+#include "conversion/transform_core.h"
 #include "reference_conversion.h"
 
 namespace {
@@ -38,21 +34,6 @@ class CheckedProgress : public veltrano::TransformProgress {
   std::uint32_t total_ = 0;
 };
 
-const std::string& Folder() {
-  static const std::string folder = [] {
-    std::string name = (std::filesystem::temp_directory_path() / "veltrano-fuzz.XXXXXX").string();
-    if (::mkdtemp(name.data()) == nullptr) std::abort();
-    // libFuzzer ends with exit() when its time is up; the folder goes with it.
-    static const std::string made = name;
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(made, ignored);
-    });
-    return name + "/";
-  }();
-  return folder;
-}
-
 void Require(bool holds) {
   if (!holds) std::abort();
 }
@@ -60,53 +41,43 @@ void Require(bool holds) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // Kept from run to run, as the window keeps its lists.
+  // Kept from input to input, as the window keeps its lists.
   static veltrano::ConversionLists* lists = [] {
     auto* made = new veltrano::ConversionLists;
     veltrano::FillRegionTable(*made);
     return made;
   }();
 
-  const std::string input = Folder() + "UserDb.bin";
-  std::ofstream(input, std::ios::binary)
-      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  // Blocks of 1 to 64 bytes, or all at once: every line, field and line end meets a block's end;
+  // one thread or two.
+  const unsigned pick = size == 0 ? 0 : data[size - 1];
+  const veltrano::TransformOptions options{pick % 65 == 64 ? size + 1 : 1 + pick % 65,
+                                           pick >= 128 ? 2u : 1u};
   KeptLog log;
   CheckedProgress progress;
-  veltrano::RunTransform(input, *lists, log, progress);
+  veltrano::StringSink contacts;
+  const veltrano::TransformCounts counts =
+      veltrano::ConvertBytes(bytes, "UserDb.bin", *lists, log, progress, contacts, options);
 
   // A radioid.net user.csv is told by its first line; the log then names its layout.
-  const bool radioId = log.lines.size() == 7;
-  Require(log.lines.size() == 6 || (radioId && log.lines[2] == "Layout: radioid.net user.csv"));
+  const bool radioId = log.lines.size() == 5;
+  Require(log.lines.size() == 4 || (radioId && log.lines[2] == "Layout: radioid.net user.csv"));
   if (radioId) log.lines.erase(log.lines.begin() + 2);
-  // The count of the lines agrees with the lines the run went through.
-  std::size_t found = 0;
-  for (const std::string_view line : lists->slUserDb) {
-    Require(line.find_first_of("\r\n") == std::string_view::npos);
-    ++found;
-  }
-  Require(found == lists->slUserDb.Count());
-  Require(log.lines[1] == "Lines found: " + std::to_string(found));
+  const std::vector<std::string> lines = veltrano::reference::Lines(bytes);
+  Require(counts.lines == lines.size());
+  Require(log.lines[1] == "Lines found: " + std::to_string(lines.size()));
   Require(progress.last_ == progress.TotalParts());
-  const std::string accepted = log.lines[2].substr(std::string("Lines accepted : ").size());
-  const std::string output = Folder() + "contacts_users_" + accepted + ".csv";
-  Require(log.lines[4] == "File written to: " + output);
-  Require(std::to_string(lists->slContacts.Count()) == accepted);
-
-  std::ifstream written(output, std::ios::binary);
-  Require(written.good());
-  const std::string bytes{std::istreambuf_iterator<char>(written),
-                          std::istreambuf_iterator<char>()};
-  Require(bytes == lists->slContacts.Text());
-  Require(bytes == veltrano::reference::Contacts(
-                       std::string_view(reinterpret_cast<const char*>(data), size), *lists));
+  Require(log.lines[2] == "Lines accepted : " + std::to_string(counts.accepted));
+  Require(log.lines[3] == "Lines ignored  : " + std::to_string(counts.ignored));
+  Require(contacts.text == veltrano::reference::Contacts(bytes, *lists));
   // Every contact line ends in CR LF and holds no other line end.
-  std::size_t lines = 0;
-  for (std::size_t at = 0; at < bytes.size(); ++lines) {
-    const std::size_t end = bytes.find_first_of("\r\n", at);
-    Require(end != std::string::npos && bytes.compare(end, 2, "\r\n") == 0);
+  std::int64_t written = 0;
+  for (std::size_t at = 0; at < contacts.text.size(); ++written) {
+    const std::size_t end = contacts.text.find_first_of("\r\n", at);
+    Require(end != std::string::npos && contacts.text.compare(end, 2, "\r\n") == 0);
     at = end + 2;
   }
-  Require(std::to_string(lines) == accepted);
-  std::filesystem::remove(output);
+  Require(written == counts.accepted);
   return 0;
 }

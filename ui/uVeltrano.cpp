@@ -220,9 +220,8 @@ void TfrmUserDb::btnWeiterClick() {
   if (!lists_) return;
   const std::string path = QFile::encodeName(inputPath).toStdString();
   WriteDefaultUserbinPath(FolderOfPath(path));
-  RunTransform(path, *lists_, *memoLog_, *ProgressBar);
-  if (lists_->slContacts.Count() > kRadioContactCapacity)
-    memoLog_->AddLine(CapacityWarning(lists_->slContacts.Count()));
+  const std::uint64_t written = RunTransform(path, *lists_, *memoLog_, *ProgressBar);
+  if (written > kRadioContactCapacity) memoLog_->AddLine(CapacityWarning(written));
 }
 
 void TfrmUserDb::ShowMissingFileBox() {

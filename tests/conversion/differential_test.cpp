@@ -4,41 +4,58 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "conversion/transform_core.h"
 #include "reference_conversion.h"
 #include "transform_fixture.h"
 
 namespace veltrano {
 namespace {
 
+// The first differing line, rather than two files of megabytes.
+void ExpectSameBytes(const std::string& written, const std::string& expected) {
+  std::size_t at = 0;
+  while (at < written.size() && at < expected.size() && written[at] == expected[at]) ++at;
+  if (at == written.size() && at == expected.size()) return;
+  const std::size_t from =
+      expected.rfind('\n', at) == std::string::npos ? 0 : expected.rfind('\n', at) + 1;
+  ADD_FAILURE() << "first difference at byte " << at << " of " << written.size() << " (engine) and "
+                << expected.size() << " (reference)"
+                << "\nengine:    " << written.substr(from, written.find('\n', at) - from)
+                << "\nreference: " << expected.substr(from, expected.find('\n', at) - from);
+}
+
 class DifferentialTest : public TransformTest {
  protected:
-  // Runs the engine on bytes and expects the reference's contacts file.
-  void ExpectSameAsReference(const std::string& bytes,
+  // Runs the engine on bytes in the layout of order, and expects the reference's line count and
+  // contacts file.
+  void ExpectSameAsReference(const std::string& bytes, const TransformOptions& how = {},
                              reference::Order order = reference::Order::kDetect) {
-    const std::string expected = reference::Contacts(bytes, lists_, order);
+    SCOPED_TRACE("blocks of " + std::to_string(how.blockSize) + ", threads " +
+                 std::to_string(how.threads));
     RunOptions options;
     options.layout = order == reference::Order::kRadioId      ? InputLayout::kRadioId
                      : order == reference::Order::kMd380Tools ? InputLayout::kMd380Tools
                      : order == reference::Order::kUserDb     ? InputLayout::kUserDb
                                                               : InputLayout::kAuto;
-    RunTransform(WriteInput(bytes), lists_, log_, progress_, options);
+    log_.lines.clear();
+    RunTransform(WriteInput(bytes), lists_, log_, progress_, options, how);
+    const std::vector<std::string> lines = reference::Lines(bytes);
+    // A radioid.net user.csv is told by its first line; the log then names its layout.
+    const bool radioId = order == reference::Order::kRadioId ||
+                         (order == reference::Order::kDetect && !lines.empty() &&
+                          reference::IsRadioIdHeader(lines.front()));
+    ASSERT_EQ(log_.lines.size(), radioId ? 7u : 6u);
+    EXPECT_EQ(log_.lines[1], "Lines found: " + std::to_string(lines.size()));
     const std::string written =
-        ReadBytes(PathOf("contacts_users_" + std::to_string(lists_.slContacts.Count()) + ".csv"));
-    ASSERT_EQ(written.size(), expected.size());
-    // The first differing line, rather than two files of megabytes.
-    std::size_t at = 0;
-    while (at < written.size() && written[at] == expected[at]) ++at;
-    if (at == written.size()) return;
-    const std::size_t from =
-        expected.rfind('\n', at) == std::string::npos ? 0 : expected.rfind('\n', at) + 1;
-    FAIL() << "first difference at byte " << at
-           << "\nengine:    " << written.substr(from, written.find('\n', at) - from)
-           << "\nreference: " << expected.substr(from, expected.find('\n', at) - from);
+        ReadBytes(log_.lines[radioId ? 5 : 4].substr(std::strlen("File written to: ")));
+    ExpectSameBytes(written, reference::Contacts(bytes, lists_, order));
   }
 };
 
@@ -49,7 +66,11 @@ TEST_F(DifferentialTest, RealDatabases) {
     if (!std::filesystem::exists(path)) continue;
     any = true;
     SCOPED_TRACE(name);
-    ExpectSameAsReference(ReadBytes(path));
+    const std::string bytes = ReadBytes(path);
+    ExpectSameAsReference(bytes);
+    // Blocks of an odd size, so that every kind of line meets a block's end somewhere.
+    ExpectSameAsReference(bytes, {4093, 1});
+    ExpectSameAsReference(bytes, {4093, 2});
   }
   if (!any) GTEST_SKIP() << "no user databases in " << VELTRANO_DATA_DIR;
 }
@@ -119,7 +140,74 @@ std::string GeneratedDatabase(std::uint32_t seed, bool withNul) {
 TEST_F(DifferentialTest, GeneratedDatabases) {
   for (std::uint32_t seed = 1; seed <= 6; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    ExpectSameAsReference(GeneratedDatabase(seed, seed == 6));
+    const std::string bytes = GeneratedDatabase(seed, seed == 6);
+    for (const std::size_t blockSize : {kTransformBlockSize, std::size_t{61}, std::size_t{1000}}) {
+      for (const unsigned threads : {1u, 2u}) ExpectSameAsReference(bytes, {blockSize, threads});
+    }
+  }
+}
+
+// Inputs whose every byte meets a block's end at some block size: the conversion in memory, in
+// blocks of every size from 1 byte on, with one thread and with two, must give the reference's
+// contacts and the very log and progress calls of one block.
+TEST_F(DifferentialTest, EveryBlockEdge) {
+  std::string records =
+      "1234567,DL1ABC,Hans Muster,Mainz,Rheinland-Pfalz,,Germany\r\n"
+      "1234568,DL2ABC,\"Muster, \"\"Hans\"\" Peter\",Bonn,\"Lower Saxony\",\"\",germany\r\n"
+      "123456,DL1ABC,Hans,Mainz,Hessen,Hans,Germany\r"
+      "a,b,c\n\r"
+      "1234569,DL3ABC,Eva\tMaria,Köln,NRW,,Deutschland\n"
+      "1234570,DO1ABCDEFGHIJK," +
+      std::string(90, 'x') + ",,,,United States\r\n\r\n";
+  std::string hundreds;  // lines enough for the bar to move, a CR LF at many block ends
+  for (int i = 0; i < 230; ++i) hundreds += i % 7 == 3 ? "x,y\r\n" : "1234567,A B,C,D,E,F,G\r\n";
+  const std::vector<std::pair<std::string, std::string>> inputs = {
+      {"records", records},
+      {"a last line without an end", records + "1234571,DL4ABC,Uwe,Berlin,Berlin,,Germany"},
+      {"a NUL",
+       records + "1234571,DL4ABC,Uwe" + std::string(1, '\0') + ",Berlin\r\nafter,the,nul,x"},
+      {"a quote left open", records + "1234572,\"DL5,\"\"Eva,Bonn\r\n"},
+      {"hundreds of lines", hundreds},
+  };
+  for (const auto& [name, bytes] : inputs) {
+    SCOPED_TRACE(name);
+    const std::string expected = reference::Contacts(bytes, lists_);
+    RecordingLog wholeLog;
+    RecordingProgress wholeProgress;
+    StringSink whole;
+    ConvertBytes(bytes, "UserDb.bin", lists_, wholeLog, wholeProgress, whole,
+                 {bytes.size() + 1, 1});
+    ExpectSameBytes(whole.text, expected);
+    ASSERT_EQ(wholeLog.lines.at(1),
+              "Lines found: " + std::to_string(reference::Lines(bytes).size()));
+    for (std::size_t blockSize = 1; blockSize <= bytes.size(); ++blockSize) {
+      for (const unsigned threads : {1u, 2u}) {
+        SCOPED_TRACE("blocks of " + std::to_string(blockSize) + ", threads " +
+                     std::to_string(threads));
+        RecordingLog log;
+        RecordingProgress progress;
+        StringSink contacts;
+        ConvertBytes(bytes, "UserDb.bin", lists_, log, progress, contacts, {blockSize, threads});
+        ASSERT_EQ(contacts.text, whole.text);
+        ASSERT_EQ(log.lines, wholeLog.lines);
+        ASSERT_EQ(progress.calls, wholeProgress.calls);
+      }
+    }
+  }
+}
+
+// The run reads the file in blocks: a file of exactly one, two or four blocks, one a byte longer
+// than a block, and blocks that end in the CR of a CR LF.
+TEST_F(DifferentialTest, FileOfWholeBlocks) {
+  std::string bytes;
+  while (bytes.size() < 4000) bytes += "1234567,DL1ABC,Hans,Mainz,Hessen,,Germany\r\n";
+  bytes.resize(4096 - 2);
+  bytes += "\r\n";
+  ASSERT_EQ(bytes.size(), 4096u);
+  const std::size_t afterCr = bytes.find('\r') + 1;
+  for (const std::size_t blockSize :
+       {std::size_t{1024}, std::size_t{2048}, std::size_t{4095}, std::size_t{4096}, afterCr}) {
+    for (const unsigned threads : {1u, 2u}) ExpectSameAsReference(bytes, {blockSize, threads});
   }
 }
 
@@ -128,8 +216,8 @@ TEST_F(DifferentialTest, GeneratedDatabasesInTheOtherLayouts) {
   for (std::uint32_t seed = 7; seed <= 9; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     const std::string bytes = GeneratedDatabase(seed, false);
-    ExpectSameAsReference(bytes, reference::Order::kMd380Tools);
-    ExpectSameAsReference(bytes, reference::Order::kRadioId);
+    ExpectSameAsReference(bytes, {}, reference::Order::kMd380Tools);
+    ExpectSameAsReference(bytes, {61, 1}, reference::Order::kRadioId);
     ExpectSameAsReference(
         "\xEF\xBB\xBFradio_id,callsign,first_name,last_name,city,state,country,"
         "remarks\r\n" +

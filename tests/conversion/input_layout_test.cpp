@@ -70,7 +70,13 @@ class LayoutRunTest : public TransformTest {
     RunOptions options;
     options.layout = layout;
     RunTransform(WriteInput(bytes), lists_, log_, progress_, options);
-    return std::string(lists_.slContacts.Text());
+    // The contacts file as written: slContacts holds only the last block's lines.
+    const std::string written = "File written to: ";
+    for (const std::string& line : log_.lines) {
+      if (line.rfind(written, 0) == 0) return ReadBytes(line.substr(written.size()));
+    }
+    ADD_FAILURE() << "no contacts file written";
+    return {};
   }
 };
 

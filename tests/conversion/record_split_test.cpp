@@ -125,7 +125,7 @@ TEST(ProtectAndRestoreSpaces, SwapOnlySpacesAndA0) {
   // an 0xA0 of the input cannot be told from a protected space
   EXPECT_EQ(RestoreSpaces(ProtectSpaces("a\xA0 b")), "a  b");
   std::string inPlace = all;
-  ProtectSpacesInPlace(inPlace);
+  ProtectSpacesInPlace(inPlace.data(), inPlace.size());
   EXPECT_EQ(inPlace, protectedText);
 }
 

@@ -149,9 +149,8 @@ inline std::vector<std::string> InDatabaseOrder(std::vector<std::string> f, Orde
   return {f[0], f[1], name, f[4], f[5], f[2], f[6]};
 }
 
-// The contacts file's bytes for a user database's bytes.
-inline std::string Contacts(std::string_view bytes, const ConversionLists& table,
-                            Order order = Order::kDetect) {
+// The lines of a user database's bytes: up to the first NUL, cut at CR LF, CR and LF.
+inline std::vector<std::string> Lines(std::string_view bytes) {
   bytes = bytes.substr(0, bytes.find('\0'));
   std::vector<std::string> lines;
   std::string line;
@@ -165,7 +164,13 @@ inline std::string Contacts(std::string_view bytes, const ConversionLists& table
     }
   }
   if (!line.empty()) lines.push_back(line);
+  return lines;
+}
 
+// The contacts file's bytes for a user database's bytes.
+inline std::string Contacts(std::string_view bytes, const ConversionLists& table,
+                            Order order = Order::kDetect) {
+  const std::vector<std::string> lines = Lines(bytes);
   if (order == Order::kDetect) {
     order = !lines.empty() && IsRadioIdHeader(lines.front()) ? Order::kRadioId : Order::kUserDb;
   }

@@ -15,7 +15,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "conversion/errors.h"
 #include "conversion/file_io.h"
@@ -165,6 +168,62 @@ TEST_F(TransformTest, FileSizeLimitFailsLikeAFullDiskAndKeepsTheEarlierFile) {
   EXPECT_EQ(ReadBytes(PathOf("contacts_users_2000.csv")), earlier);
   EXPECT_EQ(FolderNames(), (Lines{"UserDb.bin", "contacts_users_2000.csv"}));
   EXPECT_EQ(log_.lines.back(), "Lines ignored  : 0");
+}
+
+// Changes the input once the first pass has counted its lines: the bar's total is set between
+// the two passes.
+class ChangingProgress : public RecordingProgress {
+ public:
+  explicit ChangingProgress(std::function<void()> change) : change_(std::move(change)) {}
+  void SetTotalParts(std::uint32_t total) override {
+    RecordingProgress::SetTotalParts(total);
+    change_();
+  }
+
+ private:
+  std::function<void()> change_;
+};
+
+// Another program writes the file between the passes: the lines that the log has shown would
+// not be the lines converted, so the run fails and the earlier contacts file stays.
+TEST_F(TransformTest, FileChangedBetweenThePassesFailsAndKeepsTheEarlierFile) {
+  const std::string records = ManyRecords(300);
+  const auto overwrite = [](const std::string& path, std::size_t at, char byte) {
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(static_cast<std::streamoff>(at));
+    file.put(byte);
+  };
+  const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> changes = {
+      {"lines appended",
+       [](const std::string& path) {
+         std::ofstream(path, std::ios::binary | std::ios::app) << "1234567,DL1ABC,Hans,,,,x\n";
+       }},
+      {"cut short",
+       [&](const std::string& path) { std::filesystem::resize_file(path, records.size() / 2); }},
+      {"a line end more, same size",
+       [&](const std::string& path) { overwrite(path, records.size() / 2, '\n'); }},
+      {"a NUL written", [&](const std::string& path) { overwrite(path, 100, '\0'); }},
+  };
+  const std::string earlier = "earlier contacts\r\n";
+  std::ofstream(PathOf("contacts_users_300.csv"), std::ios::binary) << earlier;
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    const std::string input = WriteInput(records);
+    ChangingProgress progress([&] { change(input); });
+    log_.lines.clear();
+    // Blocks smaller than the file, so that the change also meets a pass under way.
+    EXPECT_THROW_MSG(
+        RunTransform(input, lists_, log_, progress, {}, {4096, 2}), EFOpenError,
+        "Datei " + input + " kann nicht geöffnet werden. The file was changed while it was read");
+    EXPECT_EQ(log_.lines, (Lines{"File name read: " + input, "Lines found: 300"}));
+    EXPECT_EQ(ReadBytes(PathOf("contacts_users_300.csv")), earlier);
+    EXPECT_EQ(FolderNames(), (Lines{"UserDb.bin", "contacts_users_300.csv"}));
+  }
+  // Unchanged, the same file converts.
+  ChangingProgress unchanged([] {});
+  RunTransform(WriteInput(records), lists_, log_, unchanged, {}, {4096, 2});
+  EXPECT_EQ(ReadBytes(PathOf("contacts_users_300.csv")).size(),
+            300 * std::string("1000000,DL1ABC Hans,Mainz|RLP|GER\r\n").size());
 }
 
 // A tmpfs of its own, mounted in a private mount namespace so that nothing outside the test

@@ -157,7 +157,11 @@ TEST_F(TransformTest, ConvertsTheRealDatabase) {
   const std::string contacts = ReadBytes(PathOf("contacts_users_33960.csv"));
   EXPECT_EQ(contacts.substr(0, contacts.find("\r\n")),
             "1137001,K4SWL North Caro,Thomas|Swannanoa|USA");
-  EXPECT_EQ(contacts.size(), lists_.slContacts.Text().size());
+  std::size_t lines = 0;
+  for (std::size_t at = contacts.find("\r\n"); at != std::string::npos;
+       at = contacts.find("\r\n", at + 2))
+    ++lines;
+  EXPECT_EQ(lines, 33960u);
   EXPECT_EQ(progress_.calls.back(), "done 33961");
 }
 

@@ -1,0 +1,410 @@
+#include "conversion/transform_core.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstring>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "conversion/contact_line.h"
+#include "conversion/conversion_lists.h"
+#include "conversion/input_layout.h"
+#include "conversion/record_pipeline.h"
+#include "conversion/record_split.h"
+
+namespace veltrano {
+
+namespace {
+
+// The fields of a record that its contact line reads.
+constexpr std::size_t kRecordFields = 7;
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+bool LineCounter::Add(std::string_view bytes) {
+  if (ended_) return false;
+  const std::size_t nul = bytes.find('\0');
+  if (nul != std::string_view::npos) {
+    bytes = bytes.substr(0, nul);
+    ended_ = true;
+  }
+  bytes_ += bytes.size();
+  // A CR at the end of the last piece and an LF at the start of this one are one line end.
+  if (afterCr_ && !bytes.empty()) {
+    afterCr_ = false;
+    if (bytes.front() == '\n') bytes.remove_prefix(1);
+  }
+  if (!bytes.empty()) {
+    ends_ += CountLineEnds(bytes.data(), bytes.size());
+    afterCr_ = bytes.back() == '\r';
+    open_ = !IsLineEnd(bytes.back());
+  }
+  return !ended_;
+}
+
+// The second thread: converts the units handed to it, in order, with lists of its own. Units
+// are numbered from 1 as they are handed over.
+class TransformCore::Worker {
+ public:
+  // The worker's lists and units are made on its own thread, from its own heap: made here, they
+  // would lie beside the calling thread's busiest memory, and the two threads would fight over
+  // the same cache lines for every line (which made two threads as slow as one).
+  explicit Worker(const ConversionLists& table)
+      : thread_([this, &table] {
+          {
+            auto side = std::make_unique<Side>();
+            side->lists.slRegionNames = table.slRegionNames;
+            side->lists.slRegionCodes = table.slRegionCodes;
+            for (int round = 0; round < 2; ++round) {
+              for (int slot = 0; slot < kSlots; ++slot) {
+                side->units[round][slot].lists = &side->lists;
+                side->units[round][slot].contacts = &side->contacts[round][slot];
+              }
+            }
+            const std::lock_guard<std::mutex> lock(mutex_);
+            side_ = std::move(side);
+          }
+          wake_.notify_all();
+          Loop();
+        }) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    wake_.wait(lock, [this] { return side_ != nullptr; });
+  }
+  Worker(const Worker&) = delete;
+  Worker& operator=(const Worker&) = delete;
+  ~Worker() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+
+  // The unit of a slot in a round (0 or 1 by turns, so that one round may be reported while the
+  // next is converted). The calling thread fills it in before Start, reads it once it is done.
+  Unit& UnitOf(int round, int slot) { return side_->units[round][slot]; }
+
+  // Hands over a unit and returns its number.
+  std::uint64_t Start(Unit& unit) {
+    std::uint64_t ticket = 0;
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      ticket = ++started_;
+      queue_[ticket % kSlots] = &unit;
+    }
+    wake_.notify_all();
+    return ticket;
+  }
+
+  // The units handed over and not yet converted.
+  std::uint64_t Waiting() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return started_ - done_;
+  }
+
+  // Whether unit number ticket is converted; with wait, waits for it. A failure of a conversion
+  // is thrown here.
+  bool IsDone(std::uint64_t ticket, bool wait) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (wait) wake_.wait(lock, [this, ticket] { return done_ >= ticket; });
+    if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
+    return done_ >= ticket;
+  }
+
+ private:
+  struct Side {
+    ConversionLists lists;
+    ContactList contacts[2][kSlots];
+    Unit units[2][kSlots];
+  };
+
+  void Loop() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return done_ < started_ || stop_; });
+      if (stop_) return;
+      Unit& unit = *queue_[(done_ + 1) % kSlots];
+      lock.unlock();
+      std::exception_ptr error;
+      try {
+        Convert(unit);
+      } catch (...) {
+        error = std::current_exception();
+      }
+      lock.lock();
+      if (error) error_ = error;
+      ++done_;
+      wake_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::unique_ptr<Side> side_;
+  Unit* queue_[kSlots] = {};  // by number: at most one unit per slot is under way
+  std::uint64_t started_ = 0;
+  std::uint64_t done_ = 0;
+  bool stop_ = false;
+  std::exception_ptr error_;
+  std::thread thread_;  // last: it starts once the rest is there
+};
+
+unsigned ThreadsFor(const TransformOptions& options, std::uint64_t inputBytes) {
+  if (options.threads != 0) return options.threads;
+  return std::thread::hardware_concurrency() >= 2 && inputBytes > 2 * options.blockSize ? 2 : 1;
+}
+
+TransformCore::TransformCore(ConversionLists& lists, TransformLog& log, TransformProgress& progress,
+                             ContactSink& contacts, const TransformOptions& options,
+                             RecordPipeline* pipeline)
+    : lists_(lists),
+      log_(log),
+      progress_(progress),
+      contacts_(contacts),
+      pipeline_(pipeline != nullptr && pipeline->Active() ? pipeline : nullptr),
+      blockSize_(std::max<std::size_t>(options.blockSize, 1)) {
+  own_.lists = &lists_;
+  own_.contacts = &lists_.slContacts;
+  own_.pipeline = pipeline_;
+  // The pipeline decides record by record in file order.
+  if (options.threads >= 2 && pipeline_ == nullptr) worker_ = std::make_unique<Worker>(lists_);
+}
+
+TransformCore::~TransformCore() {
+  // The lists outlive the blocks; only EndInput keeps the last block's lines.
+  if (!kept_) lists_.slUserDb.Clear();
+  lists_.slFields.Clear();
+}
+
+void TransformCore::Begin(std::string_view name, std::uint64_t lineCount) {
+  lists_.slContacts.Clear();
+  lists_.slFields.Clear();
+  lists_.slUserDb.Clear();
+  log_.AddLine("File name read: " + std::string(name));
+  log_.AddLine("Lines found: " + std::to_string(lineCount));
+  if (pipeline_ != nullptr && pipeline_->Layout() == InputLayout::kRadioId)
+    log_.AddLine("Layout: radioid.net user.csv");
+  // An empty input gives 0 - 1, the largest total: the bar then ends full.
+  progress_.SetTotalParts(static_cast<std::uint32_t>(lineCount) - 1u);
+  progress_.SetPartsComplete(0);
+}
+
+std::span<char> TransformCore::Room() {
+  Slot& to = slots_[next_];
+  // The slot's last block must be converted before its bytes are overwritten.
+  if (to.ticket != 0) {
+    worker_->IsDone(to.ticket, true);
+    to.ticket = 0;
+  }
+  if (next_ == ownSlot_) lists_.slUserDb.Clear();
+  // The lines before are converted or under way in another slot: the open line moves to the
+  // front of the slot the block goes to.
+  if (openSlot_ == next_ && consumed_ != 0 && open_ != 0)
+    std::memmove(to.buffer.get(), to.buffer.get() + consumed_, open_);
+  // A line longer than a block grows the buffer to its own length and a block.
+  if (to.capacity < open_ + blockSize_) {
+    auto larger = std::make_unique_for_overwrite<char[]>(open_ + blockSize_);
+    if (openSlot_ == next_ && open_ != 0) std::memcpy(larger.get(), to.buffer.get(), open_);
+    to.buffer = std::move(larger);
+    to.capacity = open_ + blockSize_;
+  }
+  if (openSlot_ != next_ && open_ != 0)
+    std::memcpy(to.buffer.get(), slots_[openSlot_].buffer.get() + consumed_, open_);
+  openSlot_ = next_;
+  consumed_ = 0;
+  return {to.buffer.get() + open_, blockSize_};
+}
+
+bool TransformCore::Commit(std::size_t count) {
+  if (ended_) return false;
+  if (count == 0) return true;
+  char* const begin = slots_[openSlot_].buffer.get() + consumed_;
+  char* const fresh = begin + open_;
+  if (const void* nul = std::memchr(fresh, '\0', count)) {
+    count = static_cast<std::size_t>(static_cast<const char*>(nul) - fresh);
+    ended_ = true;
+    if (count == 0) return false;
+  }
+  inputBytes_ += count;
+  // Spaces are protected a block at a time rather than line by line, so that the fields can be
+  // views into the lines.
+  ProtectSpacesInPlace(fresh, count);
+
+  std::size_t from = 0;  // where the lines to convert begin
+  if (skipLf_) {
+    // The CR that ended the last block and this LF are one line end (nothing is open then).
+    skipLf_ = false;
+    if (fresh[0] == '\n') from = 1;
+  }
+  // The open bytes hold no line end: the last one is among the fresh bytes, if anywhere.
+  const std::size_t size = open_ + count;
+  const std::size_t low = std::max(open_, from);
+  std::size_t end = size;
+  while (end > low && !IsLineEnd(begin[end - 1])) --end;
+  if (end > low) {
+    // A CR at the very end may still be the first half of a CR LF.
+    skipLf_ = end == size && begin[end - 1] == '\r';
+    consumed_ += end;
+    open_ = size - end;
+    Dispatch({begin + from, end - from});
+  } else {
+    consumed_ += from;
+    open_ = size - from;
+  }
+  return !ended_;
+}
+
+void TransformCore::Dispatch(std::string_view text) {
+  const int slot = next_;
+  if (worker_) next_ = (next_ + 1) % kSlots;
+  if (worker_ && slot == 0) round_ ^= 1;
+  Unit* unit = &own_;
+  if (worker_ && worker_->Waiting() < 2) {
+    unit = &worker_->UnitOf(round_, slot);
+    // Its results of two rounds ago must be reported before they are overwritten.
+    if (unit->unreported) ReportDone(true, unit);
+    unit->text = text;
+    unit->firstLine = nextLine_;
+    // Every line of the block is complete: its line ends count its lines.
+    nextLine_ += CountLineEnds(text.data(), text.size());
+    unit->ticket = worker_->Start(*unit);
+    slots_[slot].ticket = unit->ticket;
+  } else {
+    if (own_.unreported) ReportDone(true, &own_);
+    own_.text = text;
+    own_.firstLine = nextLine_;
+    own_.ticket = 0;
+    Convert(own_);
+    nextLine_ += own_.lines;
+    ownSlot_ = slot;
+  }
+  unit->unreported = true;
+  unreported_[(firstUnreported_ + unreportedCount_++) % kMostUnreported] = unit;
+  // What is done is reported now; with a second thread, that overlaps its conversion.
+  ReportDone(false);
+}
+
+void TransformCore::ReportDone(bool wait, const Unit* last) {
+  while (unreportedCount_ != 0) {
+    Unit* const unit = unreported_[firstUnreported_];
+    if (unit->ticket != 0 && !worker_->IsDone(unit->ticket, wait)) return;
+    Emit(*unit);
+    unit->unreported = false;
+    firstUnreported_ = (firstUnreported_ + 1) % kMostUnreported;
+    --unreportedCount_;
+    if (unit == last) return;
+  }
+}
+
+void TransformCore::EndInput() {
+  ReportDone(true);
+  ConvertOpenLine();
+  // slUserDb keeps the lines of the last block converted here until the next run.
+  lists_.slUserDb.Keep();
+  kept_ = true;
+}
+
+void TransformCore::ConvertOpenLine() {
+  if (open_ == 0) return;
+  // The second thread is done: the last line may be converted in whichever slot holds it.
+  own_.text = {slots_[openSlot_].buffer.get() + consumed_, open_};
+  own_.firstLine = nextLine_;
+  own_.ticket = 0;
+  Convert(own_);
+  nextLine_ += own_.lines;
+  Emit(own_);
+  consumed_ += open_;
+  open_ = 0;
+}
+
+void TransformCore::Report() {
+  progress_.SetPartsComplete(progress_.TotalParts());
+  log_.AddLine("Lines accepted : " + std::to_string(counts_.accepted));
+  log_.AddLine("Lines ignored  : " + std::to_string(counts_.ignored));
+  if (pipeline_ != nullptr && pipeline_->Selects())
+    log_.AddLine("Lines filtered : " + std::to_string(counts_.filtered));
+}
+
+void TransformCore::Convert(Unit& unit) {
+  ConversionLists& lists = *unit.lists;
+  ContactList& contacts = *unit.contacts;
+  lists.slUserDb.Assign(unit.text);
+  contacts.Clear();
+  // Contact lines are shorter than their input lines as a rule.
+  contacts.Reserve(unit.text.size() + unit.text.size() / 8 + 64);
+  unit.parts.clear();
+  // Counted in locals: the two threads' units lie side by side in memory, and counting in them
+  // would make both cores fight over the same cache line for every line.
+  std::int64_t accepted = 0;
+  std::int64_t ignored = 0;
+  std::int64_t filtered = 0;
+  std::uint64_t i = unit.firstLine;
+  for (const std::string_view line : lists.slUserDb) {
+    const std::uint64_t index = i++;
+    SplitRecordInPlace(line, lists.slFields, kRecordFields);
+    if (lists.slFields.Count() <= 3) continue;
+    if (index % 100 == 0) unit.parts.push_back(static_cast<std::uint32_t>(index));
+    if (lists.slFields[0].size() != 7) {
+      ++ignored;
+      continue;
+    }
+    ++accepted;
+    if (unit.pipeline != nullptr && !unit.pipeline->Take(lists.slFields)) {
+      ++filtered;
+      continue;
+    }
+    const ContactLine contact(lists);
+    contacts.AddComposed(contact.Size(), [&contact](char* to) { contact.WriteTo(to); });
+  }
+  unit.lines = i - unit.firstLine;
+  unit.accepted = accepted;
+  unit.ignored = ignored;
+  unit.filtered = filtered;
+}
+
+void TransformCore::Emit(const Unit& unit) {
+  for (const std::uint32_t part : unit.parts) progress_.SetPartsComplete(part);
+  counts_.lines += unit.lines;
+  counts_.accepted += unit.accepted;
+  counts_.ignored += unit.ignored;
+  counts_.filtered += unit.filtered;
+  const std::string_view bytes = unit.contacts->Text();
+  if (!bytes.empty()) contacts_.Write(bytes);
+}
+
+std::string FirstLineOf(std::string bytes) {
+  bytes.resize(std::min(bytes.find_first_of(std::string_view("\r\n\0", 3)), bytes.size()));
+  ProtectSpacesInPlace(bytes.data(), bytes.size());
+  return bytes;
+}
+
+TransformCounts ConvertBytes(std::string_view bytes, std::string_view name, ConversionLists& lists,
+                             TransformLog& log, TransformProgress& progress, ContactSink& contacts,
+                             const TransformOptions& how, const RunOptions& options) {
+  RecordPipeline pipeline(options, lists);
+  LineCounter counter;
+  counter.Add(bytes);
+  pipeline.Begin(FirstLineOf(std::string(bytes.substr(0, kFirstLineStart))));
+  TransformOptions chosen = how;
+  chosen.threads = pipeline.Active() ? 1 : ThreadsFor(how, counter.Bytes());
+  TransformCore core(lists, log, progress, contacts, chosen, &pipeline);
+  core.Begin(name, counter.Lines());
+  bytes = bytes.substr(0, counter.Bytes());
+  while (!bytes.empty()) {
+    const std::span<char> room = core.Room();
+    const std::size_t count = std::min(room.size(), bytes.size());
+    std::memcpy(room.data(), bytes.data(), count);
+    bytes.remove_prefix(count);
+    core.Commit(count);
+  }
+  core.EndInput();
+  core.Report();
+  return core.Counts();
+}
+
+}  // namespace veltrano

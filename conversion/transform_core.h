@@ -1,0 +1,194 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/string_list.h"
+#include "conversion/transform.h"
+
+// The conversion itself, bytes in and bytes out, touching no file: the run feeds it the input
+// file block by block, the benchmark and the fuzz target feed it bytes in memory.
+
+namespace veltrano {
+
+struct ConversionLists;  // conversion/conversion_lists.h
+class RecordPipeline;    // conversion/record_pipeline.h
+
+// How much of the input's start tells its layout.
+inline constexpr std::size_t kFirstLineStart = 128;
+
+// The start of the first line of bytes (the input's first kFirstLineStart bytes or more), as the
+// layout is told from it: up to the first line end or NUL, spaces protected.
+std::string FirstLineOf(std::string bytes);
+
+// Where the contacts file's bytes go as they are made.
+class ContactSink {
+ public:
+  virtual ~ContactSink() = default;
+  virtual void Write(std::string_view bytes) = 0;
+};
+
+// Collects the contacts file's bytes in memory.
+class StringSink : public ContactSink {
+ public:
+  void Write(std::string_view bytes) override { text.append(bytes); }
+  std::string text;
+};
+
+// Counts the lines of a user database by the same rules as the conversion (see LineList; the
+// input ends at its first NUL), over its bytes in as many pieces as they come.
+class LineCounter {
+ public:
+  // Counts the lines of bytes, the next piece of the input. Returns false once a NUL has ended
+  // the input: nothing from there on counts.
+  bool Add(std::string_view bytes);
+  std::uint64_t Lines() const { return ends_ + (open_ ? 1 : 0); }
+  // The bytes of the input before its first NUL.
+  std::uint64_t Bytes() const { return bytes_; }
+
+ private:
+  std::uint64_t ends_ = 0;
+  std::uint64_t bytes_ = 0;
+  bool afterCr_ = false;  // the last byte was a CR, whose LF may open the next piece
+  bool open_ = false;     // bytes after the last line end
+  bool ended_ = false;
+};
+
+// What a conversion counted. 64 bits, so that no input can make them wrap.
+struct TransformCounts {
+  std::uint64_t lines = 0;
+  std::int64_t accepted = 0;
+  std::int64_t ignored = 0;
+  std::int64_t filtered = 0;  // accepted records that the selection left out
+};
+
+// The threads that options ask for an input of inputBytes bytes: a second thread only where the
+// machine has a second core and the input more than two blocks.
+unsigned ThreadsFor(const TransformOptions& options, std::uint64_t inputBytes);
+
+// Converts a user database given block by block into the contacts file's bytes, reporting the
+// way the run does, all through the sinks on the calling thread. The lists hold the current
+// block: slUserDb its complete lines, slFields the fields of the line being converted,
+// slContacts its contact lines; the region table is read. A second thread works on lists of its
+// own, with a copy of the region table.
+//
+//   core.Begin(name, lines);                          // the first two log lines, the bar's total
+//   while (...) core.Commit(Read(core.Room()));       // every line that a block completes
+//   core.EndInput();                                  // a last line without a line end
+//   core.Report();                                    // the bar full, the two counter lines
+class TransformCore {
+ public:
+  // options.threads: 2 or more for a second thread, else one. pipeline, begun already, takes
+  // every accepted record when it is active; the core then works on one thread.
+  TransformCore(ConversionLists& lists, TransformLog& log, TransformProgress& progress,
+                ContactSink& contacts, const TransformOptions& options = {},
+                RecordPipeline* pipeline = nullptr);
+  TransformCore(const TransformCore&) = delete;
+  TransformCore& operator=(const TransformCore&) = delete;
+  ~TransformCore();
+
+  // Starts a conversion of the input called name, of lineCount lines as LineCounter counts them:
+  // logs "File name read: " and "Lines found: " (and "Layout: radioid.net user.csv" for that
+  // layout), sets the bar's total to lineCount - 1 (the largest total for an empty input, so that
+  // the bar ends full) and its part to 0.
+  void Begin(std::string_view name, std::uint64_t lineCount);
+  // Room for the next bytes of the input, block size bytes, after the start of a line that the
+  // earlier blocks left open.
+  std::span<char> Room();
+  // count bytes of Room() hold the next bytes of the input: converts every line they complete
+  // (with a second thread, the lines of this block or the one before may still be under way).
+  // Returns false once a NUL has ended the input; from there on Commit takes nothing.
+  bool Commit(std::size_t count);
+  // The input is complete: converts a last line that has no line end, and waits for the second
+  // thread's block.
+  void EndInput();
+  // Sets the bar's part to its total and logs "Lines accepted : " and "Lines ignored  : " (and
+  // "Lines filtered : " when the pipeline selects records).
+  void Report();
+
+  const TransformCounts& Counts() const { return counts_; }
+  // The bytes of the input taken so far, up to its first NUL.
+  std::uint64_t InputBytes() const { return inputBytes_; }
+
+ private:
+  // The complete lines of one block and what converting them made.
+  struct Unit {
+    ConversionLists* lists = nullptr;    // the lists it is converted with: lists_, or the worker's
+    ContactList* contacts = nullptr;     // where its contact lines go
+    RecordPipeline* pipeline = nullptr;  // on the calling thread, when it is active
+    std::string_view text;
+    std::uint64_t firstLine = 0;  // the index of its first line in the input
+    std::uint64_t lines = 0;
+    std::int64_t accepted = 0;
+    std::int64_t ignored = 0;
+    std::int64_t filtered = 0;
+    std::vector<std::uint32_t> parts;  // the parts completed to report, in order
+    std::uint64_t ticket = 0;          // the second thread's number for it; 0: converted here
+    bool unreported = false;
+  };
+  struct Slot {
+    std::unique_ptr<char[]> buffer;
+    std::size_t capacity = 0;
+    std::uint64_t ticket = 0;  // the second thread's unit last read into it, 0 for none
+  };
+  class Worker;
+
+  void Dispatch(std::string_view text);
+  // Converts a last line without a line end.
+  void ConvertOpenLine();
+  // Converts the lines of unit.text; touches no sink, so that any thread may.
+  static void Convert(Unit& unit);
+  // Reports a converted unit through the sinks.
+  void Emit(const Unit& unit);
+  // Reports the converted units in the order of the input: those done (all, when wait is set),
+  // or up to and including last.
+  void ReportDone(bool wait, const Unit* last = nullptr);
+
+  ConversionLists& lists_;
+  TransformLog& log_;
+  TransformProgress& progress_;
+  ContactSink& contacts_;
+  RecordPipeline* const pipeline_;
+  const std::size_t blockSize_;
+
+  // The blocks go to the slots by turns. A block goes to the second thread while that has fewer
+  // than two blocks to convert, else the calling thread converts it: so the calling thread, which
+  // also reads, writes and reports (and in the window repaints the bar), converts only what the
+  // second thread cannot take. One thread uses the first slot alone.
+  static constexpr int kSlots = 3;
+  Slot slots_[kSlots];
+  int next_ = 0;              // the slot the next block goes to
+  int openSlot_ = 0;          // the slot that holds the open bytes
+  int ownSlot_ = -1;          // the slot of the last block converted here
+  std::size_t consumed_ = 0;  // bytes at that slot's start whose lines are converted
+  std::size_t open_ = 0;      // bytes after those: the start of a line without its end yet
+  bool skipLf_ = false;       // the input so far ends in a CR, whose LF is part of its line end
+  bool ended_ = false;
+  bool kept_ = false;  // the last block's lines are copied into slUserDb
+  std::uint64_t inputBytes_ = 0;
+  std::uint64_t nextLine_ = 0;  // the index of the first line of the next block
+  TransformCounts counts_;
+
+  Unit own_;
+  std::unique_ptr<Worker> worker_;
+  int round_ = 0;  // which of the second thread's two sets of units the next blocks go to
+  // The units converted or under way and not yet reported, in the order of the input.
+  static constexpr int kMostUnreported = 2 * kSlots + 1;
+  Unit* unreported_[kMostUnreported] = {};
+  int firstUnreported_ = 0;
+  int unreportedCount_ = 0;
+};
+
+// The whole conversion of bytes in memory, as the run with options makes it of a file called
+// name: the log from "File name read: " to the counter lines, the progress calls, the contacts
+// file's bytes into contacts. how does not change what it does.
+TransformCounts ConvertBytes(std::string_view bytes, std::string_view name, ConversionLists& lists,
+                             TransformLog& log, TransformProgress& progress, ContactSink& contacts,
+                             const TransformOptions& how = {}, const RunOptions& options = {});
+
+}  // namespace veltrano
