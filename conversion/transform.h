@@ -30,8 +30,9 @@ class TransformProgress {
 struct ConversionLists;  // conversion/conversion_lists.h
 
 // The size of the blocks the input is read and converted in: large enough that the calls per
-// block cost nothing, small enough that a block and its contact lines stay in the cache.
-inline constexpr std::size_t kTransformBlockSize = std::size_t{256} << 10;
+// block cost nothing (256 KiB blocks were no faster), small enough that the run's buffers (three
+// blocks and up to seven blocks' contact lines) stay in the cache and add little to its memory.
+inline constexpr std::size_t kTransformBlockSize = std::size_t{64} << 10;
 
 // How a conversion goes about its work; nothing of it shows in the contacts or the reports.
 // Tests set a small block size, so that lines and fields meet the blocks' ends.

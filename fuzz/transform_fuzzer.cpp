@@ -50,10 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   // Blocks of 1 to 64 bytes, or all at once: every line, field and line end meets a block's end;
-  // one thread or two.
+  // one thread, or two for one input in eight (starting a thread costs more than most inputs).
   const unsigned pick = size == 0 ? 0 : data[size - 1];
   const veltrano::TransformOptions options{pick % 65 == 64 ? size + 1 : 1 + pick % 65,
-                                           pick >= 128 ? 2u : 1u};
+                                           pick >= 224 ? 2u : 1u};
   KeptLog log;
   CheckedProgress progress;
   veltrano::StringSink contacts;
