@@ -119,7 +119,7 @@ void BM_Convert(benchmark::State& state) {
 }
 // Blocks of 64 KiB to 1 MiB, one thread or two.
 BENCHMARK(BM_Convert)
-    ->ArgsProduct({{64, 256, 1024}, {1, 2}})
+    ->ArgsProduct({{64, 128, 256}, {1, 2}})
     ->ArgNames({"KiB", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
