@@ -1,8 +1,18 @@
 # veltrano_stamp_crc(<executable>): after every link, appends the CRC-32 trailer that the program
 # checks at start (the reporter's CheckFileCrc).
+# A Windows program file is stripped first, as it ships: stripping it after the stamp would make
+# it damaged. Its symbols stay beside it in <file>.debug, for reading the module offsets of the
+# call stacks in bug reports.
 function(veltrano_stamp_crc target)
   add_dependencies(${target} veltrano-stamp-crc)
+  set(strip "")
+  if(WIN32 AND CMAKE_STRIP AND CMAKE_OBJCOPY)
+    set(strip
+      COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${target}> $<TARGET_FILE:${target}>.debug
+      COMMAND ${CMAKE_STRIP} --strip-all $<TARGET_FILE:${target}>)
+  endif()
   add_custom_command(TARGET ${target} POST_BUILD
+    ${strip}
     COMMAND veltrano-stamp-crc $<TARGET_FILE:${target}>
     COMMENT "Stamping the CRC of ${target}"
     VERBATIM)
@@ -21,7 +31,8 @@ function(veltrano_install_stamped target)
     endif()
     set(program \"\$ENV{DESTDIR}\${bindir}/${name}\")
     message(STATUS \"Stamping the CRC of: \${program}\")
-    execute_process(COMMAND \"$<TARGET_FILE:veltrano-stamp-crc>\" \"\${program}\"
+    execute_process(COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} \"$<TARGET_FILE:veltrano-stamp-crc>\"
+                            \"\${program}\"
                     RESULT_VARIABLE stamped)
     if(NOT stamped EQUAL 0)
       message(FATAL_ERROR \"Could not stamp \${program}\")

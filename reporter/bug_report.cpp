@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "reporter/reporter_platform.h"
+
 namespace veltrano {
 
 namespace {
@@ -129,16 +131,11 @@ bool WriteBugReportFile(const QString& path, const QByteArray& text) {
   return file.commit();
 }
 
-QString UserBugReportFilePath(const QString& fileName) {
-  QString state = qEnvironmentVariable("XDG_STATE_HOME");
-  if (state.isEmpty()) state = QDir::homePath() + QStringLiteral("/.local/state");
-  return state + QStringLiteral("/veltrano/") + fileName;
-}
+QString UserBugReportFilePath(const QString& fileName) { return UserReportFolder() + fileName; }
 
 QString BugReportFilePath(const QString& programFile, const QString& fileName) {
   const QFileInfo program(programFile);
-  const QFileInfo folder(program.absolutePath());
-  if (!programFile.isEmpty() && folder.isDir() && folder.isWritable()) {
+  if (!programFile.isEmpty() && FolderWritable(program.absolutePath())) {
     return program.absoluteDir().filePath(fileName);
   }
   return UserBugReportFilePath(fileName);

@@ -53,7 +53,8 @@ QByteArray ReadBugReportFile(const QString& path);
 bool WriteBugReportFile(const QString& path, const QByteArray& text);
 
 // Returns where reports are kept: fileName in the program file's folder when that folder can be
-// written, else in ${XDG_STATE_HOME:-$HOME/.local/state}/veltrano/.
+// written, else in the per-user folder: ${XDG_STATE_HOME:-$HOME/.local/state}/veltrano/ on POSIX,
+// %LOCALAPPDATA%\Veltrano\ on Windows.
 QString BugReportFilePath(const QString& programFile, const QString& fileName);
 
 // Returns the per-user fallback path of the bug report file.

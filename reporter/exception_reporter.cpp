@@ -10,11 +10,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
-#include <QProcess>
 #include <QSysInfo>
 #include <QVBoxLayout>
-#include <boost/core/demangle.hpp>
-#include <boost/stacktrace.hpp>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -24,9 +21,9 @@
 #include "platform/version_info.h"
 #include "reporter/failure_box.h"
 #include "reporter/mailer.h"
+#include "reporter/reporter_platform.h"
 #include "reporter/save_dialog.h"
 #include "reporter/screenshot.h"
-#include "reporter/throw_trace.h"
 
 namespace veltrano {
 
@@ -51,16 +48,19 @@ bool NamedIn(std::string_view names, const QByteArray& exceptionClass) {
   return false;
 }
 
-QByteArray FrameText(const boost::stacktrace::frame& frame) {
-  return Bytes(boost::stacktrace::to_string(frame));
+QByteArray StackText(const QByteArrayList& frames) {
+  QByteArray text;
+  for (qsizetype i = 0; i < frames.size(); ++i) {
+    text += QByteArray::number(i).rightJustified(3) + "# " + frames[i] + '\n';
+  }
+  return text;
 }
 
-QByteArray StackText(const boost::stacktrace::stacktrace& trace) {
-  QByteArray text;
-  for (std::size_t i = 0; i < trace.size(); ++i) {
-    text += QByteArray::number(static_cast<qulonglong>(i)).rightJustified(3) + "# " +
-            FrameText(trace[i]) + '\n';
-  }
+QByteArray Demangled(const char* name) {
+  int status = 0;
+  char* readable = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+  const QByteArray text = QByteArray(status == 0 && readable != nullptr ? readable : name);
+  std::free(readable);
   return text;
 }
 
@@ -101,7 +101,7 @@ QString ExceptionReporter::BugReportPath() const {
 void ExceptionReporter::HandleCurrentException() noexcept {
   try {
     if (!settings_.Enabled) return;
-    const boost::stacktrace::stacktrace trace = TakeThrowTrace();
+    const QByteArrayList trace = TakeThrowTrace();
     QByteArray message;
     try {
       throw;
@@ -113,7 +113,7 @@ void ExceptionReporter::HandleCurrentException() noexcept {
     }
     const std::type_info* type = abi::__cxa_current_exception_type();
     const QByteArray exceptionClass =
-        type != nullptr ? Bytes(boost::core::demangle(type->name())) : QByteArray("unknown");
+        type != nullptr ? Demangled(type->name()) : QByteArray("unknown");
     if (NamedIn(settings_.F1Classes, exceptionClass)) {
       ShowShortBox(message);
       return;
@@ -123,7 +123,7 @@ void ExceptionReporter::HandleCurrentException() noexcept {
     BugReport report = [&] {
       WaitBox wait(Utf8(settings_.PlWaitTitle), Utf8(settings_.PlWaitText), Parent());
       return BuildReport(exceptionClass, message, StackText(trace),
-                         trace.empty() ? QByteArray("unknown") : FrameText(trace[0]));
+                         trace.isEmpty() ? QByteArray("unknown") : trace.constFirst());
     }();
     ShowFailureBox(report, screenshot);
   } catch (...) {
@@ -279,7 +279,7 @@ void ExceptionReporter::StoreReport(BugReport report) const {
 }
 
 void ExceptionReporter::Restart() const {
-  QProcess::startDetached(programFile_, arguments_, QDir::currentPath());
+  StartProgramAgain(programFile_, arguments_);
   std::fflush(nullptr);
   std::_Exit(2);
 }

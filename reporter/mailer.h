@@ -13,9 +13,9 @@ struct MailMessage {
   QString fallbackText;     // the text a mailto link carries instead of the attachments
 };
 
-// Hands a mail to the desktop's mail client through xdg-email with its attachments (viaClient),
-// failing that opens a mailto link whose text is the report (viaMailto). Returns whether one of
-// them took the mail. Throws nothing.
+// Hands a mail to the system's mail client with its attachments (viaClient: xdg-email on POSIX,
+// Simple MAPI on Windows), failing that opens a mailto link whose text is the report (viaMailto).
+// Returns whether one of them took the mail. Throws nothing.
 bool SendMail(const MailMessage& mail, bool viaClient, bool viaMailto);
 
 // Returns the mailto link for mail, every value percent-encoded so that no text of the report

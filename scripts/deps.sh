@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of the named groups that are not installed yet.
-# Usage: scripts/deps.sh [build|test|gui|fuzz|windows|package]...   (default: build)
+# Usage: scripts/deps.sh [build|test|gui|fuzz|windows|qtwindows|package]...   (default: build)
 set -euo pipefail
 
 declare -A group=(
@@ -8,7 +8,8 @@ declare -A group=(
   [test]="cmake g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format desktop-file-utils appstream man-db python3 openssl"
   [gui]="qt6-base-dev libgl-dev libx11-dev xvfb xauth xdotool libboost-stacktrace-dev zlib1g-dev shared-mime-info librsvg2-bin"
   [fuzz]="clang libclang-rt-14-dev"
-  [windows]="g++-mingw-w64-x86-64-posix wine64"
+  [windows]="g++-mingw-w64-x86-64-posix wine64 libz-mingw-w64-dev unzip"
+  [qtwindows]="qt6-base-dev qt6-base-dev-tools ninja-build patch xz-utils perl g++-mingw-w64-x86-64-posix"
   [package]="dpkg-dev lintian debootstrap"
 )
 # The window manager that the window tests under X run with.

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/system_text.h"
+
 namespace veltrano {
 
 namespace {
@@ -209,7 +211,7 @@ void QtFormWindow::UseDesignedPosition() {
 }
 
 void QtFormWindow::ShowErrorBox(const std::string& message) {
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), QString::fromLocal8Bit(message),
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), SystemText(message),
                   QMessageBox::Ok, &window_);
   box.setObjectName(QString::fromLatin1(kErrorBoxName));
   box.exec();

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "conversion/errors.h"
+#include "platform/system_text.h"
 #include "ui/program_title.h"
 
 namespace veltrano {
@@ -49,7 +50,7 @@ bool VeltranoApplication::notify(QObject* receiver, QEvent* event) {
   } catch (const EAbort&) {
     // A silent failure by its nature: the handler ends and nobody is told.
   } catch (const std::exception& failure) {
-    Report(QString::fromLocal8Bit(failure.what()));
+    Report(SystemText(failure.what()));
   } catch (...) {
     Report(QStringLiteral("Unknown failure"));
   }

@@ -1,4 +1,5 @@
 #include "reporter/bug_report.h"
+#include "user_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -150,16 +151,24 @@ TEST(BugReportFile, FolderThatCannotHoldFilesFailsQuietly) {
 TEST(BugReportFile, BesideTheProgramElsePerUser) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  qputenv("XDG_STATE_HOME", dir.filePath("state").toUtf8());
+  qputenv(kUserFolderVariable, dir.filePath("state").toUtf8());
   EXPECT_EQ(BugReportFilePath(dir.filePath("Veltrano"), "bugreport.txt"),
             dir.filePath("bugreport.txt"));
-  for (const QString& program : {dir.filePath("missing/Veltrano"), QString()}) {
-    EXPECT_EQ(BugReportFilePath(program, "bugreport.txt"),
-              dir.filePath("state/veltrano/bugreport.txt"));
+  QFile plain(dir.filePath("plain"));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  const QString perUser = dir.filePath(QString("state/%1/bugreport.txt").arg(kUserFolderName));
+  for (const QString& program :
+       {dir.filePath("missing/Veltrano"), dir.filePath("plain/Veltrano"), QString()}) {
+    EXPECT_EQ(BugReportFilePath(program, "bugreport.txt"), perUser);
   }
-  qunsetenv("XDG_STATE_HOME");
+  // Trying the folder leaves nothing behind in it.
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plain"});
+#if !defined(_WIN32)
+  qunsetenv(kUserFolderVariable);
   EXPECT_EQ(UserBugReportFilePath("bugreport.txt"),
             QDir::homePath() + "/.local/state/veltrano/bugreport.txt");
+#endif
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "tests/support/qt_files.h"
+#include "user_folder.h"
 
 using veltrano::test::ReadAll;
 
@@ -15,7 +16,7 @@ class ReporterExitTest : public QObject {
  private:
   // Copies the probe into its own folder, so that its bug report file lands there too.
   QString CopyProbe(const QTemporaryDir& dir) {
-    const QString copy = dir.filePath("reporter_probe");
+    const QString copy = dir.filePath(QFileInfo(REPORTER_PROBE).fileName());
     if (!QFile::copy(REPORTER_PROBE, copy)) return {};
     return copy;
   }
@@ -24,7 +25,7 @@ class ReporterExitTest : public QObject {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_STATE_HOME", dir.filePath("state"));
+    env.insert(kUserFolderVariable, dir.filePath("state"));
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(program, arguments);
@@ -88,8 +89,9 @@ class ReporterExitTest : public QObject {
       QVERIFY(file.putChar(static_cast<char>(byte ^ 0x01)));
     }
     QCOMPARE(Run(probe, dir, {dir.path(), "close"}), 0);
+    const QString name = QFileInfo(probe).fileName();
     QCOMPARE(ReadAll(dir.filePath("bitfault")),
-             QByteArray("reporter_probe\nDie Datei \"reporter_probe\" scheint defekt zu sein!\n") +
+             (name + "\nDie Datei \"" + name + "\" scheint defekt zu sein!\n").toUtf8() +
                  QByteArray::number(QMessageBox::Critical));
     // No window was made: the program ended before its start.
     QVERIFY(!QFile::exists(dir.filePath("started")));

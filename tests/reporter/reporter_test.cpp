@@ -1,5 +1,9 @@
 // The reporter inside the program: which failures get which box, the box itself, the bug report
 // and its file, saving and mailing. Failures are raised in a real event handler.
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -24,6 +28,7 @@
 #include "reporter/bug_report.h"
 #include "reporter/reporter_application.h"
 #include "tests/support/modal_answer.h"
+#include "user_folder.h"
 
 namespace {
 
@@ -131,7 +136,7 @@ class ReporterTest : public QObject {
   }
   void init() {
     reporter_.SetProgramFile(program_);
-    qputenv("XDG_STATE_HOME", dir_.filePath("state").toUtf8());
+    qputenv(kUserFolderVariable, dir_.filePath("state").toUtf8());
     qputenv("PATH", path_);
     QFile::remove(BugReportFile());
     QDir(dir_.filePath("mail")).removeRecursively();
@@ -283,9 +288,25 @@ class ReporterTest : public QObject {
     }
     // The stack is the one where the failure was thrown, not where it was caught.
     const qsizetype place = file.indexOf("exception place    : ");
-    QVERIFY(file.mid(place, file.indexOf('\n', place) - place).contains("LoadUserDb"));
+    const QByteArray placeLine = file.mid(place, file.indexOf('\n', place) - place);
     const QByteArray stack = file.mid(file.indexOf("\ncall stack:\n"));
+#if defined(_WIN32)
+    // Windows program files carry no symbols for the reporter: module and offset for each frame.
+    // The first one lies in LoadUserDb, just after its start.
+    const QByteArray prefix = "exception place    : reporter_test.exe+0x";
+    QVERIFY2(placeLine.startsWith(prefix), placeLine.constData());
+    bool ok = false;
+    const qulonglong offset = placeLine.mid(prefix.size()).toULongLong(&ok, 16);
+    QVERIFY(ok);
+    const auto start =
+        static_cast<qulonglong>(reinterpret_cast<std::uintptr_t>(&LoadUserDb) -
+                                reinterpret_cast<std::uintptr_t>(GetModuleHandleW(nullptr)));
+    QVERIFY2(offset > start && offset < start + 256, placeLine.constData());
+    QVERIFY(stack.contains("  0# " + placeLine.mid(placeLine.indexOf("reporter_test.exe"))));
+#else
+    QVERIFY(placeLine.contains("LoadUserDb"));
     QVERIFY(stack.contains("  0# ") && stack.contains("LoadUserDb"));
+#endif
 
     // The same failure again: its report is replaced and counted; another one is added.
     OnNextModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
@@ -345,8 +366,10 @@ class ReporterTest : public QObject {
             dialogTexts << files->findChild<QLabel*>(label)->text();
           }
           dialogTexts << files->findChild<QComboBox*>("fileTypeCombo")->currentText();
+          // The dialog gives its save button an access key once it has looked at the name, which
+          // may come before or after this look (on Windows it mostly comes before).
           for (QAbstractButton* button : files->findChild<QDialogButtonBox*>()->buttons()) {
-            dialogTexts << button->text();
+            dialogTexts << button->text().remove(u'&');
           }
           files->selectFile(saved);
           // A question in the way of the save: note it and take it away.
@@ -423,6 +446,9 @@ class ReporterTest : public QObject {
   }
 
   void sendHandsTheMailToTheClient() {
+#if defined(_WIN32)
+    QSKIP("Mail on Windows goes through Simple MAPI and ShellExecute: tested end to end");
+#endif
     StandInMailClient(0);
     qputenv("PATH", dir_.filePath("bin").toUtf8() + ":" + path_);
     QStringList pages;
@@ -474,6 +500,9 @@ class ReporterTest : public QObject {
   }
 
   void sendFallsBackToMailtoThenFails() {
+#if defined(_WIN32)
+    QSKIP("Mail on Windows goes through Simple MAPI and ShellExecute: tested end to end");
+#endif
     StandInMailClient(3);
     qputenv("PATH", dir_.filePath("bin").toUtf8());
     QList<QUrl> opened;
@@ -535,7 +564,7 @@ class ReporterTest : public QObject {
     reporter_.SetProgramFile(dir_.filePath("gone/CONVERT.EXE"));
     OnNextModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
     FailInHandler([] { LoadUserDb(kOpenError); });
-    const QString perUser = dir_.filePath("state/veltrano/bugreport.txt");
+    const QString perUser = dir_.filePath(QString("state/%1/bugreport.txt").arg(kUserFolderName));
     QCOMPARE(veltrano::SplitReports(ReadAll(perUser)).size(), 1);
     QFile::remove(perUser);
 
@@ -544,7 +573,7 @@ class ReporterTest : public QObject {
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
     reporter_.SetProgramFile(dir_.filePath("plain/CONVERT.EXE"));
-    qputenv("XDG_STATE_HOME", dir_.filePath("plain/state").toUtf8());
+    qputenv(kUserFolderVariable, dir_.filePath("plain/state").toUtf8());
     QStringList shown;
     OnNextModal([&](QWidget* box) {
       shown << box->objectName();

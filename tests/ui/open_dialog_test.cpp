@@ -72,12 +72,20 @@ void OpenDialogTest::completion_data() {
       << "fresh.BIN" << OpenFileType::Bin << "fresh.BIN";
   QTest::newRow("known extension") << "fresh.txt" << OpenFileType::Bin << "fresh.txt";
   QTest::newRow("unknown extension") << "fresh.qqzz" << OpenFileType::Bin << "fresh.qqzz.Bin";
+#if defined(_WIN32)
+  // Names are the same in any letter case: the typed spelling stands, completed with the type.
+  QTest::newRow("other letter case in the folder") << "userdb" << OpenFileType::Bin << "userdb.Bin";
+  QTest::newRow("other letter case, extension typed")
+      << "USERDB.BIN" << OpenFileType::Bin << "USERDB.BIN";
+  QTest::newRow("subfolder") << "real/target" << OpenFileType::Bin << "real/target.Bin";
+#else
   QTest::newRow("other letter case in the folder") << "userdb" << OpenFileType::Bin << "UserDb.bin";
   QTest::newRow("other letter case, extension typed")
       << "USERDB.BIN" << OpenFileType::Bin << "UserDb.bin";
   QTest::newRow("link") << "link.Bin" << OpenFileType::Bin << "real/target.bin";
   QTest::newRow("link to a link") << "chain.Bin" << OpenFileType::Bin << "real/target.bin";
   QTest::newRow("subfolder") << "real/target" << OpenFileType::Bin << "real/target.bin";
+#endif
   QTest::newRow("wildcards are plain characters") << "a*?" << OpenFileType::Csv << "a*?.Csv";
 }
 
@@ -106,7 +114,11 @@ void OpenDialogTest::confirmReturnsTheCompletedPathAndSetsTheCurrentFolder() {
   const bool confirmed = dialog.Execute();
   QVERIFY(checked);
   QVERIFY(confirmed);
+#if defined(_WIN32)
+  QCOMPARE(dialog.FileName, QDir::toNativeSeparators(root_ + QStringLiteral("/real/TARGET.Bin")));
+#else
   QCOMPARE(dialog.FileName, root_ + QStringLiteral("/real/target.bin"));
+#endif
   QCOMPARE(QDir::currentPath(), root_ + QStringLiteral("/real"));
 }
 

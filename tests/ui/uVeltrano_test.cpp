@@ -1,6 +1,10 @@
 #include "ui/uVeltrano.h"
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -16,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <cstring>
 
 #include "conversion/conversion_lists.h"
 #include "settings/reg_ini_file.h"
@@ -64,10 +69,111 @@ QStringList MemoLines(const TfrmUserDb& window) {
   return lines;
 }
 
+#if defined(_WIN32)
+// On Windows the store is the registry itself, under HKEY_CURRENT_USER\Software\TYT; the helpers
+// show and fill it in the .reg notation of the POSIX store file.
+constexpr wchar_t kStoreKey[] = L"Software\\TYT";
+
+void ExportKey(HKEY key, const QString& path, QString& text) {
+  text += QStringLiteral("[HKEY_CURRENT_USER\\") + path + QStringLiteral("]\r\n");
+  for (DWORD i = 0;; ++i) {
+    wchar_t name[256];
+    DWORD nameSize = 256;
+    BYTE data[1024];
+    DWORD dataSize = sizeof data;
+    DWORD kind = 0;
+    if (RegEnumValueW(key, i, name, &nameSize, nullptr, &kind, data, &dataSize) != ERROR_SUCCESS) {
+      break;
+    }
+    text += u'"' + QString::fromWCharArray(name, nameSize) + QStringLiteral("\"=");
+    if (kind == REG_SZ) {
+      text += u'"' + QString::fromWCharArray(reinterpret_cast<const wchar_t*>(data)) + u'"';
+    } else if (kind == REG_DWORD) {
+      DWORD number = 0;
+      std::memcpy(&number, data, sizeof number);
+      text += QStringLiteral("dword:%1").arg(number, 8, 16, QLatin1Char('0'));
+    } else {
+      text += QStringLiteral("hex:") +
+              QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(dataSize))
+                  .toHex(',');
+    }
+    text += QStringLiteral("\r\n");
+  }
+  for (DWORD i = 0;; ++i) {
+    wchar_t name[256];
+    DWORD nameSize = 256;
+    if (RegEnumKeyExW(key, i, name, &nameSize, nullptr, nullptr, nullptr, nullptr) !=
+        ERROR_SUCCESS) {
+      break;
+    }
+    HKEY sub = nullptr;
+    if (RegOpenKeyExW(key, name, 0, KEY_READ, &sub) != ERROR_SUCCESS) continue;
+    ExportKey(sub, path + u'\\' + QString::fromWCharArray(name, nameSize), text);
+    RegCloseKey(sub);
+  }
+}
+
+QString StoreText() {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, kStoreKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return {};
+  QString text;
+  ExportKey(key, QStringLiteral("Software\\TYT"), text);
+  RegCloseKey(key);
+  return text;
+}
+
+void ResetStore() { RegDeleteTreeW(HKEY_CURRENT_USER, kStoreKey); }
+
+// Takes the lines of a .reg body: [HKEY_CURRENT_USER\...] keys, "name"="text",
+// "name"=dword:... and "name"=hex:... values.
+void WriteStore(const QByteArray& body) {
+  HKEY key = nullptr;
+  for (const QByteArray& raw : body.split('\n')) {
+    const QString line = QString::fromLatin1(raw.trimmed());
+    if (line.startsWith(u'[')) {
+      if (key != nullptr) RegCloseKey(key);
+      const QString path = line.mid(19, line.size() - 20);  // after "[HKEY_CURRENT_USER\"
+      QVERIFY(RegCreateKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t*>(path.utf16()), 0,
+                              nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) == ERROR_SUCCESS);
+    } else if (line.startsWith(u'"') && key != nullptr) {
+      const qsizetype equals = line.indexOf(QStringLiteral("\"="));
+      const std::wstring name = line.mid(1, equals - 1).toStdWString();
+      const QString value = line.mid(equals + 2);
+      if (value.startsWith(QStringLiteral("dword:"))) {
+        const DWORD number = value.mid(6).toUInt(nullptr, 16);
+        RegSetValueExW(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
+                       sizeof number);
+      } else if (value.startsWith(QStringLiteral("hex:"))) {
+        const QByteArray bytes = QByteArray::fromHex(value.mid(4).remove(u',').toLatin1());
+        RegSetValueExW(key, name.c_str(), 0, REG_BINARY,
+                       reinterpret_cast<const BYTE*>(bytes.constData()),
+                       static_cast<DWORD>(bytes.size()));
+      } else {
+        const std::wstring text = value.mid(1, value.size() - 2).toStdWString();
+        RegSetValueExW(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                       static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+      }
+    }
+  }
+  if (key != nullptr) RegCloseKey(key);
+}
+
+// Makes the store's location one that holds no lasting keys: a volatile key takes no
+// non-volatile key below it, so every section and location the program creates fails.
+void BlockStore() {
+  ResetStore();
+  HKEY key = nullptr;
+  QVERIFY(RegCreateKeyExW(HKEY_CURRENT_USER, kStoreKey, 0, nullptr, REG_OPTION_VOLATILE, KEY_WRITE,
+                          nullptr, &key, nullptr) == ERROR_SUCCESS);
+  RegCloseKey(key);
+}
+#else
 QString StoreText() {
   return QString::fromLatin1(veltrano::test::ReadAll(qEnvironmentVariable("XDG_CONFIG_HOME") +
                                                      QStringLiteral("/veltrano/user.reg")));
 }
+
+void ResetStore() {}
 
 void WriteStore(const QByteArray& body) {
   const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/veltrano");
@@ -76,6 +182,16 @@ void WriteStore(const QByteArray& body) {
   QVERIFY(file.open(QIODevice::WriteOnly));
   file.write("REGEDIT4\r\n\r\n" + body);
 }
+
+// A file where the store's folder should be: no section or location can be created.
+void BlockStore() {
+  const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/veltrano");
+  QVERIFY(QDir(folder).removeRecursively());
+  QFile blocker(folder);
+  QVERIFY(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+}
+#endif
 
 QStringList RunBlock(const QString& input, const QString& output) {
   return {QStringLiteral("File name read: ") + input,   QStringLiteral("Lines found: 16"),
@@ -128,7 +244,9 @@ void UVeltranoTest::init() {
   new (&data_) QTemporaryDir();
   QVERIFY(config_.isValid() && data_.isValid());
   qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
-  folder_ = QDir(data_.path()).canonicalPath() + u'/';
+  ResetStore();
+  // Paths as the user's system writes them: the folder of a path ends at its last \ on Windows.
+  folder_ = QDir::toNativeSeparators(QDir(data_.path()).canonicalPath() + u'/');
   input_ = folder_ + QStringLiteral("UserDb.bin");
   QVERIFY(QFile::copy(QStringLiteral(VELTRANO_SOURCE_DIR "/samples/UserDb.bin"), input_));
   startFolder_ = QDir::currentPath();
@@ -225,16 +343,22 @@ void UVeltranoTest::missingInputFile_data() {
   QTest::newRow("empty") << "" << Qt::Key_Return;
   QTest::newRow("folder") << "." << Qt::Key_Escape;
   QTest::newRow("no such file") << "nothing.bin" << Qt::Key_Return;
+#if !defined(_WIN32)
   QTest::newRow("link to nothing") << "dangling.bin" << Qt::Key_Escape;
+#endif
+#if !defined(_WIN32)
   QTest::newRow("fifo") << "pipe.bin" << Qt::Key_Return;
+#endif
   QTest::newRow("wildcard matching a file") << "User*.bin" << Qt::Key_Escape;
 }
 
 void UVeltranoTest::missingInputFile() {
   QFETCH(QString, path);
   QFETCH(Qt::Key, key);
+#if !defined(_WIN32)
   QFile::link(folder_ + QStringLiteral("gone.bin"), folder_ + QStringLiteral("dangling.bin"));
   QCOMPARE(mkfifo(QFile::encodeName(folder_ + QStringLiteral("pipe.bin")).constData(), 0600), 0);
+#endif
 
   TfrmUserDb window;
   window.show();
@@ -257,8 +381,11 @@ void UVeltranoTest::missingInputFile() {
 void UVeltranoTest::inputFileFound_data() {
   QTest::addColumn<QString>("name");
   QTest::newRow("written before 1980") << "old.bin";
+#if !defined(_WIN32)
+  // Neither a name with * or ? nor a symbolic link can be made on Windows.
   QTest::newRow("wildcard characters are plain characters") << "db*?.bin";
   QTest::newRow("link to the file") << "link.bin";
+#endif
 }
 
 void UVeltranoTest::inputFileFound() {
@@ -299,6 +426,8 @@ void UVeltranoTest::transformRunsAndTheNextStartRemembersTheFolder() {
     QFile contacts(output);
     QVERIFY(contacts.open(QIODevice::ReadOnly));
     const QByteArray bytes = contacts.readAll();
+    // Windows replaces no file that is open.
+    contacts.close();
     QCOMPARE(bytes.count("\r\n"), 13);
     // The region table is in place: names became codes.
     QVERIFY(bytes.startsWith("1234567,DL1ABC Hans,Mainz|RLP|GER\r\n"));
@@ -394,10 +523,8 @@ void UVeltranoTest::failingRunEnablesTransformAgain() {
 }
 
 void UVeltranoTest::failingStoreLeavesTheInputUnread() {
-  // A file where the store's folder should be: the folder cannot be stored.
-  QFile blocker(config_.path() + QStringLiteral("/veltrano"));
-  QVERIFY(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
+  // The folder cannot be stored.
+  BlockStore();
   TfrmUserDb window;
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -452,6 +579,9 @@ void UVeltranoTest::failingPlacementReadSkipsTheCreation() {
 }
 
 void UVeltranoTest::unreadableSettingsFileIsKeptAsideAndNamedOnce() {
+#if defined(_WIN32)
+  QSKIP("The registry is no file that could be unreadable");
+#endif
   const QString folder = config_.path() + QStringLiteral("/veltrano");
   QVERIFY(QDir().mkpath(folder));
   const QByteArray broken = "REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\TYT\r\n";
@@ -504,7 +634,7 @@ void UVeltranoTest::dialogPickAndCancel() {
   QString shownFolder;
   ModalAnswer pick(OpenDialog::kWindowName, [&](QWidget& dialog) {
     auto& fileDialog = static_cast<QFileDialog&>(dialog);
-    shownFolder = QDir(fileDialog.directory()).canonicalPath() + u'/';
+    shownFolder = QDir::toNativeSeparators(QDir(fileDialog.directory()).canonicalPath() + u'/');
     fileDialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText("userdb");
     static_cast<QDialog&>(fileDialog).accept();
   });
@@ -513,8 +643,13 @@ void UVeltranoTest::dialogPickAndCancel() {
   QVERIFY(pick.Answered());
   // The dialog opened in the remembered folder, and the typed name found the file there.
   QCOMPARE(shownFolder, folder_);
+#if defined(_WIN32)
+  // Names are the same in any letter case: the typed spelling stands, completed with the type.
+  QCOMPARE(window.edtUserdbauswahl->text(), folder_ + QStringLiteral("userdb.Bin"));
+#else
   QCOMPARE(window.edtUserdbauswahl->text(), input_);
-  QCOMPARE(QDir::currentPath() + u'/', folder_);
+#endif
+  QCOMPARE(QDir::toNativeSeparators(QDir::currentPath() + u'/'), folder_);
 
   ModalAnswer cancel(OpenDialog::kWindowName,
                      [](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); });
@@ -598,11 +733,8 @@ void UVeltranoTest::failingPlacementSaveShowsTheErrorAndCloses() {
   TfrmUserDb window;
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-  // A file where the store's folder should be: the section cannot be created.
-  QFile blocker(config_.path() + QStringLiteral("/veltrano"));
-  QVERIFY(QDir(config_.path() + QStringLiteral("/veltrano")).removeRecursively());
-  QVERIFY(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
+  // The section cannot be created.
+  BlockStore();
   BoxSeen seen;
   ModalAnswer answer(veltrano::QtFormWindow::kErrorBoxName, [&](QWidget& modal) {
     auto& box = static_cast<QMessageBox&>(modal);

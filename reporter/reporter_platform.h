@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArrayList>
+#include <QString>
+#include <QStringList>
+
+#include "reporter/mailer.h"
+
+// What the reporter asks of the operating system: the mail client, the per-user folder, the
+// restart and the call stack of a throw. One source file per system implements it.
+namespace veltrano {
+
+// Hands mail with its attachments to the system's mail client. Returns whether one took it.
+bool SendWithMailClient(const MailMessage& mail);
+
+// Opens a mailto link with the system's handler of the scheme. Returns whether one took it.
+bool OpenMailtoLink(const QString& link);
+
+// Returns the per-user folder that takes the bug report file when the program's folder cannot be
+// written, with a final '/'.
+QString UserReportFolder();
+
+// Whether a new file can be created in folder.
+bool FolderWritable(const QString& folder);
+
+// Starts programFile again with the command line this process got (arguments: that command line
+// after the program name, as Qt got it). Returns whether it started.
+bool StartProgramAgain(const QString& programFile, const QStringList& arguments);
+
+// Returns the call stack recorded where the last exception on this thread was thrown, one line
+// of text per frame with the thrower first, and forgets it; empty when none was recorded.
+QByteArrayList TakeThrowTrace();
+
+}  // namespace veltrano

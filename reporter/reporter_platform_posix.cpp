@@ -1,0 +1,110 @@
+#include <dlfcn.h>
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+#include <boost/stacktrace.hpp>
+#include <utility>
+
+#include "reporter/reporter_platform.h"
+
+namespace veltrano {
+
+namespace {
+
+// xdg-email may stay until the mail client is closed; a client still running after this long
+// has taken the mail.
+constexpr int kClientStartMs = 30000;
+
+// By the time a handler's failure reaches the reporter, the stack where it was thrown has been
+// unwound; so every throw records it here first.
+thread_local boost::stacktrace::stacktrace lastThrow(0, 0);
+thread_local bool recording = false;
+
+}  // namespace
+
+bool SendWithMailClient(const MailMessage& mail) {
+  const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+  if (program.isEmpty()) return false;
+  QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"), mail.subject,
+                        QStringLiteral("--body"), mail.body};
+  for (const QString& file : mail.attachments) {
+    arguments << QStringLiteral("--attach") << file;
+  }
+  arguments << mail.to;
+  // Owned by the application, so that a client still running at the end of the wait is not
+  // killed with its QProcess.
+  auto* process = new QProcess(QCoreApplication::instance());
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  QEventLoop wait;
+  QObject::connect(process, &QProcess::finished, &wait, &QEventLoop::quit);
+  QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+  QTimer::singleShot(kClientStartMs, &wait, &QEventLoop::quit);
+  process->start(program, arguments);
+  if (!process->waitForStarted()) {
+    process->deleteLater();
+    return false;
+  }
+  // The windows keep repainting while the client starts.
+  wait.exec(QEventLoop::ExcludeUserInputEvents);
+  if (process->state() != QProcess::NotRunning) return true;
+  return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+}
+
+bool OpenMailtoLink(const QString& link) {
+  return QDesktopServices::openUrl(QUrl(link, QUrl::StrictMode));
+}
+
+QString UserReportFolder() {
+  QString state = qEnvironmentVariable("XDG_STATE_HOME");
+  if (state.isEmpty()) state = QDir::homePath() + QStringLiteral("/.local/state");
+  return state + QStringLiteral("/veltrano/");
+}
+
+bool FolderWritable(const QString& folder) {
+  const QFileInfo info(folder);
+  return info.isDir() && info.isWritable();
+}
+
+bool StartProgramAgain(const QString& programFile, const QStringList& arguments) {
+  return QProcess::startDetached(programFile, arguments, QDir::currentPath());
+}
+
+QByteArrayList TakeThrowTrace() {
+  const boost::stacktrace::stacktrace trace =
+      std::exchange(lastThrow, boost::stacktrace::stacktrace(0, 0));
+  QByteArrayList frames;
+  for (const boost::stacktrace::frame& frame : trace) {
+    const std::string text = boost::stacktrace::to_string(frame);
+    frames.append(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+  }
+  return frames;
+}
+
+}  // namespace veltrano
+
+using CxaThrow = void (*)(void*, void*, void (*)(void*));
+
+// Stands in front of the C++ run-time's own __cxa_throw (found with RTLD_NEXT) in this program;
+// the type is void* as in the compiler's own declaration of it.
+extern "C" [[noreturn]] void __cxa_throw(void* thrown, void* type, void (*destroy)(void*)) {
+  static const auto real = reinterpret_cast<CxaThrow>(dlsym(RTLD_NEXT, "__cxa_throw"));
+  if (!veltrano::recording) {
+    veltrano::recording = true;
+    try {
+      // Skip this frame, so that the first one is the thrower.
+      veltrano::lastThrow = boost::stacktrace::stacktrace(1, 128);
+    } catch (...) {
+      veltrano::lastThrow = boost::stacktrace::stacktrace(0, 0);
+    }
+    veltrano::recording = false;
+  }
+  real(thrown, type, destroy);
+  __builtin_unreachable();
+}

@@ -1,0 +1,242 @@
+#!/usr/bin/env bash
+# Veltrano.exe end to end under Wine, on an X server of its own (Xvfb) through Qt's windows
+# platform, in a Wine prefix of its own, driven with xdotool as a user would:
+# - first start on an empty registry, the sample picked through the open dialog, Transform, the
+#   contacts file equal to the command line's, the window moved and closed: the folder and the
+#   placement are in the registry, and the next start stands where the window was left;
+# - a missing file gives its box;
+# - an input that cannot be read gives the failure box: Escape goes on and adds the report to
+#   bugreport.txt beside the program with the call stack as module offsets; mail goes to the
+#   Simple MAPI provider with the report and the screenshot attached, to the mailto handler when
+#   the provider refuses, and the user is told when both fail; "Anwendung schließen" ends with
+#   exit code 1 and stores no placement.
+# The mail programs are stand-ins that record what they are given.
+# Usage: e2e_windows.sh VELTRANO_EXE VELTRANO_CONVERT_EXE SAMPLE MAILTO_STAND_IN MAPI_STAND_IN
+# Environment: WINEPATH must lead to the Qt DLLs and the MinGW run-time.
+set -euo pipefail
+program=$(realpath "$1") convert=$(realpath "$2") sample=$(realpath "$3")
+mailto=$(realpath "$4") mapi=$(realpath "$5")
+[[ -n ${WINEPATH:-} ]] || { echo "FAIL: WINEPATH must lead to the Qt DLLs" >&2; exit 1; }
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+
+work=$(mktemp -d)
+pid="" xvfb=""
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() {
+  [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
+  "$wineserver" -k 2>/dev/null || true
+  "$wineserver" -w 2>/dev/null || true
+  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  echo "visible windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null |
+    tr '\n' '|')" >&2
+  exit 1
+}
+# Z:\... for a path of this machine.
+winpath() { printf 'Z:%s' "${1//\//\\}"; }
+
+mkdir -p "$WINEPREFIX" "$work/app" "$work/data" "$work/elsewhere" "$work/expected" "$work/mail"
+cp "$program" "$work/app/Veltrano.exe"
+cp "$sample" "$work/data/UserDb.bin"
+cp "$sample" "$work/expected/UserDb.bin"
+export VELTRANO_MAIL_RECORD
+VELTRANO_MAIL_RECORD=$(winpath "$work/mail")
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || fail "the X server did not start"
+export DISPLAY=:$(head -n1 "$work/display")
+
+# The prefix, on that display (Wine's desktop takes the display it is started with), then the
+# stand-ins for the mail programs.
+unset WAYLAND_DISPLAY
+"$wineserver" -p
+"$wine" wineboot --init >/dev/null 2>&1 </dev/null
+reg() { "$wine" reg "$@" >/dev/null 2>&1 </dev/null; }
+reg add 'HKCR\mailto\shell\open\command' /ve /d "\"$(winpath "$mailto")\" \"%1\"" /f ||
+  fail "cannot register the mailto handler"
+reg add 'HKLM\Software\Clients\Mail' /ve /d 'Veltrano Test Mail' /f
+reg add 'HKLM\Software\Clients\Mail\Veltrano Test Mail' /v DLLPath /d "$(winpath "$mapi")" /f ||
+  fail "cannot register the MAPI provider"
+"$wine" "$(winpath "$convert")" "$(winpath "$work/expected/UserDb.bin")" >/dev/null 2>&1 </dev/null
+
+
+title='^Transform UserDb\.bin for MD9600/MD2017 usage$'
+# Polls a condition for up to thirty seconds: the program runs on its own.
+wait_for() {
+  local what=$1
+  shift
+  for _ in $(seq 300); do "$@" && return 0; sleep 0.1; done
+  fail "timed out waiting for $what"
+}
+# Waits until the visible window with exactly this title is there; prints its id. Asks again and
+# again: a search fails when a window goes away while it looks at it.
+window() {
+  local found
+  for _ in $(seq 150); do
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+    [[ -n $found ]] && { echo "$found"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+key() { xdotool key --clearmodifiers "$@"; }
+position() { xdotool getwindowgeometry "$1" | sed -n 's/.*Position: \([0-9-]*,[0-9-]*\).*/\1/p'; }
+query() { "$wine" reg query "$1" /v "$2" 2>/dev/null </dev/null | tr -d '\r' | grep -F "$2" || true; }
+start() {
+  (cd "$1" && exec "$wine" "$(winpath "$work/app/Veltrano.exe")" >/dev/null 2>&1 </dev/null) &
+  pid=$!
+  win=$(timeout 120 xdotool search --sync --onlyvisible --name "$title" | head -n1) || true
+  [[ -n $win ]] || fail "the window did not appear"
+  xdotool windowfocus --sync "$win"
+  sleep 1
+}
+# Waits for the program to end; fails unless its exit code is $1.
+ended_with() {
+  local code=0
+  wait "$pid" || code=$?
+  pid=""
+  [[ $code -eq $1 ]] || fail "the program ended with exit code $code, not $1"
+}
+# The path field (clicked: the X window is the client area) takes the text; Tab and space press
+# Transform.
+transform() {
+  xdotool windowfocus --sync "$win"
+  xdotool mousemove --window "$win" 200 34 click 1
+  key ctrl+a
+  xdotool type --delay 10 "$1"
+  key Tab space
+}
+page() {
+  key "$1"
+  sleep 0.5
+}
+
+# First start: the sample through the open dialog (F4 in the path field), then Transform.
+start "$work/data"
+first=$(position "$win")
+[[ $first == 286,* ]] || fail "the first start stands at $first, not at the designed left 286"
+key F4
+dialog=$(window 'Laden der USERDB\.BIN') || true
+[[ -n $dialog ]] || fail "the open dialog did not appear"
+xdotool windowfocus --sync "$dialog"
+xdotool type --delay 20 userdb
+for _ in 1 2 3 4 5; do
+  gone '^Laden der USERDB\.BIN$' && break
+  key Return
+  sleep 0.5
+done
+gone '^Laden der USERDB\.BIN$' || fail "the open dialog did not close"
+xdotool windowfocus --sync "$win"
+key Tab space
+output=$work/data/contacts_users_13.csv
+wait_for "the contacts file" test -s "$output"
+cmp "$output" "$work/expected/contacts_users_13.csv" || fail "the contacts file differs"
+[[ $(query 'HKCU\Software\TYT\DefaultUserbinPath' Path) == *"REG_SZ"*"$(winpath "$work/data")\\" ]] ||
+  fail "the folder is not in the registry: $(query 'HKCU\Software\TYT\DefaultUserbinPath' Path)"
+
+xdotool windowmove --sync "$win" 120 90
+sleep 1
+moved=$(position "$win")
+[[ $moved != "$first" ]] || fail "the window did not move"
+key alt+F4
+ended_with 0
+for value in Left Top Right Bottom Maximized Saved; do
+  [[ -n $(query 'HKCU\Software\TYT\FormPosAndSize' "$value") ]] ||
+    fail "$value of the placement is not in the registry"
+done
+[[ $(query 'HKCU\Software\TYT\FormPosAndSize' Saved) == *REG_SZ*1 ]] || fail "Saved is not 1"
+[[ $(query 'HKCU\Software\TYT\FormPosAndSize' Left) == *REG_DWORD*0x78 ]] ||
+  fail "Left is not the 120 the window was moved to"
+placement=$("$wine" reg query 'HKCU\Software\TYT\FormPosAndSize' 2>/dev/null </dev/null)
+
+# Next start elsewhere: where the window was left, the remembered folder in the path field.
+rm "$output"
+start "$work/elsewhere"
+[[ $(position "$win") == "$moved" ]] || fail "the window stands at $(position "$win"), not $moved"
+xdotool windowfocus --sync "$win"
+key End
+xdotool type --delay 10 UserDb.bin
+key Tab space
+wait_for "the contacts file of the second start" test -s "$output"
+
+# A file that does not exist: the plain box.
+transform 'Z:\no\such\UserDb.bin'
+box=$(window Veltrano) || true
+[[ -n $box ]] || fail "no box for a missing file"
+key Return
+wait_for "the missing file's box to close" gone '^Veltrano$'
+
+# A file that even root cannot read: the failure box; Escape goes on, the report is stored.
+transform 'Z:\proc\sys\vm\drop_caches'
+box=$(window Veltrano.exe) || true
+[[ -n $box ]] || fail "no failure box"
+key Escape
+wait_for "the report beside the program" test -s "$work/app/bugreport.txt"
+grep -q '^exception message  : Datei .*drop_caches.* kann nicht geöffnet werden' \
+  "$work/app/bugreport.txt" || fail "the report lacks the run's error: $(cat "$work/app/bugreport.txt")"
+grep -q '^  0# Veltrano.exe+0x[0-9a-f]*$' "$work/app/bugreport.txt" ||
+  fail "the report lacks the call stack: $(cat "$work/app/bugreport.txt")"
+
+# Send (the button before the focused save button; after a send it keeps the focus) through the
+# assistant to the MAPI provider.
+send() {
+  # The last mail is through when its progress box is gone.
+  wait_for "the end of the last send" gone '^Sende Fehlerbericht per E-Mail$'
+  xdotool windowfocus --sync "$box"
+  key "$@" space
+  window 'Sende einen Fehlerbericht' >/dev/null || fail "send assistant not shown"
+  page alt+w
+  page alt+w
+  key alt+f
+}
+transform 'Z:\proc\sys\vm\drop_caches'
+box=$(window Veltrano.exe) || true
+[[ -n $box ]] || fail "no second failure box"
+send shift+Tab
+wait_for "the mail at the MAPI provider" test -s "$work/mail/mapi.txt"
+grep -qx 'subject: Fehlerbericht der Anwendung Veltrano.exe' "$work/mail/mapi.txt" ||
+  fail "wrong subject: $(cat "$work/mail/mapi.txt")"
+grep -qx 'attachment: bugreport.txt' "$work/mail/mapi.txt" || fail "no report attached"
+grep -qx 'attachment: screenshot.png' "$work/mail/mapi.txt" || fail "no screenshot attached"
+grep -q 'drop_caches' "$work/mail/attached-bugreport.txt" || fail "the attached report is wrong"
+[[ $(head -c 8 "$work/mail/attached-screenshot.png" | od -An -tx1 | tr -d ' \n') == \
+  89504e470d0a1a0a ]] || fail "the attached screenshot is no PNG"
+
+# The provider refuses: the mailto link, carrying the report.
+touch "$work/mail/refuse"
+send
+wait_for "the mailto link" test -s "$work/mail/mailto.txt"
+grep -q '^mailto:.*?subject=Fehlerbericht%20der%20Anwendung%20Veltrano.exe&body=.*drop_caches' \
+  "$work/mail/mailto.txt" || fail "wrong mailto link: $(cat "$work/mail/mailto.txt")"
+
+# Neither works: the user is told.
+reg delete 'HKCR\mailto' /f
+send
+window 'Veltrano.exe' >/dev/null
+for _ in $(seq 100); do
+  [[ $(xdotool search --onlyvisible --name '^Veltrano\.exe$' | wc -l) -ge 2 ]] && break
+  sleep 0.1
+done
+[[ $(xdotool search --onlyvisible --name '^Veltrano\.exe$' | wc -l) -ge 2 ]] ||
+  fail "no message that the mail failed"
+key Return
+
+# "Anwendung schließen", the last button: exit code 1, the placement as it was.
+xdotool windowfocus --sync "$box"
+key Tab Tab Tab Tab Tab space
+ended_with 1
+[[ $("$wine" reg query 'HKCU\Software\TYT\FormPosAndSize' 2>/dev/null </dev/null) == "$placement" ]] ||
+  fail "the placement was stored after close"
+# The second failure was mailed (twice), so the file still holds the first report alone.
+[[ $(grep -c '^date/time          : ' "$work/app/bugreport.txt") == 1 ]] ||
+  fail "expected one stored report"
+grep -q '^count              : 1$' "$work/app/bugreport.txt" || fail "a mailed report was added"
+echo "windows e2e passed"
