@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "conversion/errors.h"
+#include "errors/errors.h"
 
 // Fetching the public user database into a local file that is replaced only by a whole copy.
 

@@ -20,6 +20,18 @@ function(veltrano_target_options target)
   endif()
 endfunction()
 
+# veltrano_include_root(<target> <folder> PUBLIC|PRIVATE|INTERFACE): the headers of <folder> are
+# included as "<folder>/<name>.h" through a root that holds that folder alone, so that only what
+# links the layer finds them (and a layer cannot reach the headers of one it does not use).
+function(veltrano_include_root target folder scope)
+  set(root ${PROJECT_BINARY_DIR}/include_roots/${folder})
+  if(NOT EXISTS ${root}/${folder})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  endif()
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
 # Windows programs get their version information as a resource; the resource compiler is
 # enabled here, at the top directory, so that programs in every folder can use it.
 if(WIN32)

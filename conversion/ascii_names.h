@@ -7,7 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "conversion/errors.h"
+#include "errors/errors.h"
 
 namespace veltrano {
 

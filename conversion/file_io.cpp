@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "conversion/errors.h"
+#include "errors/errors.h"
 #include "conversion/file_io_detail.h"
 
 namespace veltrano {

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <limits>
 
-#include "conversion/errors.h"
+#include "errors/errors.h"
 #include "conversion/file_io.h"
 #include "conversion/file_io_detail.h"
 #include "conversion/path_folder.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "conversion/errors.h"
+#include "errors/errors.h"
 #include "conversion/file_io.h"
 #include "conversion/file_io_detail.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "conversion/errors.h"
+#include "errors/errors.h"
 
 // One HTTP(S) GET through the system's own client library, one implementation per platform
 // (http_client_curl.cpp on POSIX, http_client_winhttp.cpp on Windows). Certificates are always

@@ -17,7 +17,7 @@
 #include <exception>
 #include <typeinfo>
 
-#include "conversion/errors.h"
+#include "errors/errors.h"
 #include "platform/version_info.h"
 #include "reporter/failure_box.h"
 #include "reporter/mailer.h"

@@ -46,7 +46,10 @@ include = re.compile(r'^\s*#\s*include\s*"([a-z_]+)/[^"]+"', re.MULTILINE)
 faults = []
 for file in files:
     layer = file.split("/", 1)[0]
+    if layer in FREE or "/" not in file:
+        continue
     if layer not in allowed:
+        faults.append(f"{file}: {layer}/ has no row in the layer table")
         continue
     text = (root / file).read_text(encoding="utf-8", errors="replace")
     for match in include.finditer(text):

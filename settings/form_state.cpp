@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "conversion/errors.h"
+#include "errors/errors.h"
 
 namespace veltrano {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "conversion/errors.h"
+#include "errors/errors.h"
 
 // The store's failures, worded as the system words them.
 namespace veltrano::store_errors {

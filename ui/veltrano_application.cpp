@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "conversion/errors.h"
+#include "errors/errors.h"
 #include "platform/system_text.h"
 #include "ui/program_title.h"
 

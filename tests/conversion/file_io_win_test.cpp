@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "conversion/errors.h"
+#include "errors/errors.h"
 #include "conversion/file_io.h"
 #include "conversion/path_folder.h"
 #include "conversion/region_table.h"

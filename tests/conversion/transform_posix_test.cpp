@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "conversion/errors.h"
+#include "errors/errors.h"
 #include "conversion/file_io.h"
 #include "tests/support/expect_throw.h"
 #include "tests/support/file_size_limit_posix.h"

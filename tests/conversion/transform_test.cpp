@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion/errors.h"
+#include "errors/errors.h"
 #include "transform_fixture.h"
 
 namespace veltrano {

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "conversion/errors.h"
+#include "errors/errors.h"
 #include "reporter/program_check.h"
 #include "reporter/reporter_application.h"
 

@@ -24,7 +24,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "conversion/errors.h"
+#include "errors/errors.h"
 #include "reporter/bug_report.h"
 #include "reporter/reporter_application.h"
 #include "tests/support/modal_answer.h"

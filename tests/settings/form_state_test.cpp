@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "conversion/errors.h"
+#include "errors/errors.h"
 #include "tests/settings/store_test_support.h"
 #include "tests/support/expect_throw.h"
 

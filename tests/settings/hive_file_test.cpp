@@ -15,7 +15,7 @@
 #include <iterator>
 #include <set>
 
-#include "conversion/errors.h"
+#include "errors/errors.h"
 #include "settings/reg_ini_file.h"
 #include "settings/userbin_path.h"
 #include "tests/settings/store_test_support.h"

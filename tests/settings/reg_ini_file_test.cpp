@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "conversion/errors.h"
+#include "errors/errors.h"
 #include "tests/settings/store_test_support.h"
 #include "tests/support/expect_throw.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion/errors.h"
+#include "errors/errors.h"
 #include "conversion/path_folder.h"
 #include "settings/reg_ini_file.h"
 #include "settings/settings_store.h"
