@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "errors/errors.h"
 #include "conversion/file_io_detail.h"
+#include "errors/errors.h"
 
 namespace veltrano {
 

@@ -12,10 +12,10 @@
 #include <cstring>
 #include <limits>
 
-#include "errors/errors.h"
 #include "conversion/file_io.h"
 #include "conversion/file_io_detail.h"
 #include "conversion/path_folder.h"
+#include "errors/errors.h"
 
 namespace veltrano {
 

@@ -5,9 +5,9 @@
 #include <limits>
 #include <string>
 
-#include "errors/errors.h"
 #include "conversion/file_io.h"
 #include "conversion/file_io_detail.h"
+#include "errors/errors.h"
 
 namespace veltrano {
 

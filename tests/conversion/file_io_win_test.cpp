@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "errors/errors.h"
 #include "conversion/file_io.h"
 #include "conversion/path_folder.h"
 #include "conversion/region_table.h"
+#include "errors/errors.h"
 #include "tests/support/expect_throw.h"
 #include "transform_fixture.h"
 

@@ -20,8 +20,8 @@
 #include <utility>
 #include <vector>
 
-#include "errors/errors.h"
 #include "conversion/file_io.h"
+#include "errors/errors.h"
 #include "tests/support/expect_throw.h"
 #include "tests/support/file_size_limit_posix.h"
 #include "transform_fixture.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "errors/errors.h"
 #include "conversion/path_folder.h"
+#include "errors/errors.h"
 #include "settings/reg_ini_file.h"
 #include "settings/settings_store.h"
 #include "settings/userbin_path.h"
