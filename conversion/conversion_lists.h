@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conversion/contact_list.h"
+#include "conversion/line_list.h"
 #include "conversion/record_split.h"
 #include "conversion/string_list.h"
 

@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "conversion/string_list.h"
+#include "conversion/contact_list.h"
+#include "conversion/line_list.h"
 #include "conversion/transform.h"
 
 // The conversion itself, bytes in and bytes out, touching no file: the run feeds it the input

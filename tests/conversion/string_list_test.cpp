@@ -2,83 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "conversion/transform_core.h"
-
 namespace veltrano {
 namespace {
-
-struct LinesCase {
-  std::string name;
-  std::string bytes;
-  std::vector<std::string> lines;
-};
-
-class LineEndRules : public testing::TestWithParam<LinesCase> {};
-
-// The lines of a block, which the conversion cuts at the first NUL of the input.
-TEST_P(LineEndRules, CutTheBytesIntoLines) {
-  const std::string& bytes = GetParam().bytes;
-  LineList list;
-  list.Assign(std::string_view(bytes).substr(0, bytes.find('\0')));
-  std::vector<std::string> lines;
-  for (const std::string_view line : list) lines.emplace_back(line);
-  EXPECT_EQ(lines, GetParam().lines);
-  EXPECT_EQ(list.Count(), GetParam().lines.size());
-}
-
-// The first pass counts the same lines, in pieces of any size.
-TEST_P(LineEndRules, CountTheSameLinesInPiecesOfAnySize) {
-  const std::string& bytes = GetParam().bytes;
-  std::vector<std::size_t> pieces = {bytes.size(), bytes.size() + 1};
-  for (std::size_t piece = 1; piece <= std::min<std::size_t>(bytes.size(), 40); ++piece)
-    pieces.push_back(piece);
-  for (const std::size_t piece : pieces) {
-    LineCounter counter;
-    for (std::size_t at = 0; at < bytes.size(); at += piece) {
-      if (!counter.Add(std::string_view(bytes).substr(at, piece))) break;
-    }
-    ASSERT_EQ(counter.Lines(), GetParam().lines.size()) << "pieces of " << piece;
-    ASSERT_EQ(counter.Bytes(), std::min(bytes.find('\0'), bytes.size())) << "pieces of " << piece;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rules, LineEndRules,
-    testing::Values(
-        LinesCase{"Empty", "", {}}, LinesCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
-        LinesCase{"CrAlone", "a\rb\r", {"a", "b"}}, LinesCase{"LfAlone", "a\nb\n", {"a", "b"}},
-        LinesCase{"LfCrIsTwoEnds", "a\n\rb", {"a", "", "b"}},
-        LinesCase{"CrCrLf", "a\r\r\nb", {"a", "", "b"}},
-        LinesCase{"LastLineWithoutEnd", "a\nb", {"a", "b"}}, LinesCase{"LoneLineEnd", "\n", {""}},
-        LinesCase{"LoneCrLf", "\r\n", {""}},
-        LinesCase{"EmptyLines", "\n\n\r\n\r", {"", "", "", ""}},
-        LinesCase{"MixedEnds", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
-        LinesCase{"CrLfCrLf", "\r\n\r\n", {"", ""}}, LinesCase{"LfCrLf", "\n\r\n", {"", ""}},
-        LinesCase{"StopsAtNul", std::string("a\nb\0c\nd", 7), {"a", "b"}},
-        LinesCase{"NulFirst", std::string("\0a\n", 3), {}},
-        LinesCase{"NulAfterLineEnd", std::string("a\r\n\0\r\n", 6), {"a"}},
-        LinesCase{"NoByteOrderMark",
-                  "\xEF\xBB\xBF"
-                  "1,2\n",
-                  {"\xEF\xBB\xBF"
-                   "1,2"}},
-        LinesCase{"LongLine", std::string(100000, 'x') + "\ny", {std::string(100000, 'x'), "y"}}),
-    [](const testing::TestParamInfo<LinesCase>& rule) { return rule.param.name; });
-
-TEST(LineList, AssignReplacesTheEarlierLines) {
-  LineList list;
-  list.Assign("a\nb\nc");
-  list.Assign("d");
-  ASSERT_EQ(list.Count(), 1u);
-  EXPECT_EQ(*list.begin(), "d");
-  list.Clear();
-  EXPECT_EQ(list.Count(), 0u);
-  EXPECT_EQ(list.begin(), list.end());
-}
 
 TEST(StringList, IndexOfTextIgnoresOnlyAsciiLetterCase) {
   StringList list;
@@ -120,18 +48,6 @@ TEST(StringList, IndexOfTextFoldsEveryByteAtEveryPlace) {
       }
     }
   }
-}
-
-TEST(ContactList, EndsEveryLineWithCrLf) {
-  ContactList list;
-  list.Add("a,b");
-  list.AddComposed(1, [](char* to) { *to = 'c'; });
-  list.Add("");
-  EXPECT_EQ(list.Text(), "a,b\r\nc\r\n\r\n");
-  EXPECT_EQ(list.Count(), 3u);
-  list.Clear();
-  EXPECT_EQ(list.Text(), "");
-  EXPECT_EQ(list.Count(), 0u);
 }
 
 }  // namespace
