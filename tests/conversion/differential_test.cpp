@@ -137,6 +137,33 @@ std::string GeneratedDatabase(std::uint32_t seed, bool withNul) {
   return bytes;
 }
 
+// Every byte value beside a space (as typed, and as the protected 0xA0) and beside a blank, at
+// every offset within the words that the engine takes at a time, in every field: the word-wide
+// restore of spaces and the split's blank test must give what the plain reference gives.
+TEST_F(DifferentialTest, EveryByteBesideASpaceOrABlankAtEveryOffset) {
+  std::string bytes;
+  std::uint32_t id = 1000000;
+  const auto add = [&](const std::string& field) {
+    const std::string country = id % 2 == 0 ? "Germany" : field;
+    bytes += std::to_string(id++) + ",DL1ABC," + field + "," + field + "," + field + ",," +
+             country + "\n";
+  };
+  for (std::size_t offset = 0; offset <= 17; ++offset) {
+    const std::string before(offset, 'a');
+    for (int value = 1; value <= 0xFF; ++value) {
+      const char c = static_cast<char>(value);
+      if (c == '\r' || c == '\n' || c == ',' || c == '"') continue;
+      for (const char* space : {" ", "\xA0"}) {
+        add(before + space + c + "z");
+        add(before + c + space + "z");
+      }
+      add(before + c);                         // the byte at the field's end
+      add(before + c + std::string(24, 'b'));  // and inside it, with words after it
+    }
+  }
+  ExpectSameAsReference(bytes);
+}
+
 TEST_F(DifferentialTest, GeneratedDatabases) {
   for (std::uint32_t seed = 1; seed <= 6; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "conversion/transform_core.h"
+#include "reference_conversion.h"
 
 namespace veltrano {
 namespace {
@@ -43,6 +44,35 @@ TEST_P(LineEndRules, CountTheSameLinesInPiecesOfAnySize) {
     }
     ASSERT_EQ(counter.Lines(), GetParam().lines.size()) << "pieces of " << piece;
     ASSERT_EQ(counter.Bytes(), std::min(bytes.find('\0'), bytes.size())) << "pieces of " << piece;
+  }
+}
+
+// The counter that goes a block of bytes at a time against the plain one of the reference, on
+// runs of line ends long enough to fill its blocks (and overflow a counter of one byte), at every
+// offset from a block's start.
+TEST(LineList, CountsLongRunsOfLineEndsAsTheReferenceDoes) {
+  std::vector<std::size_t> runs;
+  for (std::size_t n = 1; n <= 40; ++n) runs.push_back(n);
+  for (const std::size_t n : {239, 240, 241, 254, 255, 256, 257, 300, 480, 511, 512, 513, 1000})
+    runs.push_back(n);
+  for (const std::string end : {"\n", "\r", "\r\n", "\n\r"}) {
+    for (const std::size_t run : runs) {
+      for (std::size_t offset = 0; offset <= 17; ++offset) {
+        std::string bytes(offset, 'x');
+        for (std::size_t i = 0; i < run; ++i) bytes += end;
+        for (const std::string& tail : {std::string(), std::string("y")}) {
+          const std::string text = bytes + tail;
+          LineList list;
+          list.Assign(text);
+          ASSERT_EQ(list.Count(), reference::Lines(text).size())
+              << run << " times "
+              << (end == "\n"   ? "LF"
+                  : end == "\r" ? "CR"
+                                : "two bytes")
+              << " after " << offset << " bytes" << (tail.empty() ? "" : ", then a last line");
+        }
+      }
+    }
   }
 }
 

@@ -76,6 +76,23 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, SplitTable,
                              // bytes above 0x7F are ordinary bytes
                              SplitCase{"\xC3\xA4,\xFF", {"\xC3\xA4", "\xFF"}}));
 
+// The split that looks at many bytes at a time against the plain one of the reference: every byte
+// value at every offset of texts of 1 to 40 bytes, so that it falls in the first, a middle and the
+// last group of bytes looked at together.
+TEST(SplitRecord, SplitsAsTheReferenceForEveryByteAtEveryOffset) {
+  for (std::size_t length = 1; length <= 40; ++length) {
+    for (std::size_t at = 0; at < length; ++at) {
+      for (int value = 1; value <= 0xFF; ++value) {
+        if (value == '"') continue;  // a quote only counts at a field's start: the table's cases
+        std::string text(length, 'a');
+        text[at] = static_cast<char>(value);
+        ASSERT_EQ(Split(text), reference::Split(text))
+            << "byte " << value << " at " << at << " of " << length;
+      }
+    }
+  }
+}
+
 TEST(SplitRecord, EmptiesTheListBeforeEachSplit) {
   FieldList fields;
   SplitRecord("a,b,c,d,e", fields);
