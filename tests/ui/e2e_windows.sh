@@ -126,12 +126,15 @@ first=$(position "$win")
 key F4
 dialog=$(window 'Laden der USERDB\.BIN') || true
 [[ -n $dialog ]] || fail "the open dialog did not appear"
-xdotool windowfocus --sync "$dialog"
-xdotool type --delay 20 userdb
+# Under load the dialog may be up before its name field takes keys, and the typed name is lost:
+# type it again (over what may have arrived) until the dialog closes.
 for _ in 1 2 3 4 5; do
-  gone '^Laden der USERDB\.BIN$' && break
-  key Return
+  xdotool windowfocus --sync "$dialog"
   sleep 0.5
+  key ctrl+a
+  xdotool type --delay 20 userdb
+  key Return
+  for _ in $(seq 20); do gone '^Laden der USERDB\.BIN$' && break 2; sleep 0.2; done
 done
 gone '^Laden der USERDB\.BIN$' || fail "the open dialog did not close"
 xdotool windowfocus --sync "$win"
