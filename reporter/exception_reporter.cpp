@@ -1,7 +1,5 @@
 #include "reporter/exception_reporter.h"
 
-#include <cxxabi.h>
-
 #include <QApplication>
 #include <QDateTime>
 #include <QDialog>
@@ -19,6 +17,7 @@
 
 #include "errors/errors.h"
 #include "platform/version_info.h"
+#include "reporter/cxx_abi.h"
 #include "reporter/failure_box.h"
 #include "reporter/mailer.h"
 #include "reporter/reporter_platform.h"
@@ -53,14 +52,6 @@ QByteArray StackText(const QByteArrayList& frames) {
   for (qsizetype i = 0; i < frames.size(); ++i) {
     text += QByteArray::number(i).rightJustified(3) + "# " + frames[i] + '\n';
   }
-  return text;
-}
-
-QByteArray Demangled(const char* name) {
-  int status = 0;
-  char* readable = abi::__cxa_demangle(name, nullptr, nullptr, &status);
-  const QByteArray text = QByteArray(status == 0 && readable != nullptr ? readable : name);
-  std::free(readable);
   return text;
 }
 
@@ -111,9 +102,7 @@ void ExceptionReporter::HandleCurrentException() noexcept {
       message = failure.what();
     } catch (...) {
     }
-    const std::type_info* type = abi::__cxa_current_exception_type();
-    const QByteArray exceptionClass =
-        type != nullptr ? Demangled(type->name()) : QByteArray("unknown");
+    const QByteArray exceptionClass = CurrentExceptionClass();
     if (NamedIn(settings_.F1Classes, exceptionClass)) {
       ShowShortBox(message);
       return;

@@ -31,4 +31,9 @@ bool StartProgramAgain(const QString& programFile, const QStringList& arguments)
 // of text per frame with the thrower first, and forgets it; empty when none was recorded.
 QByteArrayList TakeThrowTrace();
 
+// Records the call stack of the throw under way, for TakeThrowTrace: called by the hook in front
+// of every throw (cxx_abi.h), whose caller is the thrower. Not inlined, so that the frames to
+// pass over are always these two.
+[[gnu::noinline]] void RecordThrowTrace() noexcept;
+
 }  // namespace veltrano

@@ -1,5 +1,3 @@
-#include <dlfcn.h>
-
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -76,6 +74,18 @@ bool StartProgramAgain(const QString& programFile, const QStringList& arguments)
   return QProcess::startDetached(programFile, arguments, QDir::currentPath());
 }
 
+void RecordThrowTrace() noexcept {
+  if (recording) return;
+  recording = true;
+  try {
+    // Skip this frame and the hook's, so that the first one is the thrower.
+    lastThrow = boost::stacktrace::stacktrace(2, 128);
+  } catch (...) {
+    lastThrow = boost::stacktrace::stacktrace(0, 0);
+  }
+  recording = false;
+}
+
 QByteArrayList TakeThrowTrace() {
   const boost::stacktrace::stacktrace trace =
       std::exchange(lastThrow, boost::stacktrace::stacktrace(0, 0));
@@ -88,23 +98,3 @@ QByteArrayList TakeThrowTrace() {
 }
 
 }  // namespace veltrano
-
-using CxaThrow = void (*)(void*, void*, void (*)(void*));
-
-// Stands in front of the C++ run-time's own __cxa_throw (found with RTLD_NEXT) in this program;
-// the type is void* as in the compiler's own declaration of it.
-extern "C" [[noreturn]] void __cxa_throw(void* thrown, void* type, void (*destroy)(void*)) {
-  static const auto real = reinterpret_cast<CxaThrow>(dlsym(RTLD_NEXT, "__cxa_throw"));
-  if (!veltrano::recording) {
-    veltrano::recording = true;
-    try {
-      // Skip this frame, so that the first one is the thrower.
-      veltrano::lastThrow = boost::stacktrace::stacktrace(1, 128);
-    } catch (...) {
-      veltrano::lastThrow = boost::stacktrace::stacktrace(0, 0);
-    }
-    veltrano::recording = false;
-  }
-  real(thrown, type, destroy);
-  __builtin_unreachable();
-}

@@ -202,6 +202,11 @@ bool StartProgramAgain(const QString& programFile, const QStringList& /*argument
   return true;
 }
 
+void RecordThrowTrace() noexcept {
+  // Skip this frame and the hook's, so that the first one is the thrower.
+  lastThrowSize = RtlCaptureStackBackTrace(2, kMaxFrames, lastThrow.data(), nullptr);
+}
+
 QByteArrayList TakeThrowTrace() {
   QByteArrayList frames;
   for (USHORT i = 0; i < lastThrowSize; ++i) frames.append(FrameText(lastThrow[i]));
@@ -210,13 +215,3 @@ QByteArrayList TakeThrowTrace() {
 }
 
 }  // namespace veltrano
-
-// The program is linked with --wrap=__cxa_throw: every throw of the program's code and of the
-// statically linked C++ run-time comes here first and records its call stack.
-extern "C" [[noreturn]] void __real___cxa_throw(void* thrown, void* type, void (*destroy)(void*));
-extern "C" [[noreturn]] void __wrap___cxa_throw(void* thrown, void* type, void (*destroy)(void*)) {
-  // Skip this frame, so that the first one is the thrower.
-  veltrano::lastThrowSize =
-      RtlCaptureStackBackTrace(1, veltrano::kMaxFrames, veltrano::lastThrow.data(), nullptr);
-  __real___cxa_throw(thrown, type, destroy);
-}
