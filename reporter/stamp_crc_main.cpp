@@ -3,14 +3,14 @@
 // veltrano-stamp-crc --check <program file>: the program's own check; exit code 0 for an intact
 // file, 1 for a damaged one, 2 for one that cannot be read.
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
 
+#include "conversion/file_io.h"
+#include "errors/errors.h"
 #include "reporter/file_crc.h"
 
 int main(int argc, char** argv) {
@@ -41,27 +41,13 @@ int main(int argc, char** argv) {
   in.close();
   bytes = veltrano::StampCrc(std::move(bytes));
 
-  // A half-written program file must never stay under the real name.
-  std::error_code error;
-  const auto permissions = std::filesystem::status(path, error).permissions();
-  const bool havePermissions = !error;
-  const std::string temp = path + ".crc-tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      std::cerr << "veltrano-stamp-crc: cannot write " << temp << '\n';
-      std::remove(temp.c_str());
-      return 1;
-    }
-  }
-  if (havePermissions) std::filesystem::permissions(temp, permissions, error);
-  // std::filesystem::rename replaces an existing file on Windows too, where std::rename refuses.
-  std::filesystem::rename(temp, path, error);
-  if (error) {
-    std::cerr << "veltrano-stamp-crc: cannot replace " << path << ": " << error.message() << '\n';
-    std::remove(temp.c_str());
+  // A half-written program file must never stay under the real name: the engine's writer puts the
+  // stamped file in place only once all of it is on the disk, with the permissions of the file it
+  // replaces.
+  try {
+    veltrano::WriteFileAtomically(path, bytes);
+  } catch (const veltrano::Exception& error) {
+    std::cerr << "veltrano-stamp-crc: cannot replace " << path << ": " << error.what() << '\n';
     return 1;
   }
   return 0;
