@@ -124,7 +124,7 @@ cmp contacts_users_13.csv /tmp/expected/contacts_users_13.csv || fail "the conta
 MANPAGER=cat MANWIDTH=80 man veltrano-convert >man.txt 2>man.err || fail "man: $(cat man.err)"
 grep -qE "veltrano-convert +- +convert a DMR user database" man.txt || fail "man shows: $(head man.txt)"
 grep -q -- "--help" man.txt || fail "the page lacks --help"
-MANPAGER=cat man Veltrano | grep -q "^SYNOPSIS" || fail "no page for Veltrano"
+grep -q "^SYNOPSIS" <<<"$(MANPAGER=cat man Veltrano)" || fail "no page for Veltrano"
 
 # The window, under an X server of its own: started from its menu entry, then from the command
 # line: shown (so the stripped program passed its own check), with its icon; a run that fails
@@ -152,7 +152,10 @@ Veltrano >window.log 2>&1 &
 pid=$!
 main=$(timeout 30 xdotool search --sync --onlyvisible --name "$title" | head -n1) || true
 [[ -n $main ]] || fail "the window did not appear: $(cat window.log)"
-xprop -id "$main" _NET_WM_ICON | grep -q "Icon (48 x 48)" || fail "the window has no icon"
+# Whole, not through a pipe: grep -q stops at the first match, and the rest of the many icon
+# lines would then end xprop with SIGPIPE, which pipefail takes for a failure.
+icons=$(xprop -id "$main" _NET_WM_ICON)
+grep -q "Icon (48 x 48)" <<<"$icons" || fail "the window has no icon"
 xprop -id "$main" WM_CLASS | grep -q "\"Veltrano\"" || fail "WM_CLASS: $(xprop -id "$main" WM_CLASS)"
 xdotool windowfocus --sync "$main"
 # Even root cannot read this file: the run fails and the failure box comes.

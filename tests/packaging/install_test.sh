@@ -33,7 +33,7 @@ diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . -type f |
 # Stripped, and stamped after the strip: a plain strip of the build's program loses its stamp,
 # the installed one has it again.
 for program in Veltrano veltrano-convert; do
-  if readelf -S "$prefix/bin/$program" | grep -q '\.symtab'; then fail "$program is not stripped"; fi
+  if grep -q '\.symtab' <<<"$(readelf -S "$prefix/bin/$program")"; then fail "$program is not stripped"; fi
 done
 "$stamp" --check "$prefix/bin/Veltrano" || fail "the installed program fails its own check"
 cp "$build/bin/Veltrano" "$work/stripped-only"
