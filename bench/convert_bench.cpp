@@ -16,6 +16,7 @@
 #include "conversion/region_table.h"
 #include "conversion/transform.h"
 #include "conversion/transform_core.h"
+#include "null_sinks.h"
 
 namespace {
 
@@ -37,20 +38,8 @@ const std::string& TenFold() {
   return bytes;
 }
 
-class NullLog : public veltrano::TransformLog {
- public:
-  void AddLine(std::string_view line) override { benchmark::DoNotOptimize(line.data()); }
-};
-
-class NullProgress : public veltrano::TransformProgress {
- public:
-  void SetTotalParts(std::uint32_t total) override { total_ = total; }
-  void SetPartsComplete(std::uint32_t done) override { benchmark::DoNotOptimize(done); }
-  std::uint32_t TotalParts() const override { return total_; }
-
- private:
-  std::uint32_t total_ = 0;
-};
+using veltrano::bench::NullLog;
+using veltrano::bench::NullProgress;
 
 class NullSink : public veltrano::ContactSink {
  public:

@@ -25,6 +25,7 @@
 #include "conversion/conversion_lists.h"
 #include "conversion/region_table.h"
 #include "conversion/transform.h"
+#include "null_sinks.h"
 #include "ui/button_edit.h"
 #include "ui/gradient_progress_bar.h"
 #include "ui/uVeltrano.h"
@@ -52,20 +53,8 @@ const std::string& InputPath() {
   return path;
 }
 
-class NullLog : public veltrano::TransformLog {
- public:
-  void AddLine(std::string_view line) override { benchmark::DoNotOptimize(line.data()); }
-};
-
-class NullProgress : public veltrano::TransformProgress {
- public:
-  void SetTotalParts(std::uint32_t total) override { total_ = total; }
-  void SetPartsComplete(std::uint32_t done) override { benchmark::DoNotOptimize(done); }
-  std::uint32_t TotalParts() const override { return total_; }
-
- private:
-  std::uint32_t total_ = 0;
-};
+using veltrano::bench::NullLog;
+using veltrano::bench::NullProgress;
 
 void BM_WindowTransform(benchmark::State& state) {
   if (InputPath().empty()) {
