@@ -23,14 +23,11 @@
 #include "reporter/reporter_platform.h"
 #include "reporter/save_dialog.h"
 #include "reporter/screenshot.h"
+#include "reporter/setting_text.h"
 
 namespace veltrano {
 
 namespace {
-
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QByteArray Bytes(const std::string& text) {
   return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
@@ -78,15 +75,13 @@ ExceptionReporter::ExceptionReporter(QString programFile, QStringList arguments,
 ExceptionReporter::~ExceptionReporter() = default;
 
 QString ExceptionReporter::Text(std::string_view setting) const {
-  QString text = Utf8(setting);
-  text.replace(QStringLiteral("%appname%"), QFileInfo(programFile_).fileName());
-  return text;
+  return SettingText(setting, QFileInfo(programFile_).fileName());
 }
 
 QWidget* ExceptionReporter::Parent() const { return QApplication::activeWindow(); }
 
 QString ExceptionReporter::BugReportPath() const {
-  return BugReportFilePath(programFile_, Utf8(settings_.BugRepFile));
+  return BugReportFilePath(programFile_, SettingText(settings_.BugRepFile));
 }
 
 void ExceptionReporter::HandleCurrentException() noexcept {
@@ -110,7 +105,7 @@ void ExceptionReporter::HandleCurrentException() noexcept {
     // The picture shows the windows as they were when the failure happened.
     const QImage screenshot = CaptureProgramWindows(settings_.ScrShotDepth);
     BugReport report = [&] {
-      WaitBox wait(Utf8(settings_.PlWaitTitle), Utf8(settings_.PlWaitText), Parent());
+      WaitBox wait(SettingText(settings_.PlWaitTitle), SettingText(settings_.PlWaitText), Parent());
       return BuildReport(exceptionClass, message, StackText(trace),
                          trace.isEmpty() ? QByteArray("unknown") : trace.constFirst());
     }();
@@ -183,34 +178,34 @@ void ExceptionReporter::ShowFailureBox(BugReport& report, const QImage& screensh
 
 bool ExceptionReporter::Send(FailureBox& box, BugReport& report, const QImage& screenshot) {
   const bool attachScreenshot = answers_.attachScreenshot;
-  ReportAssistant assistant(Utf8(settings_.SendAssis), Utf8(settings_.SendBtnTxt), answers_,
-                            screenshot, &box);
+  ReportAssistant assistant(SettingText(settings_.SendAssis), SettingText(settings_.SendBtnTxt),
+                            answers_, screenshot, &box);
   if (assistant.exec() != QDialog::Accepted) return false;
   answers_ = assistant.Answers();
   if (screenshot.isNull()) answers_.attachScreenshot = attachScreenshot;
   TakeAnswers(report);
   box.SetReportText(QString::fromUtf8(report.Text()));
 
-  WaitBox wait(Utf8(settings_.SendBoxTitle), Utf8(settings_.PlWaitText), &box);
+  WaitBox wait(SettingText(settings_.SendBoxTitle), SettingText(settings_.PlWaitText), &box);
   if (!mailFolder_) mailFolder_ = std::make_unique<QTemporaryDir>();
   MailMessage mail;
-  mail.to = Utf8(settings_.MailAddr);
+  mail.to = SettingText(settings_.MailAddr);
   mail.subject = Text(settings_.MailSubj);
   mail.body = Text(settings_.MailBody);
   mail.fallbackText = QString::fromUtf8(report.Text());
   if (mailFolder_->isValid()) {
-    const QString reportFile = mailFolder_->filePath(Utf8(settings_.BugRepSendAs));
+    const QString reportFile = mailFolder_->filePath(SettingText(settings_.BugRepSendAs));
     if (WriteBugReportFile(reportFile, report.Text())) mail.attachments.append(reportFile);
     if (answers_.attachScreenshot && !screenshot.isNull()) {
-      const QString shotFile = mailFolder_->filePath(Utf8(settings_.ScrShotSendAs));
+      const QString shotFile = mailFolder_->filePath(SettingText(settings_.ScrShotSendAs));
       if (WriteBugReportFile(shotFile, PngBytes(screenshot))) mail.attachments.append(shotFile);
     }
   }
   const bool sent = SendMail(mail, settings_.MailViaMapi, settings_.MailViaMailto);
   wait.close();
   if (!sent) {
-    QMessageBox failed(QMessageBox::Warning, Text(settings_.TitleBar), Utf8(settings_.SendFailMsg),
-                       QMessageBox::Ok, &box);
+    QMessageBox failed(QMessageBox::Warning, Text(settings_.TitleBar),
+                       SettingText(settings_.SendFailMsg), QMessageBox::Ok, &box);
     failed.setObjectName(QStringLiteral("SendFailBox"));
     failed.exec();
   }
@@ -218,8 +213,8 @@ bool ExceptionReporter::Send(FailureBox& box, BugReport& report, const QImage& s
 }
 
 bool ExceptionReporter::Save(FailureBox& box, BugReport& report) {
-  ReportAssistant assistant(Utf8(settings_.SaveAssis), Utf8(settings_.SaveBtnTxt), answers_,
-                            QImage(), &box);
+  ReportAssistant assistant(SettingText(settings_.SaveAssis), SettingText(settings_.SaveBtnTxt),
+                            answers_, QImage(), &box);
   if (assistant.exec() != QDialog::Accepted) return false;
   const bool attachScreenshot = answers_.attachScreenshot;
   answers_ = assistant.Answers();
@@ -227,9 +222,9 @@ bool ExceptionReporter::Save(FailureBox& box, BugReport& report) {
   TakeAnswers(report);
   box.SetReportText(QString::fromUtf8(report.Text()));
 
-  const QString path =
-      AskBugReportSavePath(&box, Utf8(settings_.SaveBtnTxt),
-                           QFileInfo(BugReportPath()).absolutePath(), Utf8(settings_.BugRepFile));
+  const QString path = AskBugReportSavePath(&box, SettingText(settings_.SaveBtnTxt),
+                                            QFileInfo(BugReportPath()).absolutePath(),
+                                            SettingText(settings_.BugRepFile));
   if (path.isEmpty()) return false;
   BugReport saved = report;
   const QByteArray text = ReadBugReportFile(path);
@@ -250,7 +245,7 @@ bool ExceptionReporter::Save(FailureBox& box, BugReport& report) {
 }
 
 void ExceptionReporter::StoreReport(BugReport report) const {
-  const QString fileName = Utf8(settings_.BugRepFile);
+  const QString fileName = SettingText(settings_.BugRepFile);
   QStringList paths{BugReportPath()};
   if (paths.constFirst() != UserBugReportFilePath(fileName)) {
     paths.append(UserBugReportFilePath(fileName));

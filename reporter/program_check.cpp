@@ -7,16 +7,9 @@
 #include "platform/program_file.h"
 #include "reporter/file_crc.h"
 #include "reporter/reporter_settings.h"
+#include "reporter/setting_text.h"
 
 namespace veltrano {
-
-namespace {
-
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 bool ProgramFileIntact(int& argc, char** argv) {
   const ReporterSettings& settings = kReporterSettings;
@@ -26,9 +19,8 @@ bool ProgramFileIntact(int& argc, char** argv) {
   if (path.empty() || CheckFileCrc(path) != FileCrcState::Damaged) return true;
   QApplication app(argc, argv);
   const QString name = QFileInfo(QString::fromLocal8Bit(path)).fileName();
-  QString title = Utf8(settings.TitleBar);
-  title.replace(QStringLiteral("%appname%"), name);
-  QString text = Utf8(settings.BitFaultMsg);
+  const QString title = SettingText(settings.TitleBar, name);
+  QString text = SettingText(settings.BitFaultMsg);
   text.replace(QStringLiteral("%modname%"), name);
   QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
   box.setObjectName(QStringLiteral("BitFaultBox"));

@@ -3,10 +3,11 @@
 #include <QImage>
 #include <QString>
 #include <QWizard>
+#include <memory>
 
-class QCheckBox;
-class QLineEdit;
-class QPlainTextEdit;
+namespace Ui {
+class ReportAssistant;
+}
 
 namespace veltrano {
 
@@ -20,21 +21,25 @@ struct AssistantAnswers {
 
 // The assistant shown before a report is mailed or saved: the pages ContactForm (name and e-mail
 // address), DetailsForm (what the user was doing) and, when a screenshot is given, ScrShotForm.
+// Its pages are report_assistant.ui.
 class ReportAssistant : public QWizard {
  public:
   // name: the assistant's object name (SendAssistant, SaveAssistant); screenshot: shown on
   // ScrShotForm, none when null.
   ReportAssistant(const QString& name, const QString& title, const AssistantAnswers& answers,
                   const QImage& screenshot, QWidget* parent = nullptr);
+  ~ReportAssistant() override;
 
   // Returns what the pages hold now.
   AssistantAnswers Answers() const;
 
  private:
-  QLineEdit* name_ = nullptr;
-  QLineEdit* mail_ = nullptr;
-  QPlainTextEdit* situation_ = nullptr;
-  QCheckBox* attach_ = nullptr;
+  void SetUpButtons();
+  void ShowAnswers(const AssistantAnswers& answers);
+  void ShowScreenshot(const QImage& screenshot);
+  void LeaveOutScreenshotPage();
+
+  std::unique_ptr<Ui::ReportAssistant> ui_;
 };
 
 }  // namespace veltrano

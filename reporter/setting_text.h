@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+namespace veltrano {
+
+// Returns a text of the reporter's settings, which are UTF-8, as Qt text. Never throws.
+QString SettingText(std::string_view setting);
+
+// Returns the setting's text with every "%appname%" replaced by programFileName (the program
+// file's name with its extension). Never throws.
+QString SettingText(std::string_view setting, const QString& programFileName);
+
+}  // namespace veltrano
