@@ -226,12 +226,7 @@ bool ExceptionReporter::Save(FailureBox& box, BugReport& report) {
                                             QFileInfo(BugReportPath()).absolutePath(),
                                             SettingText(settings_.BugRepFile));
   if (path.isEmpty()) return false;
-  BugReport saved = report;
-  const QByteArray text = ReadBugReportFile(path);
-  if (settings_.NoDupExcepts) saved.count = NextCount(text, saved.Id());
-  const QByteArray updated = AddReport(text, saved, settings_.AppendBugReps, settings_.NoDupExcepts,
-                                       static_cast<qsizetype>(settings_.BugRepFileSize));
-  if (!WriteBugReportFile(path, updated)) {
+  if (!AddToBugReportFile(path, report)) {
     QMessageBox failed(QMessageBox::Warning, Text(settings_.TitleBar),
                        QStringLiteral("Datei \"%1\" kann nicht erstellt werden.")
                            .arg(QDir::toNativeSeparators(path)),
@@ -244,7 +239,7 @@ bool ExceptionReporter::Save(FailureBox& box, BugReport& report) {
   return QFileInfo(path).absoluteFilePath() == QFileInfo(BugReportPath()).absoluteFilePath();
 }
 
-void ExceptionReporter::StoreReport(BugReport report) const {
+void ExceptionReporter::StoreReport(const BugReport& report) const {
   const QString fileName = SettingText(settings_.BugRepFile);
   QStringList paths{BugReportPath()};
   if (paths.constFirst() != UserBugReportFilePath(fileName)) {
@@ -252,14 +247,16 @@ void ExceptionReporter::StoreReport(BugReport report) const {
   }
   for (const QString& path : paths) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const QByteArray text = ReadBugReportFile(path);
-    if (settings_.NoDupExcepts) report.count = NextCount(text, report.Id());
-    if (WriteBugReportFile(path,
-                           AddReport(text, report, settings_.AppendBugReps, settings_.NoDupExcepts,
-                                     static_cast<qsizetype>(settings_.BugRepFileSize)))) {
-      return;
-    }
+    if (AddToBugReportFile(path, report)) return;
   }
+}
+
+bool ExceptionReporter::AddToBugReportFile(const QString& path, BugReport report) const {
+  const QByteArray text = ReadBugReportFile(path);
+  if (settings_.NoDupExcepts) report.count = NextCount(text, report.Id());
+  return WriteBugReportFile(path,
+                            AddReport(text, report, settings_.AppendBugReps, settings_.NoDupExcepts,
+                                      static_cast<qsizetype>(settings_.BugRepFileSize)));
 }
 
 void ExceptionReporter::Restart() const {

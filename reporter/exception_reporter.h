@@ -46,7 +46,10 @@ class ExceptionReporter {
   void TakeAnswers(BugReport& report) const;
   // Adds report to the bug report file, to the per-user one when the program's folder cannot
   // be written; says nothing when neither can.
-  void StoreReport(BugReport report) const;
+  void StoreReport(const BugReport& report) const;
+  // Adds report to the bug report file at path under the settings' rules (its count there when
+  // repeats are counted, the size limit). Returns whether the file was written.
+  bool AddToBugReportFile(const QString& path, BugReport report) const;
   [[noreturn]] void Restart() const;
   QString Text(std::string_view setting) const;
   QWidget* Parent() const;
