@@ -5,6 +5,8 @@
 #include <QTranslator>
 #include <cstring>
 
+#include "reporter/file_dialog.h"
+
 namespace veltrano {
 
 namespace {
@@ -106,11 +108,8 @@ QString AskBugReportSavePath(QWidget* parent, const QString& title, const QStrin
   // Installed before the dialog is built, so that it is built with the German texts.
   const GermanFileDialogTexts german;
   QFileDialog dialog(parent, title, folder);
-  dialog.setObjectName(QString::fromLatin1(kSaveDialogName));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
+  SetUpOwnFileDialog(dialog, kSaveDialogName, QFileDialog::AcceptSave,
+                     QFileDialog::DontConfirmOverwrite);
   dialog.selectFile(fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 
+#include "reporter/file_dialog.h"
+
 namespace veltrano {
 
 namespace {
@@ -68,12 +70,9 @@ bool OpenDialog::Execute() {
 
   // No parent: the dialog stands centred on the screen, modal for the whole program.
   QFileDialog dialog(nullptr, Title);
-  dialog.setObjectName(QString::fromLatin1(kWindowName));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setOption(QFileDialog::DontResolveSymlinks);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  // A typed name need not exist.
-  dialog.setFileMode(QFileDialog::AnyFile);
+  // A typed name need not exist; its links are followed by CompleteTypedName.
+  SetUpOwnFileDialog(dialog, kWindowName, QFileDialog::AcceptOpen,
+                     QFileDialog::DontResolveSymlinks);
   dialog.setWindowModality(Qt::ApplicationModal);
   dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Open"));
   dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancel"));
