@@ -237,6 +237,21 @@ class ReporterTest : public QObject {
       for (QPushButton* each : box->findChildren<QPushButton*>()) QVERIFY(each->isVisible());
       QVERIFY(button("btnSave")->isDefault());
       QCOMPARE(box->focusWidget(), button("btnSave"));
+      // Tab walks the bottom row, then the right edge; the report view is hidden until shown.
+      QStringList tabOrder;
+      for (QWidget* next = button("btnSend")->nextInFocusChain();
+           next != button("btnSend") && tabOrder.size() < 10; next = next->nextInFocusChain()) {
+        if (next->isVisible() && next->focusPolicy() & Qt::TabFocus) {
+          tabOrder << next->objectName();
+        }
+      }
+      QCOMPARE(tabOrder,
+               (QStringList{"btnSave", "btnShow", "btnContinue", "btnRestart", "btnClose"}));
+      // Enter stays with the save button wherever the focus goes.
+      button("btnShow")->setFocus(Qt::TabFocusReason);
+      QCOMPARE(box->focusWidget(), button("btnShow"));
+      QVERIFY(!button("btnShow")->isDefault());
+      QVERIFY(button("btnSave")->isDefault());
       const QLabel* text = box->findChild<QLabel*>("lblExceptMsg");
       for (const char* name : bottom) {
         QCOMPARE(button(name)->y(), button("btnSend")->y());
