@@ -148,14 +148,6 @@ class InterruptsStopTheTransfer {
 
 }  // namespace
 
-std::optional<int> ParseTimeoutSeconds(std::string_view text) {
-  if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != text.npos)
-    return std::nullopt;
-  const int seconds = std::stoi(std::string(text));
-  if (seconds < 1 || seconds > 86400) return std::nullopt;
-  return seconds;
-}
-
 std::optional<int> RunDownload(const DownloadCommand& wanted) {
 #ifdef VELTRANO_WITH_DOWNLOAD
   DownloadOptions options;

@@ -24,9 +24,6 @@ struct DownloadCommand {
   std::string caFile;
 };
 
-// Returns a time-out in whole seconds from 1 to a day, or nothing for any other text.
-std::optional<int> ParseTimeoutSeconds(std::string_view text);
-
 // Fetches the database into user.csv, with a bar on standard error when it is a terminal, and
 // prints the outcome ("Downloaded user.csv: ...", "user.csv is up to date") on standard output
 // or the reason of a failure on standard error. Returns nothing on success, else the exit code 1;

@@ -1,0 +1,305 @@
+#include "cli/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <cstddef>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "conversion/ascii_names.h"
+#include "conversion/input_layout.h"
+#include "platform/file_system.h"
+
+namespace veltrano {
+namespace {
+
+constexpr std::string_view kUsageLines =
+    "Usage: veltrano-convert [OPTIONS] INPUT\n"
+    "   or: veltrano-convert --download [--url URL] [OPTIONS]\n";
+
+constexpr std::string_view kHelpAfterUsage =
+    "Converts the DMR user database INPUT into the contacts file of TYT MD9600/MD2017 radios,\n"
+    "written beside it as contacts_users_N.csv (N contacts). The run's log goes to standard\n"
+    "output.\n"
+    "\n"
+    "Input:\n"
+    "      --layout LAYOUT   the order of INPUT's fields, one of:\n"
+    "                          auto        radioid when the first line is the header of\n"
+    "                                      radioid.net's user.csv, userdb otherwise (default)\n"
+    "                          userdb      ID, callsign, name, city, region, nickname, country\n"
+    "                          radioid     ID, callsign, first name, last name, city, state,\n"
+    "                                      country (radioid.net's user.csv)\n"
+    "                          md380tools  ID, callsign, name, nickname, city, state, country\n"
+    "                                      (the older users.csv of md380tools)\n"
+    "\n"
+    "Choosing the contacts (the radios take 100000):\n"
+    "      --country LIST    keep the records of these countries, comma separated, named as in\n"
+    "                        INPUT or by their code in the contacts file (Germany,Austria or\n"
+    "                        GER,Austria), letter case ignored\n"
+    "      --id-prefix LIST  keep the records whose ID begins with one of these digits, comma\n"
+    "                        separated (262,263)\n"
+    "      --dedupe          keep only the first record of each ID\n"
+    "      --limit N         write at most the first N records that the other choices keep\n"
+    "      --countries       print the countries of the records that would be written, with\n"
+    "                        their numbers of records, most first, and write nothing\n"
+    "\n"
+    "Output:\n"
+    "      --ascii           write names, cities, regions, nicknames and countries in ASCII\n"
+    "                        (transliterated: Muller, Strasse, Moskva); bytes that are not\n"
+    "                        UTF-8 are read as Windows-1252 (on Windows this takes the ICU\n"
+    "                        of Windows 10 version 1903 and later)\n"
+    "      --output-dir DIR  write contacts_users_N.csv into the folder DIR instead\n"
+    "\n"
+    "Fetching the database (in place of INPUT):\n"
+    "      --download        fetch the database into user.csv in the current folder, then\n"
+    "                        convert user.csv as INPUT with the other options; an unchanged\n"
+    "                        database is not fetched again (\"user.csv is up to date\")\n"
+    "      --download-only   fetch user.csv and do not convert it\n"
+    "      --url URL         fetch from URL (default " VELTRANO_DATABASE_URL
+    ")\n"
+    "      --connect-timeout SECS\n"
+    "                        give up when no connection is made within SECS seconds (30)\n"
+    "      --stall-timeout SECS\n"
+    "                        give up when no data comes for SECS seconds (30)\n"
+    "      --ca-file FILE    trust the certificate authorities of FILE (PEM) in place of the\n"
+    "                        system's (not on Windows)\n"
+    "                        A failed or partial download leaves the earlier user.csv as it\n"
+    "                        was.\n"
+    "\n"
+    "  -h, --help            show this help and exit\n"
+    "  -V, --version         show the program's version and exit\n"
+    "\n"
+    "With a choice, the log counts the records left out (\"Lines filtered\") and N is the\n"
+    "number of contacts written. More than 100000 contacts give a warning on standard error.\n"
+    "\n"
+    "Exit status: 0 on success, 1 when INPUT does not exist or the run or the download fails,\n"
+    "2 on wrong usage or a wrong option value.\n"
+    "Ended by SIGINT, SIGTERM or SIGHUP, it leaves no temporary file and the earlier contacts\n"
+    "file and user.csv as they were, and ends by that signal (status 130, 143 or 129 in the\n"
+    "shell).\n";
+
+// A wrong option value, found before anything is read, fetched or written.
+struct WrongValue {
+  std::string message;
+};
+
+// The arguments as CLI11 took them, before their values are checked.
+struct GivenArguments {
+  bool help = false;
+  bool version = false;
+  bool downloadOnly = false;
+  std::string layout = "auto";
+  std::vector<std::string> countries;
+  std::vector<std::string> idPrefixes;
+  std::optional<std::string> limit;
+  std::string connectTimeout;  // empty: the default
+  std::string stallTimeout;
+  bool inputGiven = false;
+  bool outputDirGiven = false;
+  std::string downloadSettingGiven;  // the first of --url ... --ca-file given, if any
+};
+
+// Returns the message for an option written "--name=" with nothing after the '='. CLI11 would
+// take it for "--name" and the next argument for its value.
+std::optional<std::string> ValueMissingAfterEquals(std::span<const std::string> args) {
+  for (const std::string& arg : args) {
+    if (arg == "--") break;
+    if (arg.starts_with("--") && arg.find('=') == arg.size() - 1)
+      return arg.substr(0, arg.size() - 1) + " takes a value after '='";
+  }
+  return std::nullopt;
+}
+
+// Binds every option to given or options and parses args. Throws CLI::ParseError.
+void ReadArguments(std::span<const std::string> args, GivenArguments& given,
+                   ConvertOptions& options) {
+  CLI::App app("veltrano-convert");
+  app.set_help_flag();  // the help is HelpText(), written for people
+  // On Windows CLI11 would take /name for an option: a path such as /data/UserDb.bin (under
+  // Wine, or with forward slashes) is an INPUT.
+  app.allow_windows_style_options(false);
+  app.add_flag("-h,--help", given.help);
+  app.add_flag("-V,--version", given.version);
+  app.add_option("--layout", given.layout);
+  app.add_option("--country", given.countries)->allow_extra_args(false);
+  app.add_option("--id-prefix", given.idPrefixes)->allow_extra_args(false);
+  app.add_flag("--dedupe", options.run.selection.dedupe);
+  std::string limit;
+  CLI::Option* const limitOption = app.add_option("--limit", limit);
+  app.add_flag("--ascii", options.run.ascii);
+  CLI::Option* const outputDirOption = app.add_option("--output-dir", options.run.outputDir);
+  app.add_flag("--countries", options.listCountries);
+  CLI::Option* const inputOption = app.add_option("INPUT", options.input);
+  DownloadCommand& download = options.download;
+  app.add_flag("--download", download.wanted);
+  app.add_flag("--download-only", given.downloadOnly);
+  const CLI::Option* const downloadSettings[] = {
+      app.add_option("--url", download.url),
+      app.add_option("--connect-timeout", given.connectTimeout),
+      app.add_option("--stall-timeout", given.stallTimeout),
+      app.add_option("--ca-file", download.caFile),
+  };
+  app.parse(std::vector<std::string>(args.rbegin(), args.rend()));  // CLI11 takes them last first
+
+  if (limitOption->count() != 0) given.limit = std::move(limit);
+  given.inputGiven = inputOption->count() != 0;
+  given.outputDirGiven = outputDirOption->count() != 0;
+  for (const CLI::Option* setting : downloadSettings) {
+    if (setting->count() != 0) {
+      given.downloadSettingGiven = setting->get_name();
+      break;
+    }
+  }
+}
+
+// Returns a time-out in whole seconds from 1 to a day. Throws WrongValue.
+int TimeoutSeconds(std::string_view option, const std::string& text) {
+  int seconds = 0;
+  // Digits alone, at most 5 of them: no sign, no blank, no overflow.
+  if (!text.empty() && text.size() <= 5 && text.find_first_not_of("0123456789") == text.npos)
+    std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (seconds < 1 || seconds > 86400) {
+    throw WrongValue{std::string(option) + " takes whole seconds from 1 to 86400, not '" + text +
+                     "'"};
+  }
+  return seconds;
+}
+
+// Either INPUT or --download, whose settings go with it alone. Throws WrongValue.
+void CheckInputOrDownload(const GivenArguments& given, DownloadCommand& download) {
+  if (given.downloadOnly) {
+    download.wanted = true;
+    download.convert = false;
+  }
+  if (!download.wanted) {
+    if (!given.downloadSettingGiven.empty())
+      throw WrongValue{given.downloadSettingGiven + " goes with --download"};
+    if (!given.inputGiven) throw WrongValue{"no INPUT given"};
+    return;
+  }
+  if (given.inputGiven)
+    throw WrongValue{"INPUT cannot be given with --download: user.csv is the INPUT"};
+  if (!given.connectTimeout.empty())
+    download.connectTimeout = TimeoutSeconds("--connect-timeout", given.connectTimeout);
+  if (!given.stallTimeout.empty())
+    download.stallTimeout = TimeoutSeconds("--stall-timeout", given.stallTimeout);
+  if (download.url.empty()) throw WrongValue{"--url takes an address, not ''"};
+}
+
+// Returns the entries of the comma-separated lists values (an option given more than once adds
+// its lists), without the blanks around each. Throws WrongValue for an empty entry.
+std::vector<std::string> ListEntries(const std::string& option,
+                                     const std::vector<std::string>& values) {
+  std::vector<std::string> entries;
+  for (const std::string& value : values) {
+    std::size_t from = 0;
+    for (;;) {
+      const std::size_t comma = value.find(',', from);
+      const std::string entry =
+          value.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+      const auto first = entry.find_first_not_of(" \t");
+      if (first == std::string::npos) {
+        throw WrongValue{option + " takes a comma-separated list without empty entries, not '" +
+                         value + "'"};
+      }
+      entries.push_back(entry.substr(first, entry.find_last_not_of(" \t") - first + 1));
+      if (comma == std::string::npos) break;
+      from = comma + 1;
+    }
+  }
+  return entries;
+}
+
+// Returns the positive whole number text. Throws WrongValue.
+std::size_t PositiveNumber(const std::string& option, const std::string& text) {
+  std::size_t number = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (text.empty() || error != std::errc() || stop != end || number == 0) {
+    throw WrongValue{option + " takes a positive whole number, not '" + text + "'"};
+  }
+  return number;
+}
+
+// Checks the values of the conversion's options and puts them into run. Throws WrongValue.
+void TakeValues(const GivenArguments& given, RunOptions& run) {
+  if (given.outputDirGiven && run.outputDir.empty())
+    throw WrongValue{"--output-dir takes a folder, not ''"};
+  const auto layout = ParseInputLayout(given.layout);
+  if (!layout) {
+    throw WrongValue{"--layout takes auto, userdb, radioid or md380tools, not '" + given.layout +
+                     "'"};
+  }
+  run.layout = *layout;
+  run.selection.countries = ListEntries("--country", given.countries);
+  run.selection.idPrefixes = ListEntries("--id-prefix", given.idPrefixes);
+  for (const std::string& prefix : run.selection.idPrefixes) {
+    // A radio ID has 7 digits: anything else begins none.
+    if (prefix.size() > 7 || prefix.find_first_not_of("0123456789") != std::string::npos) {
+      throw WrongValue{"--id-prefix takes the first digits of radio IDs (at most 7), not '" +
+                       prefix + "'"};
+    }
+  }
+  if (given.limit) run.selection.limit = PositiveNumber("--limit", *given.limit);
+}
+
+// A command line that ends the program without a run.
+CommandLine NoRun(CommandLine::Action action, std::string error = {}) {
+  CommandLine line;
+  line.action = action;
+  line.error = std::move(error);
+  line.exitCode = action == CommandLine::Action::kWrongUsage ? kExitUsage : 0;
+  return line;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(std::span<const std::string> args) {
+  using Action = CommandLine::Action;
+  if (std::optional<std::string> error = ValueMissingAfterEquals(args))
+    return NoRun(Action::kWrongUsage, std::move(*error));
+  GivenArguments given;
+  CommandLine line;
+  try {
+    ReadArguments(args, given, line.options);
+  } catch (const CLI::ParseError& e) {
+    return NoRun(Action::kWrongUsage, e.what());
+  }
+  // Help and version answer whatever else the command line holds.
+  if (given.help) return NoRun(Action::kShowHelp);
+  if (given.version) return NoRun(Action::kShowVersion);
+  try {
+    CheckInputOrDownload(given, line.options.download);
+    TakeValues(given, line.options.run);
+  } catch (const WrongValue& wrong) {
+    return NoRun(Action::kWrongUsage, wrong.message);
+  }
+  return line;
+}
+
+std::optional<std::string> CheckOptionsOnThisSystem(const ConvertOptions& options) {
+  if (!options.run.outputDir.empty() && !IsExistingFolder(options.run.outputDir))
+    return "--output-dir: no folder " + options.run.outputDir;
+  if (options.run.ascii) {
+    try {
+      OpenAsciiTransliterator();
+    } catch (const EAsciiUnavailable& e) {
+      return std::string("--ascii is not available here: ") + e.what();
+    }
+  }
+  return std::nullopt;
+}
+
+std::string_view HelpText() {
+  static const std::string text = std::string(kUsageLines) + std::string(kHelpAfterUsage);
+  return text;
+}
+
+std::string WrongUsageText(std::string_view error) {
+  return "veltrano-convert: " + std::string(error) + "\n" + std::string(kUsageLines) +
+         "Try 'veltrano-convert --help' for more information.\n";
+}
+
+}  // namespace veltrano
