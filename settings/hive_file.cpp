@@ -159,34 +159,45 @@ bool IsStorableName(std::string_view name, bool keyPart) {
   return !keyPart || (!name.empty() && name.find('\\') == std::string_view::npos);
 }
 
-const Value* Key::Get(std::string_view name) const {
-  for (const Value& v : values) {
-    if (EqualsNoCase(v.name, name)) return &v;
+bool IsStorablePath(std::string_view path) {
+  const std::vector<std::string_view> parts = SplitPath(path);
+  return std::all_of(parts.begin(), parts.end(),
+                     [](std::string_view part) { return IsStorableName(part, true); });
+}
+
+namespace {
+
+// Returns the first of items whose name (the member name) is name, ASCII case ignored, or null.
+template <typename Items, typename Item>
+auto FindNoCase(Items& items, std::string Item::*member, std::string_view name)
+    -> decltype(&items.front()) {
+  for (auto& item : items) {
+    if (EqualsNoCase(item.*member, name)) return &item;
   }
   return nullptr;
+}
+
+}  // namespace
+
+const Value* Key::Get(std::string_view name) const {
+  return FindNoCase(values, &Value::name, name);
 }
 
 bool Key::Set(Value value) {
-  for (Value& v : values) {
-    if (EqualsNoCase(v.name, value.name)) {
-      if (v.kind == value.kind && v.data == value.data) return false;
-      v.kind = value.kind;
-      v.data = std::move(value.data);
-      return true;
-    }
+  Value* v = FindNoCase(values, &Value::name, value.name);
+  if (v == nullptr) {
+    values.push_back(std::move(value));
+    return true;
   }
-  values.push_back(std::move(value));
+  if (v->kind == value.kind && v->data == value.data) return false;
+  v->kind = value.kind;
+  v->data = std::move(value.data);
   return true;
 }
 
-const Key* Hive::Find(std::string_view path) const {
-  for (const Key& k : keys) {
-    if (EqualsNoCase(k.path, path)) return &k;
-  }
-  return nullptr;
-}
+const Key* Hive::Find(std::string_view path) const { return FindNoCase(keys, &Key::path, path); }
 
-Key* Hive::Find(std::string_view path) { return const_cast<Key*>(std::as_const(*this).Find(path)); }
+Key* Hive::Find(std::string_view path) { return FindNoCase(keys, &Key::path, path); }
 
 Key& Hive::Create(std::string_view path, bool* created) {
   if (created) *created = false;
@@ -223,19 +234,23 @@ class LineReader {
     ++number_;
     std::size_t nl = text_.find('\n', pos_);
     if (nl == std::string_view::npos) {
-      *line = text_.substr(pos_);
+      line_ = text_.substr(pos_);
       done_ = true;
     } else {
-      *line = text_.substr(pos_, nl - pos_);
+      line_ = text_.substr(pos_, nl - pos_);
       pos_ = nl + 1;
     }
-    if (!line->empty() && line->back() == '\r') line->remove_suffix(1);
+    if (!line_.empty() && line_.back() == '\r') line_.remove_suffix(1);
+    *line = line_;
     return true;
   }
+  // The number and the text of the line handed out last.
   std::size_t number() const { return number_; }
+  std::string_view line() const { return line_; }
 
  private:
   std::string_view text_;
+  std::string_view line_;
   std::size_t pos_ = 0;
   std::size_t number_ = 0;
   bool done_ = false;
@@ -349,133 +364,182 @@ bool AppendHexBytes(std::string_view body, std::string& data) {
   }
 }
 
+// Why a line cannot be read, or nothing when it can.
+using Fault = std::optional<std::string>;
+
+// Reads the location that a section line ("[...]", blanks trimmed) names into path, below
+// HKEY_CURRENT_USER ("" for that root).
+Fault ReadSectionPath(std::string_view line, std::string_view* path) {
+  if (line.back() != ']') return "a section line does not end with ]";
+  std::string_view inner = line.substr(1, line.size() - 2);
+  if (!inner.empty() && inner.front() == '-') return "deleting a location";
+  if (EqualsNoCase(inner, kRoot)) {
+    *path = {};
+  } else if (inner.size() > kRoot.size() && StartsWithNoCase(inner, kRoot) &&
+             inner[kRoot.size()] == '\\') {
+    *path = inner.substr(kRoot.size() + 1);
+  } else {
+    return "a location outside HKEY_CURRENT_USER";
+  }
+  if (!IsStorablePath(*path)) return "an empty location name";
+  return std::nullopt;
+}
+
+// Reads the name of a value line ('"name"=' or '@=', blanks trimmed) into name and what follows
+// the '=' into data, without the blanks around it.
+Fault ReadValueName(std::string_view line, std::string* name, std::string_view* data) {
+  std::string_view rest;
+  if (line.front() == '@') {
+    rest = line.substr(1);
+  } else {
+    std::string reason;
+    auto unquoted = Unquote(line, &rest, &reason);
+    if (!unquoted) return reason;
+    *name = std::move(*unquoted);
+  }
+  rest = Trim(rest);
+  if (rest.empty() || rest.front() != '=') return "no = after the value name";
+  *data = Trim(rest.substr(1));
+  return std::nullopt;
+}
+
+// "text": a text value, stored with its terminating zero as the registry keeps it.
+Fault ReadQuotedData(std::string_view data, Value& value) {
+  std::string_view after;
+  std::string reason;
+  auto text = Unquote(data, &after, &reason);
+  if (!text) return reason;
+  if (!Trim(after).empty()) return "something after the quoted text";
+  value.kind = ValueKind::Text;
+  value.data = std::move(*text);
+  value.data += '\0';
+  return std::nullopt;
+}
+
+// dword:digits: a number, stored as its 4 bytes, least significant first.
+Fault ReadDword(std::string_view digits, Value& value) {
+  auto n = ParseHex(digits, 8);
+  if (!n) return "a dword that is not 1 to 8 hex digits";
+  value.kind = ValueKind::Number;
+  for (int b = 0; b < 4; ++b) value.data += static_cast<char>((*n >> (8 * b)) & 0xFF);
+  return std::nullopt;
+}
+
+// The kind of hex data: "hex:" is binary, "hex(N):" the value kind N. Leaves in rest what follows
+// the ':'.
+Fault ReadHexKind(std::string_view* rest, ValueKind* kind) {
+  *kind = ValueKind::Binary;
+  if (!rest->empty() && rest->front() == '(') {
+    std::size_t close = rest->find(')');
+    auto number =
+        close == std::string_view::npos ? std::nullopt : ParseHex(rest->substr(1, close - 1), 8);
+    if (!number) return "a hex kind that is not a hex number";
+    *kind = static_cast<ValueKind>(*number);
+    rest->remove_prefix(close + 1);
+  }
+  if (rest->empty() || rest->front() != ':') return "no : after hex";
+  rest->remove_prefix(1);
+  return std::nullopt;
+}
+
+// Reads the file's lines into a hive: the first says REGEDIT4, then sections and their values.
+class HiveReader {
+ public:
+  HiveReader(std::string_view text, Hive& hive) : lines_(text), builder_(hive, kMaxHiveFileSize) {}
+
+  // Returns where and why the text is not a hive, or nothing once the whole text is read.
+  std::optional<ParseError> ReadAll() {
+    std::string_view raw;
+    lines_.Next(&raw);
+    if (Trim(raw) != "REGEDIT4") return HereFails("the file does not begin with REGEDIT4");
+    while (lines_.Next(&raw)) {
+      const std::string_view line = Trim(raw);
+      if (line.empty() || line.front() == ';') continue;
+      std::optional<ParseError> error = line.front() == '[' ? ReadSection(line) : ReadValue(line);
+      if (error) return error;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  ParseError HereFails(std::string reason) const {
+    return ParseError{lines_.number(), std::string(lines_.line()), std::move(reason)};
+  }
+
+  std::optional<ParseError> ReadSection(std::string_view line) {
+    std::string_view path;
+    if (Fault fault = ReadSectionPath(line, &path)) return HereFails(std::move(*fault));
+    section_ = builder_.Create(path);
+    if (!section_) return HereFails(kTooLarge);
+    return std::nullopt;
+  }
+
+  // A value line, with the lines that continue its hex data; a fault in the data is told at the
+  // value's first line.
+  std::optional<ParseError> ReadValue(std::string_view line) {
+    if (line.front() != '"' && line.front() != '@') return HereFails("not a section or a value");
+    if (!section_) return HereFails("a value before the first section");
+    Value value;
+    std::string_view data;
+    if (Fault fault = ReadValueName(line, &value.name, &data)) return HereFails(std::move(*fault));
+    const std::size_t first = lines_.number();
+    const std::string_view firstLine = lines_.line();
+    if (Fault fault = ReadData(data, value))
+      return ParseError{first, std::string(firstLine), std::move(*fault)};
+    if (!builder_.Set(*section_, std::move(value))) return HereFails(kTooLarge);
+    return std::nullopt;
+  }
+
+  Fault ReadData(std::string_view data, Value& value) {
+    if (!data.empty() && data.front() == '"') return ReadQuotedData(data, value);
+    if (StartsWithNoCase(data, "dword:")) return ReadDword(data.substr(6), value);
+    if (StartsWithNoCase(data, "hex")) {
+      data.remove_prefix(3);
+      if (Fault fault = ReadHexKind(&data, &value.kind)) return fault;
+      return ReadHexLines(Trim(data), value.data);
+    }
+    return "a value that is neither text, dword nor hex";
+  }
+
+  // Appends the bytes of body and of the lines that continue it (body ends with '\') to data.
+  // Each line's bytes are taken as it comes; a byte may not span a continuation, but a
+  // continuation may begin with the comma that ends the byte before it.
+  Fault ReadHexLines(std::string_view body, std::string& data) {
+    constexpr const char* kNotBytes = "hex data that is not comma-separated bytes";
+    std::string pending;
+    bool gathered = false;
+    while (!body.empty() && body.back() == '\\') {
+      body.remove_suffix(1);
+      pending += body;
+      std::string_view raw;
+      if (!lines_.Next(&raw)) return "hex data continued past the end";
+      body = Trim(raw);
+      // Whole bytes of what has gathered so far go into the value at once, so that the
+      // gathered text stays short whatever the length of the data.
+      std::size_t lastComma = pending.rfind(',');
+      if (lastComma != std::string::npos) {
+        if (!AppendHexBytes(std::string_view(pending).substr(0, lastComma), data)) return kNotBytes;
+        pending.erase(0, lastComma + 1);
+        gathered = true;
+      }
+    }
+    pending += body;
+    // After a comma a byte must follow, also on the last line.
+    if ((gathered && pending.empty()) || !AppendHexBytes(pending, data)) return kNotBytes;
+    return std::nullopt;
+  }
+
+  LineReader lines_;
+  HiveBuilder builder_;
+  std::optional<std::size_t> section_;  // the location that values go to
+};
+
 }  // namespace
 
 std::variant<Hive, ParseError> ParseHive(std::string_view text) {
   Hive hive;
   if (text.empty()) return hive;
-  HiveBuilder builder(hive, kMaxHiveFileSize);
-  LineReader lines(text);
-  std::string_view raw;
-  auto error = [&](std::size_t number, std::string_view line, std::string reason) {
-    return ParseError{number, std::string(line), std::move(reason)};
-  };
-
-  lines.Next(&raw);
-  if (Trim(raw) != "REGEDIT4") return error(1, raw, "the file does not begin with REGEDIT4");
-
-  std::optional<std::size_t> section;
-  while (lines.Next(&raw)) {
-    std::string_view line = Trim(raw);
-    if (line.empty() || line.front() == ';') continue;
-
-    if (line.front() == '[') {
-      if (line.back() != ']') {
-        return error(lines.number(), raw, "a section line does not end with ]");
-      }
-      std::string_view inner = line.substr(1, line.size() - 2);
-      if (!inner.empty() && inner.front() == '-') {
-        return error(lines.number(), raw, "deleting a location");
-      }
-      std::string_view path;
-      if (EqualsNoCase(inner, kRoot)) {
-        path = {};
-      } else if (inner.size() > kRoot.size() && StartsWithNoCase(inner, kRoot) &&
-                 inner[kRoot.size()] == '\\') {
-        path = inner.substr(kRoot.size() + 1);
-      } else {
-        return error(lines.number(), raw, "a location outside HKEY_CURRENT_USER");
-      }
-      for (std::string_view part : SplitPath(path)) {
-        if (!IsStorableName(part, true)) {
-          return error(lines.number(), raw, "an empty location name");
-        }
-      }
-      section = builder.Create(path);
-      if (!section) return error(lines.number(), raw, kTooLarge);
-      continue;
-    }
-
-    if (line.front() != '"' && line.front() != '@') {
-      return error(lines.number(), raw, "not a section or a value");
-    }
-    if (!section) return error(lines.number(), raw, "a value before the first section");
-    std::string_view rest;
-    Value value;
-    if (line.front() == '@') {
-      rest = line.substr(1);
-    } else {
-      std::string reason;
-      auto name = Unquote(line, &rest, &reason);
-      if (!name) return error(lines.number(), raw, reason);
-      value.name = std::move(*name);
-    }
-    rest = Trim(rest);
-    if (rest.empty() || rest.front() != '=') {
-      return error(lines.number(), raw, "no = after the value name");
-    }
-    rest = Trim(rest.substr(1));
-
-    if (!rest.empty() && rest.front() == '"') {
-      std::string_view after;
-      std::string reason;
-      auto data = Unquote(rest, &after, &reason);
-      if (!data) return error(lines.number(), raw, reason);
-      if (!Trim(after).empty())
-        return error(lines.number(), raw, "something after the quoted text");
-      value.kind = ValueKind::Text;
-      value.data = std::move(*data);
-      value.data += '\0';
-    } else if (StartsWithNoCase(rest, "dword:")) {
-      auto n = ParseHex(rest.substr(6), 8);
-      if (!n) return error(lines.number(), raw, "a dword that is not 1 to 8 hex digits");
-      value.kind = ValueKind::Number;
-      for (int b = 0; b < 4; ++b) value.data += static_cast<char>((*n >> (8 * b)) & 0xFF);
-    } else if (StartsWithNoCase(rest, "hex")) {
-      rest.remove_prefix(3);
-      value.kind = ValueKind::Binary;
-      if (!rest.empty() && rest.front() == '(') {
-        std::size_t close = rest.find(')');
-        auto kind =
-            close == std::string_view::npos ? std::nullopt : ParseHex(rest.substr(1, close - 1), 8);
-        if (!kind) return error(lines.number(), raw, "a hex kind that is not a hex number");
-        value.kind = static_cast<ValueKind>(*kind);
-        rest.remove_prefix(close + 1);
-      }
-      if (rest.empty() || rest.front() != ':') return error(lines.number(), raw, "no : after hex");
-      // Each line's bytes are taken as it comes; a byte may not span a continuation, but a
-      // continuation may begin with the comma that ends the byte before it.
-      const std::size_t first = lines.number();
-      const std::string_view firstLine = raw;
-      std::string_view body = Trim(rest.substr(1));
-      std::string pending;
-      bool gathered = false;
-      while (!body.empty() && body.back() == '\\') {
-        body.remove_suffix(1);
-        pending += body;
-        if (!lines.Next(&raw)) return error(first, firstLine, "hex data continued past the end");
-        body = Trim(raw);
-        // Whole bytes of what has gathered so far go into the value at once, so that the
-        // gathered text stays short whatever the length of the data.
-        std::size_t lastComma = pending.rfind(',');
-        if (lastComma != std::string::npos) {
-          if (!AppendHexBytes(std::string_view(pending).substr(0, lastComma), value.data)) {
-            return error(first, firstLine, "hex data that is not comma-separated bytes");
-          }
-          pending.erase(0, lastComma + 1);
-          gathered = true;
-        }
-      }
-      pending += body;
-      // After a comma a byte must follow, also on the last line.
-      if ((gathered && pending.empty()) || !AppendHexBytes(pending, value.data)) {
-        return error(first, firstLine, "hex data that is not comma-separated bytes");
-      }
-    } else {
-      return error(lines.number(), raw, "a value that is neither text, dword nor hex");
-    }
-    if (!builder.Set(*section, std::move(value))) return error(lines.number(), raw, kTooLarge);
-  }
+  if (std::optional<ParseError> error = HiveReader(text, hive).ReadAll()) return *std::move(error);
   return hive;
 }
 

@@ -69,6 +69,9 @@ std::string FormatHive(const Hive& hive);
 
 // True when name can be the name of a location part or a value in the file.
 bool IsStorableName(std::string_view name, bool keyPart);
+// True when every part of the location path (parts joined by '\\'; "" is the root) can be
+// stored.
+bool IsStorablePath(std::string_view path);
 
 // Returns a store on the hive file file (its folder is created on the first write); root as in
 // OpenUserStoreAt. Never throws beyond std::bad_alloc.
