@@ -67,7 +67,7 @@ void ForEachLine(benchmark::State& state, auto&& perLine) {
 
 void BM_Split(benchmark::State& state) {
   ForEachLine(state, [](veltrano::ConversionLists& lists, std::string_view line) {
-    veltrano::SplitRecordInPlace(line, lists.slFields, 7);
+    veltrano::SplitRecord(line, lists.slFields, 7);
     benchmark::DoNotOptimize(lists.slFields.Count());
   });
 }
@@ -75,7 +75,7 @@ BENCHMARK(BM_Split)->Unit(benchmark::kMillisecond);
 
 void BM_SplitAndCompose(benchmark::State& state) {
   ForEachLine(state, [](veltrano::ConversionLists& lists, std::string_view line) {
-    veltrano::SplitRecordInPlace(line, lists.slFields, 7);
+    veltrano::SplitRecord(line, lists.slFields, 7);
     if (lists.slFields.Count() > 3 && lists.slFields[0].size() == 7) {
       const veltrano::ContactLine contact(lists);
       lists.slContacts.AddComposed(contact.Size(), [&contact](char* to) { contact.WriteTo(to); });

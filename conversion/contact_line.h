@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 #include "conversion/conversion_lists.h"
@@ -30,11 +29,5 @@ class ContactLine {
   bool withCity_ = false;
   bool withRegion_ = false;
 };
-
-// The contact line of the record in lists.slFields as text. Never throws but bad_alloc.
-std::string BuildContactLine(const ConversionLists& lists);
-
-// The same line, appended to out.
-void AppendContactLine(const ConversionLists& lists, std::string& out);
 
 }  // namespace veltrano

@@ -59,8 +59,4 @@ class LineList {
   std::string kept_;
 };
 
-// The number of line ends in the n bytes at text, by the rules of LineList, a CR as the last
-// byte counting as one whatever follows it.
-std::size_t CountLineEnds(const char* text, std::size_t n);
-
 }  // namespace veltrano

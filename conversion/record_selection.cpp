@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "conversion/record_split.h"
+#include "conversion/region_table.h"
 
 namespace veltrano {
 
@@ -46,7 +47,7 @@ RecordFilter::RecordFilter(const RecordSelection& selection, const ConversionLis
 
 bool RecordFilter::CountryMatches(std::string_view field) const {
   const std::string_view country = TrimmedCountry(field);
-  const std::size_t row = lists_.slRegionNames.Find(country);
+  const std::size_t row = LookupRegionCode(lists_, country);
   const std::string_view code = row != StringList::kNotFound
                                     ? std::string_view(lists_.slRegionCodes[row])
                                     : std::string_view();

@@ -6,10 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace veltrano {
+#include "conversion/fast_bytes.h"
 
-// The byte that stands for a space while a line is split.
-inline constexpr char kProtectedSpace = '\xA0';
+namespace veltrano {
 
 // Returns a copy of text with every space (0x20) replaced by 0xA0. Never throws but bad_alloc.
 std::string ProtectSpaces(std::string_view text);
@@ -42,30 +41,23 @@ class FieldList {
   void Resize(std::size_t count) { fields_.resize(count); }
   void Clear() {
     fields_.clear();
-    own_.clear();
     collapsed_.clear();
   }
 
  private:
-  friend void SplitRecord(std::string_view text, FieldList& fields);
-  friend void SplitRecordInPlace(std::string_view text, FieldList& fields, std::size_t maxFields);
+  friend void SplitRecord(std::string_view text, FieldList& fields, std::size_t maxFields);
   void Split(std::string_view text, std::size_t maxFields);
 
   std::vector<std::string_view> fields_;
-  std::string own_;        // the copy of the text that SplitRecord splits
   std::string collapsed_;  // quoted fields with doubled quotes
 };
 
 // Empties fields and fills it with the fields of text (already protected): "," and every byte
 // 0x01 to 0x20 separate fields, a field that begins with a double quote is quoted (doubled
 // quotes inside; the last byte of an unclosed one is lost), a "," as the very last byte adds an
-// empty field. The list keeps a copy of text. Never fails.
-void SplitRecord(std::string_view text, FieldList& fields);
-
-// The same without the copy, for the run: the fields are views into text, which must outlive
-// them; splitting stops after maxFields fields (a record's fields after the seventh are never
-// read).
-void SplitRecordInPlace(std::string_view text, FieldList& fields,
-                        std::size_t maxFields = std::numeric_limits<std::size_t>::max());
+// empty field. The fields are views into text, which must outlive them; splitting stops after
+// maxFields fields (the run never reads a record's fields after the seventh). Never fails.
+void SplitRecord(std::string_view text, FieldList& fields,
+                 std::size_t maxFields = std::numeric_limits<std::size_t>::max());
 
 }  // namespace veltrano

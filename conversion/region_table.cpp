@@ -88,8 +88,4 @@ void FillRegionTable(ConversionLists& lists) {
   }
 }
 
-std::optional<std::size_t> LookupRegionCode(const ConversionLists& lists, std::string_view field) {
-  return lists.slRegionNames.IndexOfText(field);
-}
-
 }  // namespace veltrano

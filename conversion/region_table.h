@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string_view>
 
 #include "conversion/conversion_lists.h"
@@ -13,7 +12,9 @@ namespace veltrano {
 void FillRegionTable(ConversionLists& lists);
 
 // Returns the row of the first region name equal to field (as split, spaces protected) when
-// ASCII letter case is ignored, or nothing; the code is lists.slRegionCodes[row].
-std::optional<std::size_t> LookupRegionCode(const ConversionLists& lists, std::string_view field);
+// ASCII letter case is ignored, or StringList::kNotFound; the code is lists.slRegionCodes[row].
+inline std::size_t LookupRegionCode(const ConversionLists& lists, std::string_view field) {
+  return lists.slRegionNames.IndexOfText(field);
+}
 
 }  // namespace veltrano

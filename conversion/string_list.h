@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,17 +20,13 @@ class StringList {
   void Put(std::size_t index, std::string text);
   std::size_t Count() const { return items_.size(); }
   void Clear();
-  // Returns the index of the first entry equal to text when ASCII letter case is ignored, or
-  // nothing. Every other byte (0xA0, leading or trailing blanks) must match exactly.
-  std::optional<std::size_t> IndexOfText(std::string_view text) const {
-    const std::size_t index = Find(text);
-    if (index == kNotFound) return std::nullopt;
-    return index;
-  }
-  // The same, with kNotFound for nothing: the run looks up two fields of every record, and a
-  // std::optional comes back through memory that is read back right after it is written.
+  // What IndexOfText returns for no entry. Not a std::optional: the run looks up two fields of
+  // every record, and an optional comes back through memory that is read right after it is
+  // written.
   static constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
-  std::size_t Find(std::string_view text) const {
+  // Returns the index of the first entry equal to text when ASCII letter case is ignored, or
+  // kNotFound. Every other byte (0xA0, leading or trailing blanks) must match exactly.
+  std::size_t IndexOfText(std::string_view text) const {
     return MayHold(text) ? FindRow(text) : kNotFound;
   }
 

@@ -12,6 +12,7 @@
 #include "conversion/path_folder.h"
 #include "conversion/record_pipeline.h"
 #include "conversion/record_split.h"
+#include "conversion/region_table.h"
 #include "conversion/transform_core.h"
 
 namespace veltrano {
@@ -144,7 +145,7 @@ std::vector<CountryCount> CountCountries(const std::string& inputPath, Conversio
   std::unordered_map<std::string, std::size_t> rowOf;  // by the name in capital letters
   std::string key;
   for (const std::string_view line : lists.slUserDb) {
-    SplitRecordInPlace(line, lists.slFields, kRecordFields);
+    SplitRecord(line, lists.slFields, kRecordFields);
     if (lists.slFields.Count() <= 3 || lists.slFields[0].size() != 7) continue;
     if (pipeline.Active() && !pipeline.Take(lists.slFields)) continue;
     const std::string_view country = TrimmedCountry(lists.slFields.Field(6));
@@ -152,7 +153,7 @@ std::vector<CountryCount> CountCountries(const std::string& inputPath, Conversio
     for (char& c : key) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     const auto [at, added] = rowOf.try_emplace(key, counts.size());
     if (added) {
-      const std::size_t row = lists.slRegionNames.Find(country);
+      const std::size_t row = LookupRegionCode(lists, country);
       counts.push_back({RestoreSpaces(country),
                         row != StringList::kNotFound ? lists.slRegionCodes[row] : std::string(),
                         0});

@@ -10,6 +10,7 @@
 
 #include "conversion/contact_line.h"
 #include "conversion/conversion_lists.h"
+#include "conversion/fast_bytes.h"
 #include "conversion/input_layout.h"
 #include "conversion/record_pipeline.h"
 #include "conversion/record_split.h"
@@ -39,7 +40,7 @@ bool LineCounter::Add(std::string_view bytes) {
     if (bytes.front() == '\n') bytes.remove_prefix(1);
   }
   if (!bytes.empty()) {
-    ends_ += CountLineEnds(bytes.data(), bytes.size());
+    ends_ += fast::CountLineEnds(bytes.data(), bytes.size());
     afterCr_ = bytes.back() == '\r';
     open_ = !IsLineEnd(bytes.back());
   }
@@ -271,7 +272,7 @@ void TransformCore::Dispatch(std::string_view text) {
     unit->text = text;
     unit->firstLine = nextLine_;
     // Every line of the block is complete: its line ends count its lines.
-    nextLine_ += CountLineEnds(text.data(), text.size());
+    nextLine_ += fast::CountLineEnds(text.data(), text.size());
     unit->ticket = worker_->Start(*unit);
     slots_[slot].ticket = unit->ticket;
   } else {
@@ -346,7 +347,7 @@ void TransformCore::Convert(Unit& unit) {
   std::uint64_t i = unit.firstLine;
   for (const std::string_view line : lists.slUserDb) {
     const std::uint64_t index = i++;
-    SplitRecordInPlace(line, lists.slFields, kRecordFields);
+    SplitRecord(line, lists.slFields, kRecordFields);
     if (lists.slFields.Count() <= 3) continue;
     if (index % 100 == 0) unit.parts.push_back(static_cast<std::uint32_t>(index));
     if (lists.slFields[0].size() != 7) {

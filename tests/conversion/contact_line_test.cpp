@@ -1,13 +1,15 @@
-#include "conversion/contact_line.h"
+// The composition of contact lines, through the conversion that the run makes.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "conversion/conversion_lists.h"
-#include "conversion/record_split.h"
 #include "conversion/region_table.h"
+#include "conversion/transform_core.h"
 #include "reference_conversion.h"
+#include "transform_fixture.h"
 
 namespace veltrano {
 namespace {
@@ -17,13 +19,23 @@ struct CompositionCase {
   std::string contact;  // the contact line, without CR LF
 };
 
+// The contact line that the conversion makes of a database of that one line, without its CR LF.
+std::string ComposedWith(ConversionLists& lists, const std::string& line) {
+  RecordingLog log;
+  RecordingProgress progress;
+  StringSink contacts;
+  ConvertBytes(line, "UserDb.bin", lists, log, progress, contacts);
+  EXPECT_TRUE(contacts.text.ends_with("\r\n")) << "line: " << line;
+  return contacts.text.substr(
+      0, contacts.text.size() - std::min<std::size_t>(2, contacts.text.size()));
+}
+
 class CompositionTable : public testing::TestWithParam<CompositionCase> {
  protected:
   static std::string Compose(const std::string& line) {
     ConversionLists lists;
     FillRegionTable(lists);
-    SplitRecord(ProtectSpaces(line), lists.slFields);
-    return BuildContactLine(lists);
+    return ComposedWith(lists, line);
   }
 };
 
@@ -101,19 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
                                     "1234567,DL1ABC Hans,Mainz|HE|"},
                     CompositionCase{"1234567,DL1ABC,Hans,,Germany,Jo", "1234567,DL1ABC Jo|GER|"}));
 
-TEST(BuildContactLine, LeavesEveryNameUnchangedWithAnEmptyTable) {
+TEST(ContactLine, LeavesEveryNameUnchangedWithAnEmptyTable) {
   ConversionLists lists;  // the window's creation stopped before the table was filled
-  SplitRecord(ProtectSpaces("1234567,DL1ABC,Hans,Mainz,Hessen,,Germany"), lists.slFields);
-  EXPECT_EQ(BuildContactLine(lists), "1234567,DL1ABC Hans,Mainz|Hessen|Germany");
-}
-
-TEST(AppendContactLine, AppendsBehindWhatIsThere) {
-  ConversionLists lists;
-  FillRegionTable(lists);
-  SplitRecord(ProtectSpaces("1234567,DL1ABC,Hans,,,,cnty"), lists.slFields);
-  std::string out = "x\r\n";
-  AppendContactLine(lists, out);
-  EXPECT_EQ(out, "x\r\n1234567,DL1ABC Hans|???");
+  EXPECT_EQ(ComposedWith(lists, "1234567,DL1ABC,Hans,Mainz,Hessen,,Germany"),
+            "1234567,DL1ABC Hans,Mainz|Hessen|Germany");
 }
 
 }  // namespace

@@ -101,28 +101,22 @@ TEST(SplitRecord, EmptiesTheListBeforeEachSplit) {
   EXPECT_EQ(fields.Field(1), "");
 }
 
-TEST(SplitRecordInPlace, GivesTheSameFieldsAsViewsIntoTheText) {
-  const std::vector<std::string> texts = {
-      ProtectSpaces("1234567,DL1ABC,Hans Muster,Mainz,Rheinland-Pfalz,,Germany"),
-      "\"x\"\"y\",\"ab\"cd,\"\"\",\"a\"\"b\"\"c\",z,", "a,\"abc", "\t\"x\"\t,\ty"};
-  for (const std::string& text : texts) {
-    FieldList fields;
-    SplitRecordInPlace(text, fields);
-    EXPECT_EQ(FieldsOf(fields), Split(text)) << "text: " << text;
-  }
+TEST(SplitRecord, GivesViewsIntoTheText) {
+  const std::string text =
+      ProtectSpaces("1234567,DL1ABC,Hans Muster,Mainz,Rheinland-Pfalz,,Germany");
   FieldList fields;
-  SplitRecordInPlace(texts[0], fields);
+  SplitRecord(text, fields);
   ASSERT_EQ(fields.Count(), 7u);
   EXPECT_EQ(fields[2], "Hans\xA0Muster");
-  EXPECT_EQ(fields[2].data(), texts[0].data() + 15) << "no copy of an unquoted field";
+  EXPECT_EQ(fields[2].data(), text.data() + 15) << "no copy of an unquoted field";
 }
 
-TEST(SplitRecordInPlace, StopsAfterMaxFields) {
+TEST(SplitRecord, StopsAfterMaxFields) {
   FieldList fields;
   const std::string text = "a,b,c,d,e,f,g,h,i";
-  SplitRecordInPlace(text, fields, 7);
+  SplitRecord(text, fields, 7);
   EXPECT_EQ(FieldsOf(fields), (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g"}));
-  SplitRecordInPlace("a,", fields, 1);
+  SplitRecord("a,", fields, 1);
   EXPECT_EQ(FieldsOf(fields), std::vector<std::string>{"a"});
 }
 

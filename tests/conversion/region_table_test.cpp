@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "conversion/conversion_lists.h"
@@ -16,8 +15,8 @@ class RegionTable : public testing::Test {
   void SetUp() override { FillRegionTable(lists_); }
   // The code for field, given as text with plain spaces; empty when no row matches.
   std::string CodeOf(const std::string& field) const {
-    const std::optional<std::size_t> row = LookupRegionCode(lists_, ProtectSpaces(field));
-    return row ? lists_.slRegionCodes[*row] : std::string();
+    const std::size_t row = LookupRegionCode(lists_, ProtectSpaces(field));
+    return row != StringList::kNotFound ? lists_.slRegionCodes[row] : std::string();
   }
   ConversionLists lists_;
 };
@@ -75,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(NoRow, RegionLookup,
 
 TEST_F(RegionTable, ComparesTheProtectedForm) {
   // a plain space is not the stored 0xA0
-  EXPECT_EQ(LookupRegionCode(lists_, "Lower Saxony"), std::nullopt);
-  EXPECT_EQ(LookupRegionCode(lists_, "Lower\xA0Saxony"), std::optional<std::size_t>(46));
+  EXPECT_EQ(LookupRegionCode(lists_, "Lower Saxony"), StringList::kNotFound);
+  EXPECT_EQ(LookupRegionCode(lists_, "Lower\xA0Saxony"), 46u);
 }
 
 }  // namespace

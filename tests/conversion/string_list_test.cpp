@@ -19,12 +19,12 @@ TEST(StringList, IndexOfTextIgnoresOnlyAsciiLetterCase) {
   EXPECT_EQ(list.IndexOfText("B\xA0"
                              "C"),
             1u);
-  EXPECT_EQ(list.IndexOfText("b c"), std::nullopt);
-  EXPECT_EQ(list.IndexOfText("Alpha "), std::nullopt);
-  EXPECT_EQ(list.IndexOfText(""), std::nullopt);
+  EXPECT_EQ(list.IndexOfText("b c"), StringList::kNotFound);
+  EXPECT_EQ(list.IndexOfText("Alpha "), StringList::kNotFound);
+  EXPECT_EQ(list.IndexOfText(""), StringList::kNotFound);
   // the bytes of the letters' case bit elsewhere must not fold: '@' (0x40) is not '`' (0x60)
   list.Add("@");
-  EXPECT_EQ(list.IndexOfText("`"), std::nullopt);
+  EXPECT_EQ(list.IndexOfText("`"), StringList::kNotFound);
   list.Put(0, "gamma");
   EXPECT_EQ(list.IndexOfText("alpha"), 2u);
   EXPECT_EQ(list.Count(), 4u);
@@ -43,7 +43,7 @@ TEST(StringList, IndexOfTextFoldsEveryByteAtEveryPlace) {
         std::string text = entry;
         text[at] = static_cast<char>(byte);
         const bool same = upper(byte) == upper(static_cast<unsigned char>(entry[at]));
-        ASSERT_EQ(list.IndexOfText(text).has_value(), same)
+        ASSERT_EQ(list.IndexOfText(text) != StringList::kNotFound, same)
             << "length " << length << ", place " << at << ", byte " << byte;
       }
     }
