@@ -46,9 +46,31 @@ class NullSink : public veltrano::ContactSink {
   void Write(std::string_view bytes) override { benchmark::DoNotOptimize(bytes.data()); }
 };
 
-void ForEachLine(benchmark::State& state, auto&& perLine) {
+// The lists with the region table filled, as the window and the command line make them, and a
+// log and a bar that cost nothing.
+struct Engine {
+  Engine() { veltrano::FillRegionTable(lists); }
   veltrano::ConversionLists lists;
-  veltrano::FillRegionTable(lists);
+  NullLog log;
+  NullProgress progress;
+};
+
+// Whether the ten-fold database is there; else the benchmark is skipped.
+bool HaveTenFold(benchmark::State& state) {
+  if (!TenFold().empty()) return true;
+  state.SkipWithError("no users.csv in VELTRANO_DATA_DIR");
+  return false;
+}
+
+// Runs pass over the whole of users.csv in every iteration.
+void OverDatabase(benchmark::State& state, auto&& pass) {
+  for (auto _ : state) benchmark::DoNotOptimize(pass(Database()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(Database().size()));
+}
+
+void ForEachLine(benchmark::State& state, auto&& perLine) {
+  Engine engine;
+  veltrano::ConversionLists& lists = engine.lists;
   std::string bytes = Database();
   veltrano::ProtectSpacesInPlace(bytes.data(), bytes.size());  // as the run does, per block
   lists.slUserDb.Assign(bytes);
@@ -87,21 +109,16 @@ BENCHMARK(BM_SplitAndCompose)->Unit(benchmark::kMillisecond);
 // The whole conversion in memory, as the run makes it block by block, sinks doing nothing, on
 // the ten-fold database.
 void BM_Convert(benchmark::State& state) {
-  if (TenFold().empty()) {
-    state.SkipWithError("no users.csv in VELTRANO_DATA_DIR");
-    return;
-  }
-  veltrano::ConversionLists lists;
-  veltrano::FillRegionTable(lists);
-  NullLog log;
-  NullProgress progress;
+  if (!HaveTenFold(state)) return;
+  Engine engine;
   NullSink sink;
   const veltrano::TransformOptions options{static_cast<std::size_t>(state.range(0)) << 10,
                                            static_cast<unsigned>(state.range(1))};
   std::uint64_t lines = 0;
   for (auto _ : state) {
-    lines =
-        veltrano::ConvertBytes(TenFold(), "UserDb.bin", lists, log, progress, sink, options).lines;
+    lines = veltrano::ConvertBytes(TenFold(), "UserDb.bin", engine.lists, engine.log,
+                                   engine.progress, sink, options)
+                .lines;
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(TenFold().size()));
@@ -116,10 +133,7 @@ BENCHMARK(BM_Convert)
 // The whole run on the ten-fold database in a folder of TMPDIR (/dev/shm: a tmpfs), one thread or
 // two: reading twice, converting, writing and flushing the contacts file.
 void BM_Run(benchmark::State& state) {
-  if (TenFold().empty()) {
-    state.SkipWithError("no users.csv in VELTRANO_DATA_DIR");
-    return;
-  }
+  if (!HaveTenFold(state)) return;
   std::string folder = (std::filesystem::temp_directory_path() / "veltrano-bench.XXXXXX").string();
   if (::mkdtemp(folder.data()) == nullptr) {
     state.SkipWithError("no temporary folder");
@@ -127,13 +141,11 @@ void BM_Run(benchmark::State& state) {
   }
   const std::string input = folder + "/UserDb.bin";
   std::ofstream(input, std::ios::binary) << TenFold();
-  veltrano::ConversionLists lists;
-  veltrano::FillRegionTable(lists);
-  NullLog log;
-  NullProgress progress;
+  Engine engine;
   const veltrano::TransformOptions options{veltrano::kTransformBlockSize,
                                            static_cast<unsigned>(state.range(0))};
-  for (auto _ : state) veltrano::RunTransform(input, lists, log, progress, {}, options);
+  for (auto _ : state)
+    veltrano::RunTransform(input, engine.lists, engine.log, engine.progress, {}, options);
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(TenFold().size()));
   std::filesystem::remove_all(folder);
 }
@@ -141,26 +153,22 @@ BENCHMARK(BM_Run)->Arg(1)->Arg(2)->ArgName("threads")->Unit(benchmark::kMillisec
 
 // The first pass of the run: the lines counted for the log.
 void BM_CountLines(benchmark::State& state) {
-  std::uint64_t lines = 0;
-  for (auto _ : state) {
+  OverDatabase(state, [](std::string_view bytes) {
     veltrano::LineCounter counter;
-    counter.Add(Database());
-    lines = counter.Lines();
-    benchmark::DoNotOptimize(lines);
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(Database().size()));
+    counter.Add(bytes);
+    return counter.Lines();
+  });
 }
 BENCHMARK(BM_CountLines)->Unit(benchmark::kMillisecond);
 
 void BM_LineList(benchmark::State& state) {
-  std::size_t count = 0;
-  for (auto _ : state) {
+  OverDatabase(state, [](std::string_view bytes) {
     veltrano::LineList lines;
-    lines.Assign(Database());
+    lines.Assign(bytes);
+    std::size_t count = 0;
     for (const std::string_view line : lines) count += line.size();
-    benchmark::DoNotOptimize(count);
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(Database().size()));
+    return count;
+  });
 }
 BENCHMARK(BM_LineList)->Unit(benchmark::kMillisecond);
 

@@ -7,28 +7,10 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "errors/errors.h"
+#include "conversion/ascii_unavailable.h"
+#include "conversion/transliterator.h"
 
 namespace veltrano {
-
-// The system has no transliterator to make names ASCII (a build without ICU, or a Windows
-// older than 10 version 1903, whose icu.dll brings one).
-class EAsciiUnavailable : public Exception {
- public:
-  using Exception::Exception;
-};
-
-// Turns Unicode text into Latin letters and then into ASCII ("Any-Latin; Latin-ASCII").
-class Transliterator {
- public:
-  virtual ~Transliterator() = default;
-  // Returns text (UTF-16) transliterated; characters without an ASCII form stay as they are.
-  virtual std::u16string Transliterate(std::u16string_view text) = 0;
-};
-
-// Returns the system's transliterator (ICU; on Windows the icu.dll of the system). Throws
-// EAsciiUnavailable, its message saying why, when there is none.
-std::unique_ptr<Transliterator> OpenAsciiTransliterator();
 
 // Returns the characters of bytes as UTF-16: a valid UTF-8 sequence is its character, any
 // other byte the Windows-1252 character of that byte (databases of 2016 mix both), and a name

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "conversion/ascii_names.h"
+#include "conversion/transliterator.h"
 
 // ICU's transliterator through the few calls of its C interface, declared here as ICU's headers
 // declare them. The program takes them from the system's ICU only when ASCII names are asked

@@ -33,69 +33,83 @@ void SplitRecord(std::string_view text, FieldList& fields, std::size_t maxFields
   fields.Split(text, maxFields);
 }
 
+namespace {
+
+// Returns the first position from p on of the n bytes at s that holds no blank, or n.
+std::size_t SkipBlanks(const char* s, std::size_t p, std::size_t n) {
+  while (p < n && IsFieldBlank(s[p])) ++p;
+  return p;
+}
+
+// A quoted field's content, from the byte after its opening quote up to and including its closing
+// quote (the first quote not followed by another), or to the end for an unclosed one.
+struct QuotedContent {
+  std::size_t start;
+  std::size_t end;
+  bool doubled;  // it holds a doubled quote
+};
+
+QuotedContent FindQuotedContent(const char* s, std::size_t start, std::size_t n) {
+  QuotedContent content{start, n, false};
+  for (std::size_t read = start; read < n;) {
+    const void* quote = std::memchr(s + read, '"', n - read);
+    if (quote == nullptr) break;
+    read = static_cast<std::size_t>(static_cast<const char*>(quote) - s);
+    if (read + 1 < n && s[read + 1] == '"') {
+      content.doubled = true;
+      read += 2;
+      continue;
+    }
+    content.end = read + 1;
+    break;
+  }
+  return content;
+}
+
+}  // namespace
+
+// Inline: the run splits every line, and a call per field costs a tenth of the split.
+inline std::size_t FieldList::AddUnquoted(const char* s, std::size_t start, std::size_t n) {
+  const std::size_t end = fast::FieldEnd(s, start, n);
+  fields_.emplace_back(s + start, end - start);
+  return end;
+}
+
+inline std::size_t FieldList::AddQuoted(const char* s, std::size_t quote, std::size_t n) {
+  const QuotedContent content = FindQuotedContent(s, quote + 1, n);
+  // Once the doubled quotes are collapsed, the content's last byte is dropped, which for a
+  // closed field is its closing quote.
+  const std::size_t raw = content.end - content.start;
+  if (raw <= 1) {
+    fields_.emplace_back();
+  } else if (!content.doubled) {
+    fields_.emplace_back(s + content.start, raw - 1);
+  } else {
+    // Every collapsed field of the line fits into the line's length, so reserving it keeps the
+    // views into the buffer valid.
+    if (collapsed_.capacity() < n) collapsed_.reserve(n);
+    const std::size_t from = collapsed_.size();
+    for (std::size_t i = content.start; i < content.end; ++i) {
+      collapsed_ += s[i];
+      if (s[i] == '"' && i + 1 < content.end && s[i + 1] == '"') ++i;
+    }
+    fields_.emplace_back(collapsed_.data() + from, collapsed_.size() - from - 1);
+  }
+  return content.end;
+}
+
 void FieldList::Split(std::string_view text, std::size_t maxFields) {
   fields_.clear();
   collapsed_.clear();
   const char* const s = text.data();
   const std::size_t n = text.size();
-  std::size_t p = 0;
-  const auto skipBlanks = [&] {
-    while (p < n && IsFieldBlank(s[p])) ++p;
-  };
-
-  skipBlanks();
+  std::size_t p = SkipBlanks(s, 0, n);
   while (p < n && fields_.size() < maxFields) {
-    if (s[p] == '"') {
-      // The closing quote is the first quote not followed by another; each pair on the way is
-      // a doubled quote.
-      const std::size_t start = p + 1;
-      std::size_t read = start;
-      bool doubled = false;
-      while (read < n) {
-        const void* quote = std::memchr(s + read, '"', n - read);
-        if (quote == nullptr) {
-          read = n;
-          break;
-        }
-        read = static_cast<std::size_t>(static_cast<const char*>(quote) - s);
-        if (read + 1 < n && s[read + 1] == '"') {
-          doubled = true;
-          read += 2;
-          continue;
-        }
-        ++read;  // past the closing quote
-        break;
-      }
-      // The raw content runs up to and including the closing quote (or to the end); once the
-      // doubled quotes are collapsed its last byte is dropped, which for a closed field is that
-      // quote.
-      const std::size_t raw = read - start;
-      if (raw <= 1) {
-        fields_.emplace_back();
-      } else if (!doubled) {
-        fields_.emplace_back(s + start, raw - 1);
-      } else {
-        // Every collapsed field of the line fits into the line's length, so reserving it keeps
-        // the views into the buffer valid.
-        if (collapsed_.capacity() < n) collapsed_.reserve(n);
-        const std::size_t from = collapsed_.size();
-        for (std::size_t i = start; i < read; ++i) {
-          collapsed_ += s[i];
-          if (s[i] == '"' && i + 1 < read && s[i + 1] == '"') ++i;
-        }
-        fields_.emplace_back(collapsed_.data() + from, collapsed_.size() - from - 1);
-      }
-      p = read;
-    } else {
-      const std::size_t start = p;
-      p = fast::FieldEnd(s, p, n);
-      fields_.emplace_back(s + start, p - start);
-    }
-    skipBlanks();
+    p = SkipBlanks(s, s[p] == '"' ? AddQuoted(s, p, n) : AddUnquoted(s, p, n), n);
     if (p < n && s[p] == ',') {
+      // A "," as the very last byte ends one more, empty field.
       if (p + 1 == n && fields_.size() < maxFields) fields_.emplace_back();
-      ++p;
-      skipBlanks();
+      p = SkipBlanks(s, p + 1, n);
     }
   }
 }

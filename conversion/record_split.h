@@ -47,6 +47,10 @@ class FieldList {
  private:
   friend void SplitRecord(std::string_view text, FieldList& fields, std::size_t maxFields);
   void Split(std::string_view text, std::size_t maxFields);
+  // Add the field that begins at start (or at the opening quote) of the n bytes at s, and
+  // return the position after it.
+  std::size_t AddUnquoted(const char* s, std::size_t start, std::size_t n);
+  std::size_t AddQuoted(const char* s, std::size_t quote, std::size_t n);
 
   std::vector<std::string_view> fields_;
   std::string collapsed_;  // quoted fields with doubled quotes

@@ -84,10 +84,8 @@ std::uint64_t RunTransform(const std::string& inputPath, ConversionLists& lists,
   // the counts are logged, as when the whole file was written at the end.
   AtomicFileWriter contacts(outputFolder, "contacts_users_", AtomicFileWriter::NameAtCommit{});
   WriterSink sink(contacts);
-  TransformOptions chosen = how;
-  // The selection takes the records in file order, and the ASCII names keep a cache: one thread.
-  chosen.threads = pipeline.Active() ? 1 : ThreadsFor(how, counter.Bytes());
-  TransformCore core(lists, log, progress, sink, chosen, &pipeline);
+  TransformCore core(lists, log, progress, sink, OptionsFor(how, pipeline, counter.Bytes()),
+                     &pipeline);
   core.Begin(inputPath, counter.Lines());
 
   // The second pass converts the very bytes the first one counted.

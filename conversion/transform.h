@@ -7,25 +7,10 @@
 #include <vector>
 
 #include "conversion/run_options.h"
+#include "conversion/transform_log.h"
+#include "conversion/transform_progress.h"
 
 namespace veltrano {
-
-// The run's log: one plain text line per call, appended in order (the window's Memo, the
-// command line's standard output).
-class TransformLog {
- public:
-  virtual ~TransformLog() = default;
-  virtual void AddLine(std::string_view line) = 0;
-};
-
-// The run's progress indicator; both values are unsigned 32-bit numbers.
-class TransformProgress {
- public:
-  virtual ~TransformProgress() = default;
-  virtual void SetTotalParts(std::uint32_t total) = 0;
-  virtual void SetPartsComplete(std::uint32_t done) = 0;
-  virtual std::uint32_t TotalParts() const = 0;
-};
 
 struct ConversionLists;  // conversion/conversion_lists.h
 
@@ -38,7 +23,7 @@ inline constexpr std::size_t kTransformBlockSize = std::size_t{64} << 10;
 // Tests set a small block size, so that lines and fields meet the blocks' ends.
 struct TransformOptions {
   std::size_t blockSize = kTransformBlockSize;
-  // 0: a second thread where it pays (see ThreadsFor); 1: one thread does all; 2: a second
+  // 0: a second thread where it pays (see OptionsFor); 1: one thread does all; 2: a second
   // thread converts blocks while the calling thread reads, writes, reports and converts what the
   // second cannot take.
   unsigned threads = 0;

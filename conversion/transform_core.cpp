@@ -26,27 +26,6 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 }  // namespace
 
-bool LineCounter::Add(std::string_view bytes) {
-  if (ended_) return false;
-  const std::size_t nul = bytes.find('\0');
-  if (nul != std::string_view::npos) {
-    bytes = bytes.substr(0, nul);
-    ended_ = true;
-  }
-  bytes_ += bytes.size();
-  // A CR at the end of the last piece and an LF at the start of this one are one line end.
-  if (afterCr_ && !bytes.empty()) {
-    afterCr_ = false;
-    if (bytes.front() == '\n') bytes.remove_prefix(1);
-  }
-  if (!bytes.empty()) {
-    ends_ += fast::CountLineEnds(bytes.data(), bytes.size());
-    afterCr_ = bytes.back() == '\r';
-    open_ = !IsLineEnd(bytes.back());
-  }
-  return !ended_;
-}
-
 // The second thread: converts the units handed to it, in order, with lists of its own. Units
 // are numbered from 1 as they are handed over.
 class TransformCore::Worker {
@@ -155,9 +134,17 @@ class TransformCore::Worker {
   std::thread thread_;  // last: it starts once the rest is there
 };
 
-unsigned ThreadsFor(const TransformOptions& options, std::uint64_t inputBytes) {
-  if (options.threads != 0) return options.threads;
-  return std::thread::hardware_concurrency() >= 2 && inputBytes > 2 * options.blockSize ? 2 : 1;
+TransformOptions OptionsFor(const TransformOptions& how, const RecordPipeline& pipeline,
+                            std::uint64_t inputBytes) {
+  TransformOptions chosen = how;
+  // The selection takes the records in file order, and the ASCII names keep a cache: one thread.
+  if (pipeline.Active()) {
+    chosen.threads = 1;
+  } else if (how.threads == 0) {
+    chosen.threads =
+        std::thread::hardware_concurrency() >= 2 && inputBytes > 2 * how.blockSize ? 2 : 1;
+  }
+  return chosen;
 }
 
 TransformCore::TransformCore(ConversionLists& lists, TransformLog& log, TransformProgress& progress,
@@ -277,11 +264,7 @@ void TransformCore::Dispatch(std::string_view text) {
     slots_[slot].ticket = unit->ticket;
   } else {
     if (own_.unreported) ReportDone(true, &own_);
-    own_.text = text;
-    own_.firstLine = nextLine_;
-    own_.ticket = 0;
-    Convert(own_);
-    nextLine_ += own_.lines;
+    ConvertHere(text);
     ownSlot_ = slot;
   }
   unit->unreported = true;
@@ -313,14 +296,18 @@ void TransformCore::EndInput() {
 void TransformCore::ConvertOpenLine() {
   if (open_ == 0) return;
   // The second thread is done: the last line may be converted in whichever slot holds it.
-  own_.text = {slots_[openSlot_].buffer.get() + consumed_, open_};
+  ConvertHere({slots_[openSlot_].buffer.get() + consumed_, open_});
+  Emit(own_);
+  consumed_ += open_;
+  open_ = 0;
+}
+
+void TransformCore::ConvertHere(std::string_view text) {
+  own_.text = text;
   own_.firstLine = nextLine_;
   own_.ticket = 0;
   Convert(own_);
   nextLine_ += own_.lines;
-  Emit(own_);
-  consumed_ += open_;
-  open_ = 0;
 }
 
 void TransformCore::Report() {
@@ -391,9 +378,8 @@ TransformCounts ConvertBytes(std::string_view bytes, std::string_view name, Conv
   LineCounter counter;
   counter.Add(bytes);
   pipeline.Begin(FirstLineOf(std::string(bytes.substr(0, kFirstLineStart))));
-  TransformOptions chosen = how;
-  chosen.threads = pipeline.Active() ? 1 : ThreadsFor(how, counter.Bytes());
-  TransformCore core(lists, log, progress, contacts, chosen, &pipeline);
+  TransformCore core(lists, log, progress, contacts, OptionsFor(how, pipeline, counter.Bytes()),
+                     &pipeline);
   core.Begin(name, counter.Lines());
   bytes = bytes.substr(0, counter.Bytes());
   while (!bytes.empty()) {

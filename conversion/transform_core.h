@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "conversion/contact_list.h"
+#include "conversion/contact_sink.h"
+#include "conversion/line_counter.h"
 #include "conversion/line_list.h"
+#include "conversion/string_sink.h"  // the sink that collects ConvertBytes's bytes
 #include "conversion/transform.h"
 
 // The conversion itself, bytes in and bytes out, touching no file: the run feeds it the input
@@ -27,39 +30,6 @@ inline constexpr std::size_t kFirstLineStart = 128;
 // layout is told from it: up to the first line end or NUL, spaces protected.
 std::string FirstLineOf(std::string bytes);
 
-// Where the contacts file's bytes go as they are made.
-class ContactSink {
- public:
-  virtual ~ContactSink() = default;
-  virtual void Write(std::string_view bytes) = 0;
-};
-
-// Collects the contacts file's bytes in memory.
-class StringSink : public ContactSink {
- public:
-  void Write(std::string_view bytes) override { text.append(bytes); }
-  std::string text;
-};
-
-// Counts the lines of a user database by the same rules as the conversion (see LineList; the
-// input ends at its first NUL), over its bytes in as many pieces as they come.
-class LineCounter {
- public:
-  // Counts the lines of bytes, the next piece of the input. Returns false once a NUL has ended
-  // the input: nothing from there on counts.
-  bool Add(std::string_view bytes);
-  std::uint64_t Lines() const { return ends_ + (open_ ? 1 : 0); }
-  // The bytes of the input before its first NUL.
-  std::uint64_t Bytes() const { return bytes_; }
-
- private:
-  std::uint64_t ends_ = 0;
-  std::uint64_t bytes_ = 0;
-  bool afterCr_ = false;  // the last byte was a CR, whose LF may open the next piece
-  bool open_ = false;     // bytes after the last line end
-  bool ended_ = false;
-};
-
 // What a conversion counted. 64 bits, so that no input can make them wrap.
 struct TransformCounts {
   std::uint64_t lines = 0;
@@ -68,9 +38,11 @@ struct TransformCounts {
   std::int64_t filtered = 0;  // accepted records that the selection left out
 };
 
-// The threads that options ask for an input of inputBytes bytes: a second thread only where the
-// machine has a second core and the input more than two blocks.
-unsigned ThreadsFor(const TransformOptions& options, std::uint64_t inputBytes);
+// The options to convert an input of inputBytes bytes with when how asks for them through
+// pipeline (begun already): a second thread only where the machine has a second core, the input
+// more than two blocks and the pipeline nothing to do.
+TransformOptions OptionsFor(const TransformOptions& how, const RecordPipeline& pipeline,
+                            std::uint64_t inputBytes);
 
 // Converts a user database given block by block into the contacts file's bytes, reporting the
 // way the run does, all through the sinks on the calling thread. The lists hold the current
@@ -142,6 +114,8 @@ class TransformCore {
   void Dispatch(std::string_view text);
   // Converts a last line without a line end.
   void ConvertOpenLine();
+  // Converts text, the lines after those before, on the calling thread.
+  void ConvertHere(std::string_view text);
   // Converts the lines of unit.text; touches no sink, so that any thread may.
   static void Convert(Unit& unit);
   // Reports a converted unit through the sinks.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace veltrano {
+
+// Counts the lines of a user database by the same rules as the conversion (see LineList; the
+// input ends at its first NUL), over its bytes in as many pieces as they come.
+class LineCounter {
+ public:
+  // Counts the lines of bytes, the next piece of the input. Returns false once a NUL has ended
+  // the input: nothing from there on counts.
+  bool Add(std::string_view bytes);
+  std::uint64_t Lines() const { return ends_ + (open_ ? 1 : 0); }
+  // The bytes of the input before its first NUL.
+  std::uint64_t Bytes() const { return bytes_; }
+
+ private:
+  std::uint64_t ends_ = 0;
+  std::uint64_t bytes_ = 0;
+  bool afterCr_ = false;  // the last byte was a CR, whose LF may open the next piece
+  bool open_ = false;     // bytes after the last line end
+  bool ended_ = false;
+};
+
+}  // namespace veltrano
