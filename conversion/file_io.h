@@ -3,12 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 
-// The conversion's only contact with the file system, one implementation per platform
-// (file_io_posix.cpp, file_io_win.cpp).
+#include "platform/file_replacement.h"
+
+// The conversion's only contact with the file system: reading one implementation per platform
+// (file_io_posix.cpp, file_io_win.cpp), writing through the programs' one file replacement.
 
 namespace veltrano {
 
@@ -68,7 +69,9 @@ inline constexpr std::size_t kInputGrowthAllowance = std::size_t{64} << 20;
 // writer destroyed uncommitted (a failure) takes its temporary file away again. Where the system
 // can create a file without a name (Linux), the temporary file has none until Commit, so that a
 // process killed meanwhile leaves nothing behind; elsewhere it is <path>.~<process id>-<n>.tmp
-// beside path, which RemoveAbandonedTemporaryFiles removes once its process is gone.
+// beside path, which RemoveAbandonedTemporaryFiles removes once its process is gone. The engine's
+// face of FileReplacement (platform/file_replacement.h) with its default rules, its failures as
+// the engine's errors.
 class AtomicFileWriter {
  public:
   // Starts the file for path. Throws EFCreateError "Datei "<path>" kann nicht erstellt werden.
@@ -101,23 +104,19 @@ class AtomicFileWriter {
   void Commit(const std::string& path);
 
  private:
-  struct State;
-  std::unique_ptr<State> state_;
+  [[noreturn]] void ThrowFailure() const;
+
+  std::string path_;  // empty until Commit for a writer whose name comes then
+  bool nameAtCommit_ = false;
+  FileReplacement file_;
 };
 
 // Replaces the file at path by data, or creates it, through an AtomicFileWriter. Throws what the
 // writer throws.
 void WriteFileAtomically(const std::string& path, std::string_view data);
 
-// Removes, in folder (a folder of a path: empty for the current folder), the temporary files of
-// AtomicFileWriter whose target's name begins with namePrefix and whose process has ended:
-// what a killed run leaves where its file could not be created without a name. Files of
-// processes that still run, and files that cannot be removed, stay. Throws nothing.
-void RemoveAbandonedTemporaryFiles(const std::string& folder, std::string_view namePrefix);
-
-// Removes the named temporary files of this process's writers that are not yet in place.
-// Async-signal-safe: for a handler of SIGINT or SIGTERM that then ends the process.
-void RemoveTemporaryFilesOnSignal() noexcept;
+// RemoveAbandonedTemporaryFiles(folder, namePrefix) and RemoveTemporaryFilesOnSignal() of
+// platform/file_replacement.h clean up after the writers of killed runs.
 
 // Returns the system's text for the error code (errno on POSIX, GetLastError on Windows),
 // without trailing blanks and periods.

@@ -2,7 +2,8 @@
 """Holds the project's #include edges against the layer table of DEVELOPERS.md.
 
 Each row of the table names a folder and, in its "may use" column, the folders whose headers its
-files may include (in backticks; "everything above" stands for every folder of the rows above).
+files may include (in backticks; "everything above" stands for every folder of the rows above)
+and the single headers of other folders that they may include (`folder/name.h` in backticks).
 A file may always include headers of its own folder; the tests, benchmarks and fuzz targets may
 include every layer. Prints every include that the table does not allow, and ends with 1 when
 there is one.
@@ -34,15 +35,17 @@ if not layers:
     sys.exit("check-includes: no layer table in DEVELOPERS.md")
 
 allowed = {}
+allowed_headers = {}
 for index, (name, may_use) in enumerate(rows):
     uses = {used for used in re.findall(r"`([a-z_]+)/`", may_use) if used in layers}
     if "everything above" in may_use:
         uses.update(layers[:index])
     allowed[name] = uses | {name}
+    allowed_headers[name] = set(re.findall(r"`([a-z_]+/[a-z_]+\.h)`", may_use))
 
 files = subprocess.run(["git", "-C", str(root), "ls-files", "*.h", "*.cpp"], check=True,
                        capture_output=True, text=True).stdout.split()
-include = re.compile(r'^\s*#\s*include\s*"([a-z_]+)/[^"]+"', re.MULTILINE)
+include = re.compile(r'^\s*#\s*include\s*"(([a-z_]+)/[^"]+)"', re.MULTILINE)
 faults = []
 for file in files:
     layer = file.split("/", 1)[0]
@@ -53,8 +56,8 @@ for file in files:
         continue
     text = (root / file).read_text(encoding="utf-8", errors="replace")
     for match in include.finditer(text):
-        used = match.group(1)
-        if used in layers and used not in allowed[layer]:
+        header, used = match.group(1), match.group(2)
+        if used in layers and used not in allowed[layer] and header not in allowed_headers[layer]:
             line = text.count("\n", 0, match.start()) + 1
             faults.append(f"{file}:{line}: {layer}/ may not use {used}/ ({match.group(0).strip()})")
 for fault in faults:

@@ -1,7 +1,5 @@
-#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/file_replacement.h"
 #include "settings/hive_file.h"
 #include "settings/key_path.h"
 #include "settings/settings_store.h"
@@ -113,18 +112,6 @@ class FileDescriptor {
   int fd_;
 };
 
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
 std::mutex noticeMutex;
 std::vector<std::string> pendingNotices;
 
@@ -137,66 +124,6 @@ std::atomic<bool> unnamedTemporaryFiles{true};
 
 constexpr const char* kTooLarge = "as it is larger than 16 MiB";
 constexpr const char* kNotAFile = "as it is not a regular file";
-
-std::string FolderOf(const std::string& file) {
-  std::string folder = std::filesystem::path(file).parent_path().string();
-  return folder.empty() ? std::string(".") : folder;
-}
-
-// The file that a path names once the links at its end are followed: a settings file linked
-// from elsewhere (dotfiles kept in a repository) is replaced where it lies, and the link stays.
-// A chain too long to follow gives its last link; opening it fails on its own.
-std::string FollowLinks(const std::string& file) {
-  std::string path = file;
-  for (int hops = 0; hops < 40; ++hops) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
-    std::string target(static_cast<std::size_t>(st.st_size) + 256, '\0');
-    ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-    if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) break;
-    target.resize(static_cast<std::size_t>(n));
-    path = target.front() == '/' ? target : FolderOf(path) + "/" + target;
-  }
-  if (path == file) return path;
-  // The name that the user is told: the folder without the ".." of a relative link.
-  std::error_code ec;
-  const std::filesystem::path folder = std::filesystem::canonical(FolderOf(path), ec);
-  return ec ? path : (folder / std::filesystem::path(path).filename()).string();
-}
-
-// The temporary file of a writer beside target: the writer's process id in its name tells a
-// later writer whether it is left over.
-std::string TemporaryName(const std::string& target, pid_t pid) {
-  return target + ".~" + std::to_string(pid) + ".tmp";
-}
-
-// Removes the temporary files beside target whose writer has ended without removing its own: a
-// writer killed between its write and its rename leaves one where unnamed files are not
-// available, and anywhere in the moment between naming its file and the rename. Runs under the
-// store's lock, so no live writer of this store is between its write and its rename.
-void RemoveLeftoverTemporaryFiles(const std::string& target) {
-  const std::string folder = FolderOf(target);
-  const std::string prefix = std::filesystem::path(target).filename().string() + ".~";
-  constexpr std::string_view kSuffix = ".tmp";
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
-  while (const dirent* entry = ::readdir(dir)) {
-    std::string_view name = entry->d_name;
-    if (name.size() <= prefix.size() + kSuffix.size() || !name.starts_with(prefix) ||
-        !name.ends_with(kSuffix)) {
-      continue;
-    }
-    std::string_view digits =
-        name.substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
-    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string_view::npos) {
-      continue;
-    }
-    const pid_t pid = static_cast<pid_t>(std::stol(std::string(digits)));
-    if (pid <= 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
-    ::unlinkat(::dirfd(dir), entry->d_name, 0);
-  }
-  ::closedir(dir);
-}
 
 // Renames from to to, never over something that is there already.
 bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
@@ -435,46 +362,22 @@ class HiveFileStore : public SettingsStore {
     return !changed || Replace(hive::FormatHive(hive));
   }
 
-  // Writes text beside the file and renames it over the file, so that a crash or a full disk
-  // leaves the earlier file whole. The new file has no name until it is complete, so that a
-  // writer killed on the way leaves nothing behind.
+  // Replaces the file whole, so that a crash or a full disk leaves the earlier file whole; the
+  // new file has no name until it is complete, so that a writer killed on the way leaves nothing
+  // behind. Called under the store's lock, which lets the writer remove what killed writers left
+  // and name its own temporary file by the process alone.
   bool Replace(const std::string& text) {
-    const std::string target = FollowLinks(file_);
-    RemoveLeftoverTemporaryFiles(target);
-    const std::string temp = TemporaryName(target, ::getpid());
-    struct stat st {};
-    const bool exists = ::stat(target.c_str(), &st) == 0;
-    for (bool unnamed : {unnamedTemporaryFiles.load(), false}) {
-      FileDescriptor fd(
-          unnamed ? ::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600) : -1);
-      if (unnamed && fd.get() < 0) continue;  // a file system without unnamed files
-      // Left by this process id before: under the lock nobody else writes it.
-      ::unlink(temp.c_str());
-      if (!unnamed) {
-        fd = FileDescriptor(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-        if (fd.get() < 0) return false;
-      }
-      if (exists) ::fchmod(fd.get(), st.st_mode & 07777);
-      bool ok = WriteAll(fd.get(), text) && ::fsync(fd.get()) == 0;
-      if (ok && unnamed && !LinkUnnamed(fd.get(), temp)) continue;  // no /proc: named instead
-      ok = fd.Close() && ok;
-      if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-      }
-      // The rename itself must reach the disk before the change counts as made.
-      FileDescriptor dir(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-      if (dir.get() >= 0) ::fsync(dir.get());
-      return true;
-    }
-    return false;
-  }
-
-  // Gives the unnamed file fd the name temp.
-  static bool LinkUnnamed(int fd, const std::string& temp) {
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
-           ::linkat(fd, "", AT_FDCWD, temp.c_str(), AT_EMPTY_PATH) == 0;
+    ReplacementOptions options;
+    // The settings are the user's alone. Only the contacts file is refused when write-protected:
+    // the store replaces its file all the same, permissions kept.
+    options.newFileMode = 0600;
+    options.refuseWriteProtected = false;
+    options.followLinks = true;
+    options.naming = TemporaryNaming::PerProcess;
+    options.sweepLeftovers = true;
+    options.unnamed = unnamedTemporaryFiles.load();
+    FileReplacement file(file_, options);
+    return file.Write(text) && file.Commit();
   }
 
   std::string file_;

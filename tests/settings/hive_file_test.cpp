@@ -28,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
+using test::FilesIn;
 using test::ReadFileBytes;
 using test::TempFolder;
 using test::WriteFileBytes;
@@ -35,14 +36,6 @@ using test::WriteFileBytes;
 void AppendHex(std::string& out, unsigned char b) {
   out += "0123456789abcdef"[b >> 4];
   out += "0123456789abcdef"[b & 0xF];
-}
-
-std::set<std::string> FilesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
 }
 
 // Sets an environment variable for one test and puts the old value back.

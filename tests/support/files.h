@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -24,6 +25,15 @@ inline std::string ReadFileBytes(const std::filesystem::path& file) {
 // Creates or replaces file with bytes.
 inline void WriteFileBytes(const std::filesystem::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The names of what a folder holds, to see what a writer left beside its file.
+inline std::set<std::string> FilesIn(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
 }
 
 // A folder of its own under the system's temporary folder, for one test, removed with all it
