@@ -108,7 +108,8 @@ std::string TemporaryNameFor(const std::string& path, unsigned long processId,
   std::string name = path + std::string(kTemporaryMark) + std::to_string(processId);
   if (naming == TemporaryNaming::PerWriter) {
     static std::atomic<unsigned> counter{0};
-    name += "-" + std::to_string(counter++ % 1000000000u);
+    name += '-';
+    name += std::to_string(counter++ % 1000000000u);
   }
   return name + std::string(kTemporaryEnd);
 }

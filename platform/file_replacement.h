@@ -93,9 +93,8 @@ class FileReplacement {
   // The first failure, if any.
   const ReplacementFailure& failure() const;
 
-  struct State;
-
  private:
+  struct State;
   std::unique_ptr<State> state_;
 };
 
