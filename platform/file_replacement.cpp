@@ -103,6 +103,15 @@ void RemoveAbandonedTemporaryFiles(const std::string& folder, std::string_view n
 
 namespace detail {
 
+// No separator: npos + 1 is 0.
+std::size_t NameStart(std::string_view path) {
+#ifdef _WIN32
+  return path.find_last_of("\\/:") + 1;
+#else
+  return path.rfind('/') + 1;
+#endif
+}
+
 std::string TemporaryNameFor(const std::string& path, unsigned long processId,
                              TemporaryNaming naming) {
   std::string name = path + std::string(kTemporaryMark) + std::to_string(processId);

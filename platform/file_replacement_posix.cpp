@@ -231,9 +231,6 @@ std::string FollowLinks(const std::string& path) {
 
 namespace detail {
 
-// No separator: npos + 1 is 0.
-std::size_t NameStart(std::string_view path) { return path.rfind('/') + 1; }
-
 void RemoveAbandoned(const std::string& folder, std::string_view namePrefix, TemporaryNaming naming,
                      bool wholeName) {
   const int dirFd =

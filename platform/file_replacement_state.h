@@ -45,7 +45,7 @@ struct FileReplacement::State {
 namespace detail {
 
 // Where the bare name begins in path: past its last separator ("/" on POSIX; "\", "/" or ":" on
-// Windows), or 0. One definition per platform.
+// Windows), or 0.
 std::size_t NameStart(std::string_view path);
 
 // Removes the abandoned temporary files in folder of a target whose name begins with namePrefix,

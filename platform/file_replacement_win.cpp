@@ -102,8 +102,6 @@ std::string FollowLinks(const std::string& path) { return path; }
 
 namespace detail {
 
-std::size_t NameStart(std::string_view path) { return path.find_last_of("\\/:") + 1; }
-
 void RemoveAbandoned(const std::string& folder, std::string_view namePrefix, TemporaryNaming naming,
                      bool wholeName) {
   WIN32_FIND_DATAA found{};
