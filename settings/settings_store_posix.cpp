@@ -52,19 +52,6 @@ class HiveKey : public StoreKey {
   std::string path;
 };
 
-bool IsValidPath(std::string_view path) {
-  if (path.empty()) return true;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t sep = path.find('\\', start);
-    std::string_view part =
-        path.substr(start, sep == std::string_view::npos ? std::string_view::npos : sep - start);
-    if (!hive::IsStorableName(part, true)) return false;
-    if (sep == std::string_view::npos) return true;
-    start = sep + 1;
-  }
-}
-
 // Every read and write meets a broken file again; one line per distinct fault is enough to tell
 // the user which file and line keep the settings from being read.
 // Returns whether the line was new.
@@ -154,11 +141,11 @@ class HiveFileStore : public SettingsStore {
   HiveFileStore(std::string file, std::string root)
       : file_(std::move(file)),
         root_(std::move(root)),
-        usable_(!file_.empty() && IsValidPath(root_)) {}
+        usable_(!file_.empty() && hive::IsStorablePath(root_)) {}
 
   std::unique_ptr<StoreKey> OpenKey(const StoreKey* parent, std::string_view path,
                                     bool create) override {
-    if (!usable_ || !IsValidPath(path)) return nullptr;
+    if (!usable_ || !hive::IsStorablePath(path)) return nullptr;
     const std::string full =
         JoinKeyPath(parent ? static_cast<const HiveKey*>(parent)->path : root_, path);
     if (!create) {
