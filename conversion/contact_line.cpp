@@ -44,8 +44,12 @@ ContactLine::ContactLine(const ConversionLists& lists) {
     if (IsBlankRestored(shortName_)) {
       shortName_ = fields.Field(2);
       // A space of the restored name is a protected space, or a space that a quoted field kept.
-      const auto firstSpace = shortName_.find_first_of(" \xA0");
-      if (firstSpace != std::string_view::npos) shortName_ = shortName_.substr(0, firstSpace);
+      // A loop, not find_first_of, which looks each byte up in the set of two.
+      std::size_t firstSpace = 0;
+      while (firstSpace < shortName_.size() && shortName_[firstSpace] != ' ' &&
+             shortName_[firstSpace] != kProtectedSpace)
+        ++firstSpace;
+      shortName_ = shortName_.substr(0, firstSpace);
     }
     shortName_ = shortName_.substr(0, kDisplayName - callsign_.size());
   }

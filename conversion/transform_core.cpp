@@ -219,9 +219,6 @@ bool TransformCore::Commit(std::size_t count) {
     if (count == 0) return false;
   }
   inputBytes_ += count;
-  // Spaces are protected a block at a time rather than line by line, so that the fields can be
-  // views into the lines.
-  ProtectSpacesInPlace(fresh, count);
 
   std::size_t from = 0;  // where the lines to convert begin
   if (skipLf_) {
@@ -247,12 +244,12 @@ bool TransformCore::Commit(std::size_t count) {
   return !ended_;
 }
 
-void TransformCore::Dispatch(std::string_view text) {
+void TransformCore::Dispatch(std::span<char> text) {
   const int slot = next_;
   if (worker_) next_ = (next_ + 1) % kSlots;
   if (worker_ && slot == 0) round_ ^= 1;
   Unit* unit = &own_;
-  if (worker_ && worker_->Waiting() < 2) {
+  if (worker_ && worker_->Waiting() < kSlots - 1) {
     unit = &worker_->UnitOf(round_, slot);
     // Its results of two rounds ago must be reported before they are overwritten.
     if (unit->unreported) ReportDone(true, unit);
@@ -302,7 +299,7 @@ void TransformCore::ConvertOpenLine() {
   open_ = 0;
 }
 
-void TransformCore::ConvertHere(std::string_view text) {
+void TransformCore::ConvertHere(std::span<char> text) {
   own_.text = text;
   own_.firstLine = nextLine_;
   own_.ticket = 0;
@@ -321,7 +318,11 @@ void TransformCore::Report() {
 void TransformCore::Convert(Unit& unit) {
   ConversionLists& lists = *unit.lists;
   ContactList& contacts = *unit.contacts;
-  lists.slUserDb.Assign(unit.text);
+  // Spaces are protected a block at a time rather than line by line, so that the fields can be
+  // views into the lines; by the thread that converts them, so that the calling thread, which
+  // also reads and writes, has less to do.
+  ProtectSpacesInPlace(unit.text.data(), unit.text.size());
+  lists.slUserDb.Assign({unit.text.data(), unit.text.size()});
   contacts.Clear();
   // Contact lines are shorter than their input lines as a rule.
   contacts.Reserve(unit.text.size() + unit.text.size() / 8 + 64);

@@ -94,8 +94,8 @@ class TransformCore {
     ConversionLists* lists = nullptr;    // the lists it is converted with: lists_, or the worker's
     ContactList* contacts = nullptr;     // where its contact lines go
     RecordPipeline* pipeline = nullptr;  // on the calling thread, when it is active
-    std::string_view text;
-    std::uint64_t firstLine = 0;  // the index of its first line in the input
+    std::span<char> text;                // its bytes, spaces not yet protected
+    std::uint64_t firstLine = 0;         // the index of its first line in the input
     std::uint64_t lines = 0;
     std::int64_t accepted = 0;
     std::int64_t ignored = 0;
@@ -111,11 +111,11 @@ class TransformCore {
   };
   class Worker;
 
-  void Dispatch(std::string_view text);
+  void Dispatch(std::span<char> text);
   // Converts a last line without a line end.
   void ConvertOpenLine();
   // Converts text, the lines after those before, on the calling thread.
-  void ConvertHere(std::string_view text);
+  void ConvertHere(std::span<char> text);
   // Converts the lines of unit.text; touches no sink, so that any thread may.
   static void Convert(Unit& unit);
   // Reports a converted unit through the sinks.
@@ -132,10 +132,13 @@ class TransformCore {
   const std::size_t blockSize_;
 
   // The blocks go to the slots by turns. A block goes to the second thread while that has fewer
-  // than two blocks to convert, else the calling thread converts it: so the calling thread, which
-  // also reads, writes and reports (and in the window repaints the bar), converts only what the
-  // second thread cannot take. One thread uses the first slot alone.
-  static constexpr int kSlots = 3;
+  // than kSlots - 1 blocks to convert, else the calling thread converts it: so the calling thread,
+  // which also reads, writes and reports (and in the window repaints the bar), converts only what
+  // the second thread cannot take. On two cores the calling thread's reads and writes cost about
+  // what the second thread's conversion does; with three slots (two blocks waiting) it still
+  // converted a third of the blocks and the second thread waited, with six the two balance
+  // (bench/README.md). One thread uses the first slot alone.
+  static constexpr int kSlots = 6;
   Slot slots_[kSlots];
   int next_ = 0;              // the slot the next block goes to
   int openSlot_ = 0;          // the slot that holds the open bytes
