@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "conversion/conversion_lists.h"
@@ -18,15 +20,15 @@ inline bool IsSeparatingBlank(unsigned char c) { return c >= 0x01 && c <= 0x20; 
 
 // Every space becomes 0xA0 before a line is split.
 inline std::string Protected(std::string_view text) {
-  std::string out;
-  for (const char c : text) out += c == ' ' ? '\xA0' : c;
+  std::string out(text);
+  for (char& c : out) c = c == ' ' ? '\xA0' : c;
   return out;
 }
 
 // Every 0xA0 becomes a space again.
 inline std::string Restored(std::string_view text) {
-  std::string out;
-  for (const char c : text) out += c == '\xA0' ? ' ' : c;
+  std::string out(text);
+  for (char& c : out) c = c == '\xA0' ? ' ' : c;
   return out;
 }
 
@@ -58,10 +60,12 @@ inline std::vector<std::string> Split(std::string_view s) {
       }
       if (!field.empty()) field.pop_back();
     } else {
+      const std::size_t start = p;
       while (p < s.size() && !IsSeparatingBlank(static_cast<unsigned char>(s[p])) && s[p] != ',')
-        field += s[p++];
+        ++p;
+      field.assign(s.substr(start, p - start));
     }
-    fields.push_back(field);
+    fields.push_back(std::move(field));
     skipBlanks();
     if (p < s.size() && s[p] == ',') {
       if (p + 1 == s.size()) fields.emplace_back();
@@ -153,35 +157,59 @@ inline std::vector<std::string> InDatabaseOrder(std::vector<std::string> f, Orde
 inline std::vector<std::string> Lines(std::string_view bytes) {
   bytes = bytes.substr(0, bytes.find('\0'));
   std::vector<std::string> lines;
-  std::string line;
+  std::size_t start = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] == '\r' || bytes[i] == '\n') {
-      lines.push_back(line);
-      line.clear();
+      lines.emplace_back(bytes.substr(start, i - start));
       if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    } else {
-      line += bytes[i];
+      start = i + 1;
     }
   }
-  if (!line.empty()) lines.push_back(line);
+  if (start < bytes.size()) lines.emplace_back(bytes.substr(start));
   return lines;
+}
+
+// What a run shows for a user database's bytes: its lines, the layout told from the first one,
+// the contacts file's bytes, the two counters, and the parts that the progress bar is set to
+// between its first 0 and its final total: the index of every line that is a multiple of 100
+// and splits into more than 3 fields.
+struct Run {
+  std::vector<std::string> lines;
+  bool radioId = false;
+  std::string contacts;
+  std::int64_t accepted = 0;
+  std::int64_t ignored = 0;
+  std::vector<std::uint32_t> parts;
+};
+
+inline Run Converted(std::string_view bytes, const ConversionLists& table,
+                     Order order = Order::kDetect) {
+  Run run;
+  run.lines = Lines(bytes);
+  if (order == Order::kDetect) {
+    order =
+        !run.lines.empty() && IsRadioIdHeader(run.lines.front()) ? Order::kRadioId : Order::kUserDb;
+  }
+  run.radioId = order == Order::kRadioId;
+  for (std::size_t i = 0; i < run.lines.size(); ++i) {
+    std::vector<std::string> fields = Split(Protected(run.lines[i]));
+    if (fields.size() <= 3) continue;
+    if (i % 100 == 0) run.parts.push_back(static_cast<std::uint32_t>(i));
+    if (fields[0].size() != 7) {
+      ++run.ignored;
+      continue;
+    }
+    ++run.accepted;
+    run.contacts += ContactLine(InDatabaseOrder(std::move(fields), order), table);
+    run.contacts += "\r\n";
+  }
+  return run;
 }
 
 // The contacts file's bytes for a user database's bytes.
 inline std::string Contacts(std::string_view bytes, const ConversionLists& table,
                             Order order = Order::kDetect) {
-  const std::vector<std::string> lines = Lines(bytes);
-  if (order == Order::kDetect) {
-    order = !lines.empty() && IsRadioIdHeader(lines.front()) ? Order::kRadioId : Order::kUserDb;
-  }
-  std::string contacts;
-  for (const std::string& each : lines) {
-    const std::vector<std::string> fields = Split(Protected(each));
-    if (fields.size() <= 3 || fields[0].size() != 7) continue;
-    contacts += ContactLine(InDatabaseOrder(fields, order), table);
-    contacts += "\r\n";
-  }
-  return contacts;
+  return Converted(bytes, table, order).contacts;
 }
 
 }  // namespace veltrano::reference
