@@ -7,9 +7,8 @@
 set -euo pipefail
 
 program=$1
-work=$(mktemp -d)
-trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../support/e2e.sh"
+wait_seconds=30
 
 mkdir -p "$work/app" "$work/config" "$work/state" "$work/bin" "$work/mail"
 cp "$program" "$work/app/Veltrano"
@@ -22,30 +21,10 @@ chmod +x "$work/bin/xdg-email"
 export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
 export PATH=$work/bin:$PATH
 
-source "$(dirname "$0")/../support/x11_wait.sh"
-# Waits until the visible window with exactly this title is there; prints its id.
-window() { wait_window "^$1\$"; }
-# Waits until the file exists.
-until_file() {
-  local deadline=$((SECONDS + 30))
-  until [[ -e $1 ]]; do
-    ((SECONDS < deadline)) || fail "$1 did not appear"
-    sleep 0.1
-  done
-}
 reports() { grep -c '^date/time          : ' "$1" || true; }
-key() { xdotool key --clearmodifiers "$@"; }
-# Turns the assistant's page: Qt takes a moment to set up the buttons of the new page, and there is
-# nothing on the screen to wait for.
-page() {
-  key "$1"
-  sleep 0.5
-}
 
-"$work/app/Veltrano" &
-pid=$!
-main=$(window 'Transform UserDb.bin for MD9600/MD2017 usage')
-[[ -n $main ]] || fail "main window not shown"
+start_program "$work/app" 30 "$work/app/Veltrano"
+main=$win
 xdotool windowfocus --sync "$main"
 
 # Even root cannot read this regular file: the run's open fails.
@@ -54,7 +33,7 @@ key Tab space
 box=$(window Veltrano)
 [[ -n $box ]] || fail "failure box not shown"
 key Escape
-until_file "$work/app/bugreport.txt"
+wait_for "the report beside the program" test -e "$work/app/bugreport.txt"
 [[ $(reports "$work/app/bugreport.txt") == 1 ]] || fail "expected one report"
 grep -q '^exception message  : Datei .*/proc/sys/vm/drop_caches.* kann nicht geöffnet werden' \
   "$work/app/bugreport.txt" || fail "the report lacks the run's error message"
@@ -71,37 +50,26 @@ xdotool type --delay 5 'Eva Muster'
 page alt+w
 key alt+f
 # The save dialog bears the same title as the assistant it follows.
-deadline=$((SECONDS + 30))
-until visible_windows '^Fehlerbericht speichern$' | grep -vqx "$assistant"; do
-  ((SECONDS < deadline)) || fail "save dialog not shown"
-  sleep 0.1
-done
+save_dialog() { [[ -n $(visible_windows '^Fehlerbericht speichern$' | grep -vx "$assistant") ]]; }
+wait_for "the save dialog" save_dialog
 key ctrl+a
 xdotool type --delay 5 "$work/saved.txt"
 key Return
-until_file "$work/saved.txt"
+wait_for "the saved report" test -e "$work/saved.txt"
 grep -q '^user name          : Eva Muster$' "$work/saved.txt" || fail "saved report lacks the name"
 
 # The box stayed open: send from it (the button before the focused save button).
 xdotool windowfocus --sync "$box"
 key shift+Tab space
-window 'Sende einen Fehlerbericht' >/dev/null || fail "send assistant not shown"
-page alt+w
-page alt+w
-key alt+f
-until_file "$work/mail/arguments"
+send_through_assistant
+wait_for "the mail" test -e "$work/mail/arguments"
 grep -qx -- '--attach' "$work/mail/arguments" || fail "no attachment mailed"
 grep -q '/screenshot.png$' "$work/mail/arguments" || fail "no screenshot mailed"
 
 # "Anwendung schließen": the last button. Exit code 1, the placement not stored.
 xdotool windowfocus --sync "$box"
 key Tab Tab Tab Tab Tab space
-set +e
-wait "$pid"
-code=$?
-set -e
-pid=
-[[ $code == 1 ]] || fail "close ended with $code, not 1"
+ended_with 1
 # The second failure was mailed, so the file still holds the first report alone.
 [[ $(reports "$work/app/bugreport.txt") == 1 ]] || fail "expected still one report"
 grep -q '^count              : 1$' "$work/app/bugreport.txt" || fail "mailed report was added"
@@ -118,10 +86,5 @@ window Damaged >/dev/null || fail "damage message not shown"
 [[ -z $(visible_windows '^Transform UserDb') ]] ||
   fail "main window shown for a damaged program"
 key Return
-set +e
-wait "$pid"
-code=$?
-set -e
-pid=
-[[ $code == 0 ]] || fail "damaged program ended with $code, not 0"
+ended_with 0
 echo "reporter e2e: passed"

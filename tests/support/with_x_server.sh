@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Runs a command on an X server of its own: Xvfb on a display that the server itself picks free
-# (-displayfd), so that any number of these run side by side without a lock and without a race
-# for a display number. With --window-manager, Debian's openbox runs on it too, so that windows
+# Runs a command on an X server of its own (start_x_server in e2e.sh: Xvfb on a display that it
+# picks free, so that any number of these run side by side). With --window-manager, Debian's openbox runs on it too, so that windows
 # get a real frame and title bar as on a user's desktop. The command finds DISPLAY set and
 # QT_QPA_PLATFORM=xcb; its exit code is this script's.
 # Usage: with_x_server.sh [--screen WxHxD] [--window-manager X11_FRAME] COMMAND [ARGUMENT...]
@@ -17,38 +16,18 @@ while (($# > 0)); do
 done
 (($# > 0)) || { echo "usage: $0 [--screen WxHxD] [--window-manager X11_FRAME] COMMAND..." >&2; exit 2; }
 
-work=$(mktemp -d)
-xvfb="" wm=""
-cleanup() {
-  [[ -n $wm ]] && kill "$wm" 2>/dev/null || true
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/e2e.sh"
+# The logs of the server and the window manager tell why either did not start.
+fail_context() { cat "$work"/*.log || true; }
 
-# Polls a condition for up to ten seconds.
-wait_for() {
-  local what=$1
-  shift
-  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
-  echo "FAIL: timed out waiting for $what" >&2
-  cat "$work"/*.log >&2 || true
-  exit 1
-}
-
-# The server writes the display it took once it listens on it.
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-wait_for "the X server" test -s "$work/display"
-export DISPLAY=:$(head -n1 "$work/display")
+start_x_server "$screen"
 
 if [[ -n $probe ]]; then
   # Openbox with its packaged settings: no user's own configuration takes part.
   mkdir -p "$work/wm-config" "$work/wm-cache"
   XDG_CONFIG_HOME=$work/wm-config XDG_CACHE_HOME=$work/wm-cache \
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  wm=$!
+  at_exit "kill $!"
   wait_for "the window manager" "$probe" --wm
 fi
 

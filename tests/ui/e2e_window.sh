@@ -7,55 +7,30 @@
 set -euo pipefail
 veltrano=$(realpath "$1") closer=$(realpath "$2") convert=$(realpath "$3") sample=$(realpath "$4")
 
-work=$(mktemp -d)
-pid=""
-cleanup() {
-  [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../support/e2e.sh"
 
 export XDG_CONFIG_HOME=$work/config
-mkdir -p "$XDG_CONFIG_HOME" "$work/data" "$work/elsewhere" "$work/expected"
-cp "$sample" "$work/data/UserDb.bin"
-cp "$sample" "$work/expected/UserDb.bin"
+mkdir -p "$XDG_CONFIG_HOME"
+sample_folders "$sample"
 "$convert" "$work/expected/UserDb.bin" >/dev/null
 store=$XDG_CONFIG_HOME/veltrano/user.reg
-title='^Transform UserDb\.bin for MD9600/MD2017 usage$'
 
-# Polls a condition for up to ten seconds: the program runs on its own in another process.
-wait_for() {
-  local what=$1; shift
-  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
-  fail "timed out waiting for $what"
-}
-
-window_at() { xdotool getwindowgeometry "$win" | grep -q "Position: $1,$2 "; }
-gone() { ! xdotool search --name "$1" >/dev/null 2>&1; }
+window_at() { [[ $(xdotool getwindowgeometry "$win") == *"Position: $1,$2 "* ]]; }
 start() {
-  (cd "$1" && exec "$veltrano") &
-  pid=$!
-  win=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -n1) || true
-  [[ -n $win ]] || fail "the window did not appear"
+  start_program "$1" 20 "$veltrano"
   xdotool windowfocus --sync "$win"
 }
 click_transform() { xdotool mousemove --window "$win" 53 68 click 1; }
 close_window() {
   "$closer" "$win"
-  local code=0
-  wait "$pid" || code=$?
-  pid=""
-  [[ $code -eq 0 ]] || fail "the program ended with exit code $code"
+  ended_with 0
 }
 
 # First start: nothing stored, the window at its designed place.
 start "$work/data"
 wait_for "the designed position" window_at 286 242
 xdotool key F4
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Laden der USERDB\.BIN$' |
-  head -n1) || true
-[[ -n $dialog ]] || fail "the open dialog did not appear"
+dialog=$(window 'Laden der USERDB\.BIN') || fail "the open dialog did not appear"
 xdotool windowfocus --sync "$dialog"
 # The typed name has no extension: the dialog completes it to the sample's own name. A first
 # Return may only take the name completer's suggestion.

@@ -11,34 +11,16 @@ set -euo pipefail
 veltrano=$(realpath "$1") probe=$(realpath "$2") closer=$(realpath "$3") convert=$(realpath "$4")
 sample=$(realpath "$5")
 
-work=$(mktemp -d)
-pid=""
-cleanup() {
-  [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/../support/e2e.sh"
+# Where the window and its frame stood when a check failed.
+fail_context() { [[ -z ${win:-} ]] || echo "frame and client: $("$probe" "$win" | tr '\n' ' ')"; }
 
 export XDG_CONFIG_HOME=$work/config
-mkdir -p "$XDG_CONFIG_HOME/veltrano" "$work/data" "$work/elsewhere" "$work/expected"
-cp "$sample" "$work/data/UserDb.bin"
-cp "$sample" "$work/expected/UserDb.bin"
+mkdir -p "$XDG_CONFIG_HOME/veltrano"
+sample_folders "$sample"
 "$convert" "$work/expected/UserDb.bin" >/dev/null
 store=$XDG_CONFIG_HOME/veltrano/user.reg
-title='^Transform UserDb\.bin for MD9600/MD2017 usage$'
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-
-# Polls a condition for up to ten seconds: the program and the window manager run on their own.
-wait_for() {
-  local what=$1
-  shift
-  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
-  fail "timed out waiting for $what; frame and client: $("$probe" "$win" | tr '\n' ' ')"
-}
 
 # The placement as stored: LEFT TOP RIGHT BOTTOM as numbers.
 as_dword() { printf 'dword:%08x' $(($1 & 0xffffffff)); }
@@ -75,18 +57,12 @@ frame_is() { [[ $(frame) == "$*" ]]; }
 framed() { [[ $(frame) != "$(client_area)" ]]; }
 
 start() {
-  (cd "$1" && exec "$veltrano") &
-  pid=$!
-  win=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -n1) || true
-  [[ -n $win ]] || fail "the window did not appear"
+  start_program "$1" 20 "$veltrano"
   wait_for "the window manager's frame" framed
 }
 close_window() {
   "$closer" "$win"
-  local code=0
-  wait "$pid" || code=$?
-  pid=""
-  [[ $code -eq 0 ]] || fail "the program ended with exit code $code"
+  ended_with 0
 }
 # A point on the title bar: between the frame's top edge and the client area.
 title_bar_point() {

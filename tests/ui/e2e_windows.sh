@@ -17,47 +17,24 @@ set -euo pipefail
 program=$(realpath "$1") convert=$(realpath "$2") sample=$(realpath "$3")
 mailto=$(realpath "$4") mapi=$(realpath "$5")
 [[ -n ${WINEPATH:-} ]] || { echo "FAIL: WINEPATH must lead to the Qt DLLs" >&2; exit 1; }
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
 
-work=$(mktemp -d)
-pid="" xvfb=""
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-cleanup() {
-  [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
-  "$wineserver" -k 2>/dev/null || true
-  "$wineserver" -w 2>/dev/null || true
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
+source "$(dirname "$0")/../support/e2e.sh"
+# What stood on the screen when a check failed.
+fail_context() {
   echo "visible windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null |
-    tr '\n' '|')" >&2
-  exit 1
+    tr '\n' '|')"
 }
-# Z:\... for a path of this machine.
-winpath() { printf 'Z:%s' "${1//\//\\}"; }
+wait_seconds=30
 
-mkdir -p "$WINEPREFIX" "$work/app" "$work/data" "$work/elsewhere" "$work/expected" "$work/mail"
+sample_folders "$sample"
+mkdir -p "$work/app" "$work/mail"
 cp "$program" "$work/app/Veltrano.exe"
-cp "$sample" "$work/data/UserDb.bin"
-cp "$sample" "$work/expected/UserDb.bin"
 export VELTRANO_MAIL_RECORD
 VELTRANO_MAIL_RECORD=$(winpath "$work/mail")
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || fail "the X server did not start"
-export DISPLAY=:$(head -n1 "$work/display")
-
-# The prefix, on that display (Wine's desktop takes the display it is started with), then the
-# stand-ins for the mail programs.
-unset WAYLAND_DISPLAY
-"$wineserver" -p
-"$wine" wineboot --init >/dev/null 2>&1 </dev/null
+start_x_server
+# The prefix, on that display, then the stand-ins for the mail programs.
+wine_prefix
 reg() { "$wine" reg "$@" >/dev/null 2>&1 </dev/null; }
 reg add 'HKCR\mailto\shell\open\command' /ve /d "\"$(winpath "$mailto")\" \"%1\"" /f ||
   fail "cannot register the mailto handler"
@@ -66,44 +43,12 @@ reg add 'HKLM\Software\Clients\Mail\Veltrano Test Mail' /v DLLPath /d "$(winpath
   fail "cannot register the MAPI provider"
 "$wine" "$(winpath "$convert")" "$(winpath "$work/expected/UserDb.bin")" >/dev/null 2>&1 </dev/null
 
-
-title='^Transform UserDb\.bin for MD9600/MD2017 usage$'
-# Polls a condition for up to thirty seconds: the program runs on its own.
-wait_for() {
-  local what=$1
-  shift
-  for _ in $(seq 300); do "$@" && return 0; sleep 0.1; done
-  fail "timed out waiting for $what"
-}
-# Waits until the visible window with exactly this title is there; prints its id. Asks again and
-# again: a search fails when a window goes away while it looks at it.
-window() {
-  local found
-  for _ in $(seq 150); do
-    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-    [[ -n $found ]] && { echo "$found"; return 0; }
-    sleep 0.2
-  done
-  return 1
-}
-gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-key() { xdotool key --clearmodifiers "$@"; }
 position() { xdotool getwindowgeometry "$1" | sed -n 's/.*Position: \([0-9-]*,[0-9-]*\).*/\1/p'; }
 query() { "$wine" reg query "$1" /v "$2" 2>/dev/null </dev/null | tr -d '\r' | grep -F "$2" || true; }
 start() {
-  (cd "$1" && exec "$wine" "$(winpath "$work/app/Veltrano.exe")" >/dev/null 2>&1 </dev/null) &
-  pid=$!
-  win=$(timeout 120 xdotool search --sync --onlyvisible --name "$title" | head -n1) || true
-  [[ -n $win ]] || fail "the window did not appear"
+  start_program "$1" 120 --quiet "$wine" "$(winpath "$work/app/Veltrano.exe")"
   xdotool windowfocus --sync "$win"
   sleep 1
-}
-# Waits for the program to end; fails unless its exit code is $1.
-ended_with() {
-  local code=0
-  wait "$pid" || code=$?
-  pid=""
-  [[ $code -eq $1 ]] || fail "the program ended with exit code $code, not $1"
 }
 # The path field (clicked: the X window is the client area) takes the text; Tab and space press
 # Transform.
@@ -113,10 +58,6 @@ transform() {
   key ctrl+a
   xdotool type --delay 10 "$1"
   key Tab space
-}
-page() {
-  key "$1"
-  sleep 0.5
 }
 
 # First start: the sample through the open dialog (F4 in the path field), then Transform.
@@ -195,10 +136,7 @@ send() {
   wait_for "the end of the last send" gone '^Sende Fehlerbericht per E-Mail$'
   xdotool windowfocus --sync "$box"
   key "$@" space
-  window 'Sende einen Fehlerbericht' >/dev/null || fail "send assistant not shown"
-  page alt+w
-  page alt+w
-  key alt+f
+  send_through_assistant
 }
 transform 'Z:\proc\sys\vm\drop_caches'
 box=$(window Veltrano.exe) || true
@@ -223,13 +161,9 @@ grep -q '^mailto:.*?subject=Fehlerbericht%20der%20Anwendung%20Veltrano.exe&body=
 # Neither works: the user is told.
 reg delete 'HKCR\mailto' /f
 send
-window 'Veltrano.exe' >/dev/null
-for _ in $(seq 100); do
-  [[ $(xdotool search --onlyvisible --name '^Veltrano\.exe$' | wc -l) -ge 2 ]] && break
-  sleep 0.1
-done
-[[ $(xdotool search --onlyvisible --name '^Veltrano\.exe$' | wc -l) -ge 2 ]] ||
-  fail "no message that the mail failed"
+# The message box bears the failure box's title.
+two_boxes() { (($(visible_windows '^Veltrano\.exe$' | wc -l) >= 2)); }
+wait_for "the message that the mail failed" two_boxes
 key Return
 
 # "Anwendung schließen", the last button: exit code 1, the placement as it was.
