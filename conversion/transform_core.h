@@ -137,8 +137,10 @@ class TransformCore {
   // the second thread cannot take. On two cores the calling thread's reads and writes cost about
   // what the second thread's conversion does; with three slots (two blocks waiting) it still
   // converted a third of the blocks and the second thread waited, with six the two balance
-  // (bench/README.md). One thread uses the first slot alone.
-  static constexpr int kSlots = 6;
+  // (bench/README.md). Four are as fast as six on two cores within the spread of the machine, and
+  // each slot holds about 300 KiB at its peak, which six put over a quarter of a ten-fold
+  // database. One thread uses the first slot alone.
+  static constexpr int kSlots = 4;
   Slot slots_[kSlots];
   int next_ = 0;              // the slot the next block goes to
   int openSlot_ = 0;          // the slot that holds the open bytes

@@ -1,4 +1,12 @@
+// libcurl is loaded when the first download starts, not linked: every other run of
+// veltrano-convert is a conversion, which would otherwise start with libcurl and the two dozen
+// libraries it brings (TLS, IDN, LDAP, Kerberos...), several milliseconds and most of the
+// program's memory. Its calls are reached through a table, so the macros that curl.h lays over
+// curl_easy_setopt and curl_easy_getinfo do not apply; the options are passed with the types
+// libcurl documents for them (long, a string, a callback, a pointer).
+
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <chrono>
 #include <exception>
@@ -11,22 +19,73 @@ namespace veltrano {
 
 namespace {
 
-// libcurl's global state is set up once, before the first transfer, and kept until the end.
-void EnsureCurlReady() {
-  static const CURLcode ready = curl_global_init(CURL_GLOBAL_DEFAULT);
-  if (ready != CURLE_OK) throw EHttpError(HttpFailure::kOther, curl_easy_strerror(ready));
+// The soname of libcurl 7.16 and later; curl_easy_header (7.83) is the newest call used.
+constexpr const char* kCurlLibrary = "libcurl.so.4";
+
+struct CurlCalls {
+  decltype(&::curl_global_init) globalInit;
+  decltype(&::curl_easy_strerror) strerror;
+  decltype(&::curl_easy_init) init;
+  decltype(&::curl_easy_cleanup) cleanup;
+  decltype(&::curl_easy_perform) perform;
+  decltype(&::curl_easy_header) header;
+  decltype(&::curl_slist_append) slistAppend;
+  decltype(&::curl_slist_free_all) slistFreeAll;
+  CURLcode (*setopt)(CURL*, CURLoption, ...);
+  CURLcode (*getinfo)(CURL*, CURLINFO, ...);
+};
+
+template <class Fn>
+void Bind(void* library, const char* name, Fn& fn) {
+  fn = reinterpret_cast<Fn>(::dlsym(library, name));
+  if (fn == nullptr) {
+    throw EHttpError(HttpFailure::kOther,
+                     std::string(kCurlLibrary) + " has no " + name + " (libcurl 7.83 or later)");
+  }
+}
+
+CurlCalls LoadCurl() {
+  // Loaded once and kept to the end, as its global state is.
+  void* const library = ::dlopen(kCurlLibrary, RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) {
+    const char* const why = ::dlerror();
+    throw EHttpError(
+        HttpFailure::kOther,
+        "libcurl cannot be loaded (" + std::string(why != nullptr ? why : kCurlLibrary) + ")");
+  }
+  CurlCalls calls{};
+  Bind(library, "curl_global_init", calls.globalInit);
+  Bind(library, "curl_easy_strerror", calls.strerror);
+  Bind(library, "curl_easy_init", calls.init);
+  Bind(library, "curl_easy_cleanup", calls.cleanup);
+  Bind(library, "curl_easy_perform", calls.perform);
+  Bind(library, "curl_easy_header", calls.header);
+  Bind(library, "curl_slist_append", calls.slistAppend);
+  Bind(library, "curl_slist_free_all", calls.slistFreeAll);
+  Bind(library, "curl_easy_setopt", calls.setopt);
+  Bind(library, "curl_easy_getinfo", calls.getinfo);
+  // libcurl's global state is set up once, before the first transfer, and kept until the end.
+  const CURLcode ready = calls.globalInit(CURL_GLOBAL_DEFAULT);
+  if (ready != CURLE_OK) throw EHttpError(HttpFailure::kOther, calls.strerror(ready));
+  return calls;
+}
+
+// libcurl's calls, loaded on the first use; a failed load is tried again on the next.
+const CurlCalls& Curl() {
+  static const CurlCalls calls = LoadCurl();
+  return calls;
 }
 
 struct CurlDeleter {
-  void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+  void operator()(CURL* curl) const { Curl().cleanup(curl); }
 };
 struct ListDeleter {
-  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+  void operator()(curl_slist* list) const { Curl().slistFreeAll(list); }
 };
 
 std::string HeaderValue(CURL* curl, const char* name) {
   curl_header* header = nullptr;
-  if (curl_easy_header(curl, name, 0, CURLH_HEADER, -1, &header) != CURLHE_OK) return {};
+  if (Curl().header(curl, name, 0, CURLH_HEADER, -1, &header) != CURLHE_OK) return {};
   return header->value;
 }
 
@@ -52,15 +111,15 @@ struct Transfer {
     started = true;
     HttpResponse response;
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    Curl().getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
     curl_off_t length = -1;
-    if (curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+    if (Curl().getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
         length >= 0) {
       response.contentLength = static_cast<std::uint64_t>(length);
     }
     const char* type = nullptr;
-    if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type != nullptr)
+    if (Curl().getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type != nullptr)
       response.contentType = type;
     response.etag = HeaderValue(curl, "ETag");
     response.lastModified = HeaderValue(curl, "Last-Modified");
@@ -93,7 +152,7 @@ int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off
   const Transfer::Clock::time_point now = Transfer::Clock::now();
   if (!transfer->connected) {
     curl_off_t connectTime = 0;
-    curl_easy_getinfo(transfer->curl, CURLINFO_CONNECT_TIME_T, &connectTime);
+    Curl().getinfo(transfer->curl, CURLINFO_CONNECT_TIME_T, &connectTime);
     if (connectTime == 0) return 0;
     transfer->connected = true;
     transfer->lastMoved = now;
@@ -116,7 +175,7 @@ HttpFailure FailureOf(CURLcode code, CURL* curl) {
       return HttpFailure::kConnect;
     case CURLE_OPERATION_TIMEDOUT: {
       curl_off_t connected = 0;
-      curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
+      Curl().getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
       return connected == 0 ? HttpFailure::kConnectTimeout : HttpFailure::kStalled;
     }
     case CURLE_SSL_CONNECT_ERROR:
@@ -146,16 +205,16 @@ HttpFailure FailureOf(CURLcode code, CURL* curl) {
 }  // namespace
 
 void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
-  EnsureCurlReady();
-  const std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+  const CurlCalls& curlCalls = Curl();
+  const std::unique_ptr<CURL, CurlDeleter> curl(curlCalls.init());
   if (!curl) throw EHttpError(HttpFailure::kOther, "libcurl could not start a transfer");
   CURL* handle = curl.get();
 
   curl_slist* headers = nullptr;
   for (const std::string& header : request.headers) {
-    curl_slist* longer = curl_slist_append(headers, header.c_str());
+    curl_slist* longer = curlCalls.slistAppend(headers, header.c_str());
     if (longer == nullptr) {
-      curl_slist_free_all(headers);
+      curlCalls.slistFreeAll(headers);
       throw std::bad_alloc();
     }
     headers = longer;
@@ -169,38 +228,37 @@ void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
   transfer.stallLimit = std::chrono::seconds(request.stallTimeoutSeconds);
   char message[CURL_ERROR_SIZE] = {};
 
-  curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+  Curl().setopt(handle, CURLOPT_URL, request.url.c_str());
+  Curl().setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
   // A secure address is not sent on to a plain one, where anybody on the way could answer.
   std::string scheme = request.url.substr(0, 8);
   for (char& c : scheme) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   const bool secure = scheme == "https://";
-  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(handle, CURLOPT_MAXREDIRS, static_cast<long>(request.maxRedirects));
-  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!request.caFile.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, request.caFile.c_str());
-  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT,
-                   static_cast<long>(request.connectTimeoutSeconds));
-  curl_easy_setopt(handle, CURLOPT_USERAGENT, "veltrano-convert");
-  curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headerList.get());
-  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, OnProgress);
-  curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
-  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, message);
-  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  Curl().setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+  Curl().setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+  Curl().setopt(handle, CURLOPT_MAXREDIRS, static_cast<long>(request.maxRedirects));
+  Curl().setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+  Curl().setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!request.caFile.empty()) Curl().setopt(handle, CURLOPT_CAINFO, request.caFile.c_str());
+  Curl().setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.connectTimeoutSeconds));
+  Curl().setopt(handle, CURLOPT_USERAGENT, "veltrano-convert");
+  Curl().setopt(handle, CURLOPT_HTTPHEADER, headerList.get());
+  Curl().setopt(handle, CURLOPT_WRITEFUNCTION, OnBody);
+  Curl().setopt(handle, CURLOPT_WRITEDATA, &transfer);
+  Curl().setopt(handle, CURLOPT_NOPROGRESS, 0L);
+  Curl().setopt(handle, CURLOPT_XFERINFOFUNCTION, OnProgress);
+  Curl().setopt(handle, CURLOPT_XFERINFODATA, &transfer);
+  Curl().setopt(handle, CURLOPT_ERRORBUFFER, message);
+  Curl().setopt(handle, CURLOPT_NOSIGNAL, 1L);
 
-  const CURLcode result = curl_easy_perform(handle);
+  const CURLcode result = curlCalls.perform(handle);
   if (transfer.failure) std::rethrow_exception(transfer.failure);
   if (transfer.cancelled) throw EHttpError(HttpFailure::kCancelled, "the download was interrupted");
   if (transfer.stalled) throw EHttpError(HttpFailure::kStalled, "no data for the stall time-out");
   if (result != CURLE_OK) {
-    const std::string text = message[0] != '\0' ? message : curl_easy_strerror(result);
+    const std::string text = message[0] != '\0' ? message : curlCalls.strerror(result);
     long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    Curl().getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     if (secure && result == CURLE_UNSUPPORTED_PROTOCOL && status / 100 == 3)
       throw EHttpError(HttpFailure::kPlainRedirect, text);
     throw EHttpError(FailureOf(result, handle), text);
