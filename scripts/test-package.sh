@@ -119,6 +119,11 @@ cp /tmp/UserDb.bin .
 veltrano-convert UserDb.bin >convert.log
 cat convert.log
 cmp contacts_users_13.csv /tmp/expected/contacts_users_13.csv || fail "the contacts file differs"
+# A download loads libcurl, which only the dependencies of the package bring: a closed port is the
+# answer of libcurl itself, where a missing library would say that it cannot be loaded.
+! veltrano-convert --download-only --url http://127.0.0.1:1/user.csv 2>download.err \
+  || fail "a download from a closed port succeeded"
+grep -q "could not connect" download.err || fail "the download did not reach libcurl: $(cat download.err)"
 
 # The manual pages.
 MANPAGER=cat MANWIDTH=80 man veltrano-convert >man.txt 2>man.err || fail "man: $(cat man.err)"
