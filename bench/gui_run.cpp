@@ -1,9 +1,10 @@
-// The window's Transform against the command line's run on the same input of realistic size
-// (users.csv ten times over, about 340,000 lines): the window adds its progress bar's repaints
-// and its log, and should cost little beyond the run itself.
+// The window's Transform against the command line's run on the same input of today's size
+// (UserDb.bin ten times over, 339,630 lines): the window adds its progress bar's repaints and its
+// log, and should cost little beyond the run itself.
 //
 // Runs on the offscreen platform unless told otherwise; under a real X server:
 //   xvfb-run -a bin/gui_run -platform xcb
+// bench/gui_run.sh runs both side by side, many rounds, and prints the medians and ratios.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -13,17 +14,14 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QTemporaryDir>
 #include <QWindow>
+#include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
-#include "conversion/conversion_lists.h"
-#include "conversion/region_table.h"
 #include "conversion/transform.h"
 #include "null_sinks.h"
 #include "ui/button_edit.h"
@@ -36,59 +34,71 @@ extern char** environ;
 namespace {
 
 constexpr int kRepeats = 10;
+// The lines of the input, as the window's log counts them.
+std::uint32_t inputLines = 0;
 
 QTemporaryDir* workFolder = nullptr;
 
-// The benchmark input beside its contacts file, written once; empty when users.csv is absent.
+// The benchmark input beside its contacts file, written once; empty when UserDb.bin is absent.
 const std::string& InputPath() {
   static const std::string path = [] {
-    std::ifstream in(std::string(VELTRANO_DATA_DIR) + "/users.csv", std::ios::binary);
+    std::ifstream in(std::string(VELTRANO_DATA_DIR) + "/UserDb.bin", std::ios::binary);
     const std::string once((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (once.empty()) return std::string();
     const std::string target = workFolder->filePath(QStringLiteral("UserDb.bin")).toStdString();
     std::ofstream out(target, std::ios::binary);
     for (int i = 0; i < kRepeats; ++i) out << once;
+    // The file ends in a line end: one line a line feed.
+    inputLines = kRepeats * static_cast<std::uint32_t>(std::count(once.begin(), once.end(), '\n'));
     return target;
   }();
   return path;
 }
 
-using veltrano::bench::NullLog;
-using veltrano::bench::NullProgress;
+// Whether the input is there; skips the benchmark when not.
+bool HaveInput(benchmark::State& state) {
+  if (!InputPath().empty()) return true;
+  state.SkipWithError("no UserDb.bin in VELTRANO_DATA_DIR");
+  return false;
+}
 
-void BM_WindowTransform(benchmark::State& state) {
-  if (InputPath().empty()) {
-    state.SkipWithError("no users.csv in VELTRANO_DATA_DIR");
-    return;
-  }
-  veltrano::TfrmUserDb window;
+// Shows window and waits until it is on the screen: until then, repaints cost nothing. Returns
+// false (and skips the benchmark) when it does not get there.
+bool ShowAsAUserWould(veltrano::TfrmUserDb& window, benchmark::State& state) {
   window.show();
-  // Until the window is exposed, repaints cost nothing; wait for it as a user would.
   const QDeadlineTimer deadline(10000);
   while (!window.windowHandle()->isExposed() && !deadline.hasExpired()) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   }
-  if (!window.windowHandle()->isExposed()) {
-    state.SkipWithError("the window was not shown");
-    return;
-  }
+  QCoreApplication::processEvents();
+  if (window.windowHandle()->isExposed()) return true;
+  state.SkipWithError("the window was not shown");
+  return false;
+}
+
+void BM_WindowTransform(benchmark::State& state) {
+  if (!HaveInput(state)) return;
+  veltrano::TfrmUserDb window;
+  if (!ShowAsAUserWould(window, state)) return;
   window.edtUserdbauswahl->setText(QString::fromStdString(InputPath()));
   for (auto _ : state) {
-    // The same handler the button's click runs, with the progress bar and the log on screen.
+    // The same handler the button's click runs, with the progress bar and the log on screen;
+    // then the repaints it left to the event loop, which show the log's new lines.
     window.btnWeiterClick();
+    QCoreApplication::processEvents();
   }
   if (window.ProgressBar->Percent() != 100) state.SkipWithError("the run did not end full");
 }
 BENCHMARK(BM_WindowTransform)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CommandLine(benchmark::State& state) {
-  if (InputPath().empty()) {
-    state.SkipWithError("no users.csv in VELTRANO_DATA_DIR");
-    return;
-  }
+  if (!HaveInput(state)) return;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  // Standard output and the warning on standard error (more contacts than a radio takes) go to
+  // /dev/null.
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   std::string program = VELTRANO_CONVERT;
   std::string input = InputPath();
   char* argv[] = {program.data(), input.data(), nullptr};
@@ -109,19 +119,34 @@ void BM_CommandLine(benchmark::State& state) {
 }
 BENCHMARK(BM_CommandLine)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The run alone, with sinks that do nothing: what neither front end can go below.
+// The run alone in the window's lists, with sinks that do nothing: what neither front end can go
+// below.
 void BM_RunOnly(benchmark::State& state) {
-  if (InputPath().empty()) {
-    state.SkipWithError("no users.csv in VELTRANO_DATA_DIR");
-    return;
-  }
-  veltrano::ConversionLists lists;
-  veltrano::FillRegionTable(lists);
-  NullLog log;
-  NullProgress progress;
-  for (auto _ : state) veltrano::RunTransform(InputPath(), lists, log, progress);
+  if (!HaveInput(state)) return;
+  veltrano::TfrmUserDb window;
+  veltrano::bench::NullLog log;
+  veltrano::bench::NullProgress progress;
+  for (auto _ : state) veltrano::RunTransform(InputPath(), *window.Lists(), log, progress);
 }
 BENCHMARK(BM_RunOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The progress bar's share of the window's run: the steps of a run of as many lines, on the
+// window as shown, without the conversion.
+void BM_ProgressSteps(benchmark::State& state) {
+  if (!HaveInput(state)) return;
+  veltrano::TfrmUserDb window;
+  if (!ShowAsAUserWould(window, state)) return;
+  veltrano::GradientProgressBar& bar = *window.ProgressBar;
+  for (auto _ : state) {
+    bar.SetTotalParts(inputLines - 1);
+    bar.SetPartsComplete(0);
+    for (std::uint32_t line = 0; line < inputLines; line += 100) bar.SetPartsComplete(line);
+    bar.SetPartsComplete(bar.TotalParts());
+    // The next round starts from an empty bar, as the next run does.
+    bar.SetTotalParts(0);
+  }
+}
+BENCHMARK(BM_ProgressSteps)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

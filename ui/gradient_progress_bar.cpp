@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 
 namespace veltrano {
 
@@ -46,23 +47,46 @@ void GradientProgressBar::SetPartsComplete(std::uint32_t done) {
   if (total_ != 0) SetPercent(RoundedPercent(done_, total_));
 }
 
+int GradientProgressBar::FilledWidth(std::int64_t percent) const {
+  return static_cast<int>(width() * std::clamp<std::int64_t>(percent, 0, 100) / 100);
+}
+
 void GradientProgressBar::SetPercent(std::int64_t percent) {
   if (percent == percent_) return;
+  const int before = FilledWidth(percent_);
   percent_ = percent;
-  repaint();
+  const int after = FilledWidth(percent_);
+  // Only the columns between the old and the new end of the fill change: the gradient spans the
+  // whole bar, whatever part of it is filled. Painting no more than them also spares a round trip
+  // to the X server a step: with shared memory, the window's buffer waits for the server to
+  // finish with pixels it last sent before painting over them, and the steps never overlap.
+  if (after != before) repaint(std::min(before, after), 0, std::abs(after - before), height());
 }
 
 void GradientProgressBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect area = rect();
-  painter.fillRect(area, palette().window());
-  const std::int64_t shown = std::clamp<std::int64_t>(percent_, 0, 100);
-  const int filled = static_cast<int>(area.width() * shown / 100);
+  const int filled = FilledWidth(percent_);
+  painter.fillRect(area.adjusted(filled, 0, 0, 0), palette().window());
   if (filled <= 0) return;
-  QLinearGradient gradient(area.topLeft(), area.topRight());
-  gradient.setColorAt(0.0, palette().color(QPalette::Base));
-  gradient.setColorAt(1.0, palette().color(QPalette::Highlight));
-  painter.fillRect(QRect(area.left(), area.top(), filled, area.height()), gradient);
+  // The fill is copied from a picture of the whole bar filled: drawing the gradient anew where a
+  // step's columns begin would round some of its colours otherwise than where the bar begins.
+  const QColor from = palette().color(QPalette::Base);
+  const QColor to = palette().color(QPalette::Highlight);
+  const qreal ratio = devicePixelRatioF();
+  if (fill_.size() != area.size() * ratio || fill_.devicePixelRatio() != ratio ||
+      fillFrom_ != from || fillTo_ != to) {
+    fill_ = QImage(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    fill_.setDevicePixelRatio(ratio);
+    QLinearGradient gradient(area.topLeft(), area.topRight());
+    gradient.setColorAt(0.0, from);
+    gradient.setColorAt(1.0, to);
+    QPainter(&fill_).fillRect(area, gradient);
+    fillFrom_ = from;
+    fillTo_ = to;
+  }
+  painter.drawImage(QRect(0, 0, filled, area.height()), fill_,
+                    QRectF(0, 0, filled * ratio, area.height() * ratio));
 }
 
 }  // namespace veltrano

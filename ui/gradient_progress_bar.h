@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QImage>
 #include <QWidget>
 #include <cstdint>
 
@@ -33,10 +35,16 @@ class GradientProgressBar : public QWidget, public TransformProgress {
 
  private:
   void SetPercent(std::int64_t percent);
+  // The width of the fill for a percentage, in pixels.
+  int FilledWidth(std::int64_t percent) const;
 
   std::uint32_t total_ = 0;
   std::uint32_t done_ = 0;
   std::int64_t percent_ = 0;
+  // The whole bar filled, as painted last, and the colours it was painted in.
+  QImage fill_;
+  QColor fillFrom_;
+  QColor fillTo_;
 };
 
 }  // namespace veltrano

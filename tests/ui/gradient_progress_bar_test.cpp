@@ -18,6 +18,13 @@ class PaintCounter : public QObject {
   }
 };
 
+// Whether the screen shows what painting the whole bar anew gives.
+bool ShowsTheWholeBar(GradientProgressBar& bar) {
+  const QImage shown = bar.screen()->grabWindow(bar.winId()).toImage();
+  return !shown.isNull() && shown.convertToFormat(QImage::Format_RGB32) ==
+                                bar.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 }  // namespace
 
 class GradientProgressBarTest : public QObject {
@@ -29,6 +36,8 @@ class GradientProgressBarTest : public QObject {
   void sameTotalKeepsProgress();
   void repaintsAtOnceOnlyWhenThePercentageChanges();
   void fillsThePercentageOfItsWidth();
+  void screenAtEveryStepShowsTheWholeBar_data();
+  void screenAtEveryStepShowsTheWholeBar();
 };
 
 void GradientProgressBarTest::rules_data() {
@@ -122,6 +131,35 @@ void GradientProgressBarTest::fillsThePercentageOfItsWidth() {
   bar.SetPartsComplete(4);
   const QImage full = bar.grab().toImage();
   QVERIFY(full.pixelColor(199, 4) != background);
+}
+
+void GradientProgressBarTest::screenAtEveryStepShowsTheWholeBar_data() {
+  QTest::addColumn<int>("width");
+  QTest::newRow("as designed") << 373;
+  QTest::newRow("narrower than a hundred pixels") << 37;
+  QTest::newRow("wide") << 1000;
+}
+
+// A step paints only the columns it changes: what the screen then shows must be what painting the
+// whole bar anew gives, at every percentage, going back to 0 for a new run and jumping ahead.
+void GradientProgressBarTest::screenAtEveryStepShowsTheWholeBar() {
+  QFETCH(int, width);
+  GradientProgressBar bar;
+  bar.resize(width, 9);
+  bar.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&bar));
+  QCoreApplication::processEvents();
+  for (int run = 0; run < 2; ++run) {
+    bar.SetTotalParts(run == 0 ? 100 : 200);
+    QVERIFY2(ShowsTheWholeBar(bar), "a new total");
+    for (quint32 done = 0; done <= bar.TotalParts(); done += run == 0 ? 1 : 37) {
+      bar.SetPartsComplete(done);
+      QVERIFY2(ShowsTheWholeBar(bar),
+               qPrintable(QStringLiteral("%1 of %2").arg(done).arg(bar.TotalParts())));
+    }
+    bar.SetPartsComplete(bar.TotalParts());
+    QVERIFY2(ShowsTheWholeBar(bar), "full");
+  }
 }
 
 QTEST_MAIN(GradientProgressBarTest)
