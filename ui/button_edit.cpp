@@ -10,11 +10,11 @@ namespace {
 constexpr int kFrameWidth = 1;
 }
 
-ButtonEdit::ButtonEdit(QWidget* parent) : QLineEdit(parent), button_(new QToolButton(this)) {
+ButtonEdit::ButtonEdit(QWidget* parent)
+    : HotTracking<QLineEdit>(parent), button_(new QToolButton(this)) {
   // The frame is our own, so that it can light up whatever the style draws.
   setFrame(false);
   setTextMargins(kFrameWidth + 1, kFrameWidth, kButtonWidth + kFrameWidth, kFrameWidth);
-  setAttribute(Qt::WA_Hover);
   button_->setText(QStringLiteral("..."));
   button_->setFocusPolicy(Qt::NoFocus);
   button_->setCursor(Qt::ArrowCursor);
@@ -40,7 +40,7 @@ void ButtonEdit::keyPressEvent(QKeyEvent* event) {
 void ButtonEdit::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
   QPainter painter(this);
-  painter.setPen(QPen(FrameColor(hot_), kFrameWidth));
+  painter.setPen(QPen(FrameColor(Hot()), kFrameWidth));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
@@ -51,48 +51,8 @@ void ButtonEdit::resizeEvent(QResizeEvent* event) {
                        height() - 2 * kFrameWidth);
 }
 
-void ButtonEdit::enterEvent(QEnterEvent* event) {
-  QLineEdit::enterEvent(event);
-  mouseOver_ = true;
-  UpdateHot();
-}
-
-void ButtonEdit::leaveEvent(QEvent* event) {
-  QLineEdit::leaveEvent(event);
-  mouseOver_ = false;
-  UpdateHot();
-}
-
-void ButtonEdit::focusInEvent(QFocusEvent* event) {
-  QLineEdit::focusInEvent(event);
-  UpdateHot();
-}
-
-void ButtonEdit::focusOutEvent(QFocusEvent* event) {
-  QLineEdit::focusOutEvent(event);
-  UpdateHot();
-}
-
-void ButtonEdit::UpdateHot() {
-  const bool hot = mouseOver_ || hasFocus();
-  if (hot == hot_) return;
-  hot_ = hot;
-  update();
-}
-
-HotTrackButton::HotTrackButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
-  setAttribute(Qt::WA_Hover);
-}
-
-void HotTrackButton::enterEvent(QEnterEvent* event) {
-  QPushButton::enterEvent(event);
-  SetHot(true);
-}
-
-void HotTrackButton::leaveEvent(QEvent* event) {
-  QPushButton::leaveEvent(event);
-  SetHot(false);
-}
+HotTrackButton::HotTrackButton(const QString& text, QWidget* parent)
+    : HotTracking<QPushButton>(text, parent) {}
 
 void HotTrackButton::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -105,10 +65,8 @@ void HotTrackButton::keyPressEvent(QKeyEvent* event) {
   QPushButton::keyPressEvent(event);
 }
 
-void HotTrackButton::SetHot(bool hot) {
-  if (hot == hot_) return;
-  hot_ = hot;
-  if (hot) {
+void HotTrackButton::HotChanged() {
+  if (Hot()) {
     normal_ = palette();
     QPalette lit = normal_;
     const QColor face = normal_.color(QPalette::Button);

@@ -31,6 +31,15 @@ constexpr QPoint kDesignedPosition(286, 242);
 
 QString FromBytes(const std::string& bytes) { return QString::fromLocal8Bit(bytes); }
 
+// Returns a new control of window, named as the window's member that holds it, with its caption
+// where it has one.
+template <class Control, class... Caption>
+Control* NewControl(QWidget& window, const char* name, const Caption&... caption) {
+  auto* control = new Control(caption..., &window);
+  control->setObjectName(QLatin1String(name));
+  return control;
+}
+
 // A regular file of that name, links followed. Whatever else stands there counts as missing.
 bool InputFileExists(const QString& path) {
   return IsExistingFile(QFile::encodeName(path).toStdString());
@@ -74,6 +83,14 @@ TfrmUserDb::TfrmUserDb(QWidget* parent)
 TfrmUserDb::~TfrmUserDb() = default;
 
 void TfrmUserDb::BuildControls() {
+  ApplyDesignedLook();
+  CreateControls();
+  ConnectHandlers();
+  SetFocusOrder();
+  LayOutAsDesigned();
+}
+
+void TfrmUserDb::ApplyDesignedLook() {
   setObjectName(QStringLiteral("frmUserDb"));
   setWindowTitle(QStringLiteral("Transform UserDb.bin for MD9600/MD2017 usage"));
   // Where the bitmap font is missing, Windows itself draws it as Microsoft Sans Serif, whose
@@ -90,44 +107,45 @@ void TfrmUserDb::BuildControls() {
   face.setColor(QPalette::Window, face.color(QPalette::Button));
   setPalette(face);
   setAutoFillBackground(true);
+}
 
-  lblUserdbauswahl = new QLabel(QStringLiteral("Select UserDb.bin first"), this);
-  lblUserdbauswahl->setObjectName(QStringLiteral("lblUserdbauswahl"));
-
-  edtUserdbauswahl = new ButtonEdit(this);
-  edtUserdbauswahl->setObjectName(QStringLiteral("edtUserdbauswahl"));
-  connect(edtUserdbauswahl, &ButtonEdit::buttonClicked, this,
-          [this] { RunHandler([this] { edtUserdbauswahlButtonClick(); }); });
-
-  btnWeiter = new HotTrackButton(QStringLiteral("Transform"), this);
-  btnWeiter->setObjectName(QStringLiteral("btnWeiter"));
-  connect(btnWeiter, &QPushButton::clicked, this,
-          [this] { RunHandler([this] { btnWeiterClick(); }); });
-
-  lblVersion = new QLabel(kVersionCaption, this);
-  lblVersion->setObjectName(QStringLiteral("lblVersion"));
-
-  lblAction = new QLabel(QStringLiteral("Process action"), this);
-  lblAction->setObjectName(QStringLiteral("lblAction"));
-
-  ProgressBar = new GradientProgressBar(this);
-  ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
-
-  Memo = new QPlainTextEdit(this);
-  Memo->setObjectName(QStringLiteral("Memo"));
+void TfrmUserDb::CreateControls() {
+  lblUserdbauswahl =
+      NewControl<QLabel>(*this, "lblUserdbauswahl", QStringLiteral("Select UserDb.bin first"));
+  edtUserdbauswahl = NewControl<ButtonEdit>(*this, "edtUserdbauswahl");
+  btnWeiter = NewControl<HotTrackButton>(*this, "btnWeiter", QStringLiteral("Transform"));
+  lblVersion = NewControl<QLabel>(*this, "lblVersion", kVersionCaption);
+  lblAction = NewControl<QLabel>(*this, "lblAction", QStringLiteral("Process action"));
+  ProgressBar = NewControl<GradientProgressBar>(*this, "ProgressBar");
+  Memo = NewControl<QPlainTextEdit>(*this, "Memo");
   Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo->setTabChangesFocus(true);
   memoLog_ = std::make_unique<MemoLog>(*Memo);
+}
 
+template <class Sender, class Signal>
+void TfrmUserDb::RunOn(Sender* sender, Signal signal, void (TfrmUserDb::*handler)()) {
+  connect(sender, signal, this,
+          [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
+}
+
+void TfrmUserDb::ConnectHandlers() {
+  RunOn(edtUserdbauswahl, &ButtonEdit::buttonClicked, &TfrmUserDb::edtUserdbauswahlButtonClick);
+  RunOn(btnWeiter, &QPushButton::clicked, &TfrmUserDb::btnWeiterClick);
+}
+
+void TfrmUserDb::SetFocusOrder() {
   // Only the path field, the button and the log take the focus, in this order.
   edtUserdbauswahl->setFocusPolicy(Qt::StrongFocus);
   btnWeiter->setFocusPolicy(Qt::StrongFocus);
   Memo->setFocusPolicy(Qt::StrongFocus);
   setTabOrder(edtUserdbauswahl, btnWeiter);
   setTabOrder(btnWeiter, Memo);
+}
 
+void TfrmUserDb::LayOutAsDesigned() {
   anchored_ = {
       {lblUserdbauswahl, QRect(16, 8, 105, 13), false, false},
       {edtUserdbauswahl, QRect(16, 24, 473, 21), true, false},
@@ -138,7 +156,6 @@ void TfrmUserDb::BuildControls() {
       {Memo, QRect(16, 112, 474, 186), true, true},
   };
   FitLabels();
-
   resize(kDesignedClientWidth, kDesignedClientHeight);
   move(kDesignedPosition);
   ApplyAnchors();

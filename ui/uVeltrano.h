@@ -87,7 +87,16 @@ class TfrmUserDb : public QWidget {
     bool bottom;
   };
 
+  // The window as designed, built in these steps.
   void BuildControls();
+  void ApplyDesignedLook();
+  void CreateControls();
+  void ConnectHandlers();
+  void SetFocusOrder();
+  void LayOutAsDesigned();
+  // Runs handler as an event handler (RunHandler) whenever sender emits signal.
+  template <class Sender, class Signal>
+  void RunOn(Sender* sender, Signal signal, void (TfrmUserDb::*handler)());
   void ApplyAnchors();
   void FitLabels();
   void ShowMissingFileBox();
