@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "conversion/transform.h"
@@ -62,32 +63,33 @@ bool HaveInput(benchmark::State& state) {
   return false;
 }
 
-// Shows window and waits until it is on the screen: until then, repaints cost nothing. Returns
-// false (and skips the benchmark) when it does not get there.
-bool ShowAsAUserWould(veltrano::TfrmUserDb& window, benchmark::State& state) {
-  window.show();
+// Returns the main window shown and on the screen (until then, repaints cost nothing), as a
+// user would see it; null, the benchmark skipped, without the input or when it does not get there.
+std::unique_ptr<veltrano::TfrmUserDb> ShownWindow(benchmark::State& state) {
+  if (!HaveInput(state)) return nullptr;
+  auto window = std::make_unique<veltrano::TfrmUserDb>();
+  window->show();
   const QDeadlineTimer deadline(10000);
-  while (!window.windowHandle()->isExposed() && !deadline.hasExpired()) {
+  while (!window->windowHandle()->isExposed() && !deadline.hasExpired()) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   }
   QCoreApplication::processEvents();
-  if (window.windowHandle()->isExposed()) return true;
+  if (window->windowHandle()->isExposed()) return window;
   state.SkipWithError("the window was not shown");
-  return false;
+  return nullptr;
 }
 
 void BM_WindowTransform(benchmark::State& state) {
-  if (!HaveInput(state)) return;
-  veltrano::TfrmUserDb window;
-  if (!ShowAsAUserWould(window, state)) return;
-  window.edtUserdbauswahl->setText(QString::fromStdString(InputPath()));
+  const auto window = ShownWindow(state);
+  if (!window) return;
+  window->edtUserdbauswahl->setText(QString::fromStdString(InputPath()));
   for (auto _ : state) {
     // The same handler the button's click runs, with the progress bar and the log on screen;
     // then the repaints it left to the event loop, which show the log's new lines.
-    window.btnWeiterClick();
+    window->btnWeiterClick();
     QCoreApplication::processEvents();
   }
-  if (window.ProgressBar->Percent() != 100) state.SkipWithError("the run did not end full");
+  if (window->ProgressBar->Percent() != 100) state.SkipWithError("the run did not end full");
 }
 BENCHMARK(BM_WindowTransform)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -133,10 +135,9 @@ BENCHMARK(BM_RunOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The progress bar's share of the window's run: the steps of a run of as many lines, on the
 // window as shown, without the conversion.
 void BM_ProgressSteps(benchmark::State& state) {
-  if (!HaveInput(state)) return;
-  veltrano::TfrmUserDb window;
-  if (!ShowAsAUserWould(window, state)) return;
-  veltrano::GradientProgressBar& bar = *window.ProgressBar;
+  const auto window = ShownWindow(state);
+  if (!window) return;
+  veltrano::GradientProgressBar& bar = *window->ProgressBar;
   for (auto _ : state) {
     bar.SetTotalParts(inputLines - 1);
     bar.SetPartsComplete(0);
