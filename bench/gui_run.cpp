@@ -17,11 +17,13 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "conversion/transform.h"
 #include "null_sinks.h"
@@ -56,6 +58,14 @@ const std::string& InputPath() {
   return path;
 }
 
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t half = values.size() / 2;
+  return values.empty()      ? 0
+         : values.size() % 2 ? values[half]
+                             : (values[half - 1] + values[half]) / 2;
+}
+
 // Whether the input is there; skips the benchmark when not.
 bool HaveInput(benchmark::State& state) {
   if (!InputPath().empty()) return true;
@@ -79,47 +89,101 @@ std::unique_ptr<veltrano::TfrmUserDb> ShownWindow(benchmark::State& state) {
   return nullptr;
 }
 
+// One Transform in window, whose path field holds the input: the same handler the button's click
+// runs, with the progress bar and the log on screen, then the repaints it left to the event loop,
+// which show the log's new lines.
+void TransformIn(veltrano::TfrmUserDb& window) {
+  window.btnWeiterClick();
+  QCoreApplication::processEvents();
+}
+
 void BM_WindowTransform(benchmark::State& state) {
   const auto window = ShownWindow(state);
   if (!window) return;
   window->edtUserdbauswahl->setText(QString::fromStdString(InputPath()));
-  for (auto _ : state) {
-    // The same handler the button's click runs, with the progress bar and the log on screen;
-    // then the repaints it left to the event loop, which show the log's new lines.
-    window->btnWeiterClick();
-    QCoreApplication::processEvents();
-  }
+  for (auto _ : state) TransformIn(*window);
   if (window->ProgressBar->Percent() != 100) state.SkipWithError("the run did not end full");
 }
 BENCHMARK(BM_WindowTransform)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_CommandLine(benchmark::State& state) {
-  if (!HaveInput(state)) return;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  // Standard output and the warning on standard error (more contacts than a radio takes) go to
-  // /dev/null.
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  std::string program = VELTRANO_CONVERT;
-  std::string input = InputPath();
-  char* argv[] = {program.data(), input.data(), nullptr};
-  for (auto _ : state) {
+// veltrano-convert on the input, started as a process as a user would.
+class CommandLine {
+ public:
+  CommandLine() : program_(VELTRANO_CONVERT), input_(InputPath()) {
+    posix_spawn_file_actions_init(&actions_);
+    // Standard output and the warning on standard error (more contacts than a radio takes) go
+    // to /dev/null.
+    posix_spawn_file_actions_addopen(&actions_, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions_, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  }
+  ~CommandLine() { posix_spawn_file_actions_destroy(&actions_); }
+  CommandLine(const CommandLine&) = delete;
+  CommandLine& operator=(const CommandLine&) = delete;
+
+  // Runs it once; returns what went wrong, or nullptr.
+  const char* Run() {
+    char* argv[] = {program_.data(), input_.data(), nullptr};
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) {
-      state.SkipWithError("veltrano-convert did not start");
-      break;
-    }
+    if (posix_spawn(&pid, program_.c_str(), &actions_, nullptr, argv, environ) != 0)
+      return "veltrano-convert did not start";
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      state.SkipWithError("veltrano-convert failed");
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? nullptr : "veltrano-convert failed";
+  }
+
+ private:
+  posix_spawn_file_actions_t actions_;
+  std::string program_;
+  std::string input_;
+};
+
+void BM_CommandLine(benchmark::State& state) {
+  if (!HaveInput(state)) return;
+  CommandLine commandLine;
+  for (auto _ : state) {
+    if (const char* error = commandLine.Run()) {
+      state.SkipWithError(error);
       break;
     }
   }
-  posix_spawn_file_actions_destroy(&actions);
 }
 BENCHMARK(BM_CommandLine)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The window's Transform and the command line one right after the other, in turn which goes
+// first: the ratio of each pair, whose two runs met the same load on the machine, and their
+// medians. The time is that of a pair.
+void BM_WindowOverCommandLine(benchmark::State& state) {
+  const auto window = ShownWindow(state);
+  if (!window) return;
+  window->edtUserdbauswahl->setText(QString::fromStdString(InputPath()));
+  CommandLine commandLine;
+  std::vector<double> windowMs, commandLineMs, ratios;
+  const auto msOf = [](auto&& run) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+  };
+  const char* error = nullptr;
+  for (auto _ : state) {
+    const bool windowFirst = windowMs.size() % 2 == 0;
+    double inWindow = windowFirst ? msOf([&] { TransformIn(*window); }) : 0;
+    const double onCommandLine = msOf([&] { error = commandLine.Run(); });
+    if (!windowFirst) inWindow = msOf([&] { TransformIn(*window); });
+    if (error != nullptr) {
+      state.SkipWithError(error);
+      return;
+    }
+    windowMs.push_back(inWindow);
+    commandLineMs.push_back(onCommandLine);
+    ratios.push_back(inWindow / onCommandLine);
+  }
+  state.counters["window_ms"] = Median(windowMs);
+  state.counters["command_line_ms"] = Median(commandLineMs);
+  state.counters["ratio"] = Median(ratios);
+}
+// Enough pairs for a median.
+BENCHMARK(BM_WindowOverCommandLine)->MinTime(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The run alone in the window's lists, with sinks that do nothing: what neither front end can go
 // below.

@@ -3,8 +3,9 @@
 # on a real X server with a window manager (Xvfb and openbox) and on the offscreen platform side
 # by side in one run: ROUNDS rounds, each running every GUI_RUN on both platforms in turn (the
 # order rotating), every benchmark repeated REPEATS times in an order Google Benchmark shuffles.
-# Prints the medians over all repetitions, the window's time over the command line's, and the
-# range of that ratio over the rounds.
+# Prints the medians over all repetitions and the window's time over the command line's: of the
+# medians, and of pairs of runs one right after the other (BM_WindowOverCommandLine), which met
+# the same load.
 #
 #   bash bench/gui_run.sh [-n ROUNDS] [-r REPEATS] [-p CPUS] [GUI_RUN...]
 #
@@ -71,32 +72,32 @@ echo "rounds: $rounds of $repeats repetitions each, cpus: ${cpus:-all}, load bef
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 python3 - "$out" "${programs[@]}" <<'EOF'
-import json, statistics, sys, glob, os
+import glob, json, statistics, sys
 out, programs = sys.argv[1], sys.argv[2:]
 for index, program in enumerate(programs):
     print(f"\n{program}")
     for platform in ("xcb", "offscreen"):
-        times, per_round = {}, []
+        times, ratios = {}, []
         for path in sorted(glob.glob(f"{out}/*.{index}.{platform}.json")):
-            this_round = {}
             for b in json.load(open(path))["benchmarks"]:
                 if b.get("run_type") != "iteration" or b.get("error_occurred"):
                     continue
-                name = b["run_name"].split("/")[0]
-                ms = b["real_time"] * {"ms": 1, "us": 1e-3, "ns": 1e-6}[b["time_unit"]]
-                times.setdefault(name, []).append(ms)
-                this_round.setdefault(name, []).append(ms)
-            if "BM_WindowTransform" in this_round and "BM_CommandLine" in this_round:
-                per_round.append(statistics.median(this_round["BM_WindowTransform"]) /
-                                 statistics.median(this_round["BM_CommandLine"]))
-        median = {name: statistics.median(v) for name, v in times.items()}
-        print(f"  {platform:9} " + "  ".join(
-            f"{name[3:]} {median[name]:.1f} ms" for name in
-            ("BM_WindowTransform", "BM_CommandLine", "BM_RunOnly", "BM_ProgressSteps")
-            if name in median))
-        if "BM_WindowTransform" in median and "BM_CommandLine" in median:
-            print(f"  {'':9} window / command line {median['BM_WindowTransform'] / median['BM_CommandLine']:.2f}"
-                  f" (rounds {min(per_round):.2f} to {max(per_round):.2f}),"
-                  f" window / run alone {median['BM_WindowTransform'] / median['BM_RunOnly']:.2f}")
+                name = b["run_name"].split("/")[0][3:]
+                if "ratio" in b:
+                    ratios.append(b["ratio"])
+                    continue
+                scale = {"ms": 1, "us": 1e-3, "ns": 1e-6}[b["time_unit"]]
+                times.setdefault(name, []).append(b["real_time"] * scale)
+        order = ["WindowTransform", "CommandLine", "RunOnly", "ProgressSteps"]
+        median = {name: statistics.median(times[name]) for name in order if name in times}
+        print(f"  {platform:9} " + "  ".join(f"{name} {ms:.1f} ms" for name, ms in median.items()))
+        if {"WindowTransform", "CommandLine", "RunOnly"} <= median.keys():
+            print(f"  {'':9} window / command line "
+                  f"{median['WindowTransform'] / median['CommandLine']:.2f} (medians of each), "
+                  f"window / run alone {median['WindowTransform'] / median['RunOnly']:.2f}")
+        if ratios:
+            print(f"  {'':9} window / command line, run in pairs: median "
+                  f"{statistics.median(ratios):.2f} ({len(ratios)} repetitions, "
+                  f"{min(ratios):.2f} to {max(ratios):.2f})")
 print("\ngoal: the window's run at most 1.2 times the command line's")
 EOF
