@@ -96,10 +96,11 @@ void BM_Split(benchmark::State& state) {
 BENCHMARK(BM_Split)->Unit(benchmark::kMillisecond);
 
 void BM_SplitAndCompose(benchmark::State& state) {
-  ForEachLine(state, [](veltrano::ConversionLists& lists, std::string_view line) {
+  veltrano::RegionMemos memos;  // as the run keeps them, from record to record
+  ForEachLine(state, [&memos](veltrano::ConversionLists& lists, std::string_view line) {
     veltrano::SplitRecord(line, lists.slFields, 7);
     if (lists.slFields.Count() > 3 && lists.slFields[0].size() == 7) {
-      const veltrano::ContactLine contact(lists);
+      const veltrano::ContactLine contact(lists, memos);
       lists.slContacts.AddComposed(contact.Size(), [&contact](char* to) { contact.WriteTo(to); });
     }
   });

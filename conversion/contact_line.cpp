@@ -25,15 +25,30 @@ bool IsBlankRestored(std::string_view field) {
   });
 }
 
-// The region table's code for field, or field itself.
-std::string_view Abbreviated(const ConversionLists& lists, std::string_view field) {
-  const std::size_t row = LookupRegionCode(lists, field);
+// The region table's code for the row found for field, or field itself.
+std::string_view Abbreviated(const ConversionLists& lists, std::string_view field, std::size_t row) {
   return row != StringList::kNotFound ? std::string_view(lists.slRegionCodes[row]) : field;
 }
 
 }  // namespace
 
+std::size_t RegionMemo::Row(const ConversionLists& lists, std::string_view field) {
+  if (field.size() == size_ && std::memcmp(field.data(), bytes_, size_) == 0) return row_;
+  const std::size_t row = LookupRegionCode(lists, field);
+  if (field.size() <= kLongest) {
+    std::memcpy(bytes_, field.data(), field.size());
+    size_ = field.size();
+    row_ = row;
+  }
+  return row;
+}
+
 ContactLine::ContactLine(const ConversionLists& lists) {
+  RegionMemos once;
+  *this = ContactLine(lists, once);
+}
+
+ContactLine::ContactLine(const ConversionLists& lists, RegionMemos& memos) {
   const FieldList& fields = lists.slFields;
   id_ = fields.Field(0);
   callsign_ = fields.Field(1);
@@ -55,9 +70,11 @@ ContactLine::ContactLine(const ConversionLists& lists) {
   }
   city_ = fields.Field(3);
   withCity_ = !IsBlankAsSplit(city_);
-  region_ = Abbreviated(lists, fields.Field(4));
+  const std::string_view region = fields.Field(4);
+  region_ = Abbreviated(lists, region, memos.region.Row(lists, region));
   withRegion_ = !IsBlankAsSplit(region_);
-  country_ = Abbreviated(lists, fields.Field(6));
+  const std::string_view country = fields.Field(6);
+  country_ = Abbreviated(lists, country, memos.country.Row(lists, country));
 }
 
 std::size_t ContactLine::Size() const {

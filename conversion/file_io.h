@@ -34,10 +34,14 @@ class InputFile {
   // Reads up to size bytes from the current place into into and returns how many; 0 at the end.
   // Throws EFOpenError.
   std::size_t Read(char* into, std::size_t size);
-  // Back to the first byte.
-  void Rewind();
+  // Reads up to size bytes from offset on into into and returns how many; 0 at the end. Moves
+  // no current place, so that another thread may read the file so while Read goes on. Throws
+  // EFOpenError.
+  std::size_t ReadAt(std::uint64_t offset, char* into, std::size_t size) const;
   // Whether the file's size or last change differ from those it had when it was opened.
   bool HasChanged() const;
+  // The file's size when it was opened: no read goes past it.
+  std::uint64_t SizeAtOpen() const { return opened_.size; }
 
  private:
   struct Stamp {

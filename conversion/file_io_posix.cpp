@@ -35,10 +35,14 @@ class FileDescriptor {
 };
 
 // Reads until count bytes are in or the file ends; returns the bytes read, or -1 with errno.
-ssize_t ReadFully(int fd, char* into, std::size_t count) {
+// With an offset, reads from there on and leaves the file's place alone.
+ssize_t ReadFully(int fd, char* into, std::size_t count, std::int64_t offset = -1) {
   std::size_t done = 0;
   while (done < count) {
-    const ssize_t got = ::read(fd, into + done, count - done);
+    const ssize_t got =
+        offset < 0 ? ::read(fd, into + done, count - done)
+                   : ::pread(fd, into + done, count - done,
+                             static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
     if (got < 0) {
       if (errno == EINTR) continue;
       return -1;
@@ -98,17 +102,18 @@ InputFile::InputFile(const std::string& path) : path_(path) {
 InputFile::~InputFile() { ::close(Fd(handle_)); }
 
 std::size_t InputFile::Read(char* into, std::size_t size) {
-  const std::uint64_t left = opened_.size - std::min(position_, opened_.size);
-  const ssize_t got =
-      ReadFully(Fd(handle_), into, static_cast<std::size_t>(std::min<std::uint64_t>(size, left)));
-  if (got < 0) ThrowOpenError(path_, errno);
-  position_ += static_cast<std::uint64_t>(got);
-  return static_cast<std::size_t>(got);
+  const std::size_t got = ReadAt(position_, into, size);
+  position_ += got;
+  return got;
 }
 
-void InputFile::Rewind() {
-  if (::lseek(Fd(handle_), 0, SEEK_SET) != 0) ThrowOpenError(path_, errno);
-  position_ = 0;
+std::size_t InputFile::ReadAt(std::uint64_t offset, char* into, std::size_t size) const {
+  const std::uint64_t left = opened_.size - std::min(offset, opened_.size);
+  const ssize_t got =
+      ReadFully(Fd(handle_), into, static_cast<std::size_t>(std::min<std::uint64_t>(size, left)),
+                static_cast<std::int64_t>(offset));
+  if (got < 0) ThrowOpenError(path_, errno);
+  return static_cast<std::size_t>(got);
 }
 
 InputFile::Stamp InputFile::CurrentStamp() const {

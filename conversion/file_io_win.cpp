@@ -32,12 +32,25 @@ class FileHandle {
 constexpr std::size_t kMaxChunk = std::size_t{1} << 30;
 
 // Reads until count bytes are in or the file ends; returns false with GetLastError set.
-bool ReadFully(HANDLE file, char* into, std::size_t count, std::size_t& done) {
+// With an offset, reads from there on: each read names its own place, so that two threads may
+// read one handle.
+bool ReadFully(HANDLE file, char* into, std::size_t count, std::size_t& done,
+               const std::uint64_t* offset = nullptr) {
   done = 0;
   while (done < count) {
     const DWORD ask = static_cast<DWORD>(std::min(count - done, kMaxChunk));
     DWORD got = 0;
-    if (!ReadFile(file, into + done, ask, &got, nullptr)) return false;
+    OVERLAPPED at{};
+    if (offset != nullptr) {
+      const std::uint64_t place = *offset + done;
+      at.Offset = static_cast<DWORD>(place);
+      at.OffsetHigh = static_cast<DWORD>(place >> 32);
+    }
+    if (!ReadFile(file, into + done, ask, &got, offset != nullptr ? &at : nullptr)) {
+      // A read that starts at the end fails so where it names its place.
+      if (offset != nullptr && GetLastError() == ERROR_HANDLE_EOF) break;
+      return false;
+    }
     if (got == 0) break;
     done += got;
   }
@@ -132,23 +145,22 @@ InputFile::InputFile(const std::string& path) : path_(path) {
 
 InputFile::~InputFile() { CloseHandle(Handle(handle_)); }
 
+// Every read names its place (a read that names one moves the handle's own place too): another
+// thread may read the same handle meanwhile.
 std::size_t InputFile::Read(char* into, std::size_t size) {
-  const std::uint64_t left = opened_.size - std::min(position_, opened_.size);
-  std::size_t got = 0;
-  if (!ReadFully(Handle(handle_), into,
-                 static_cast<std::size_t>(std::min<std::uint64_t>(size, left)), got)) {
-    ThrowOpenError(path_, static_cast<int>(GetLastError()));
-  }
+  const std::size_t got = ReadAt(position_, into, size);
   position_ += got;
   return got;
 }
 
-void InputFile::Rewind() {
-  LARGE_INTEGER start{};
-  if (!SetFilePointerEx(Handle(handle_), start, nullptr, FILE_BEGIN)) {
+std::size_t InputFile::ReadAt(std::uint64_t offset, char* into, std::size_t size) const {
+  const std::uint64_t left = opened_.size - std::min(offset, opened_.size);
+  std::size_t got = 0;
+  if (!ReadFully(Handle(handle_), into,
+                 static_cast<std::size_t>(std::min<std::uint64_t>(size, left)), got, &offset)) {
     ThrowOpenError(path_, static_cast<int>(GetLastError()));
   }
-  position_ = 0;
+  return got;
 }
 
 InputFile::Stamp InputFile::CurrentStamp() const {

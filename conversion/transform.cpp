@@ -61,20 +61,9 @@ std::uint64_t RunTransform(const std::string& inputPath, ConversionLists& lists,
   RecordPipeline pipeline(options, lists);
   const std::size_t blockSize = std::max<std::size_t>(how.blockSize, 1);
   InputFile input(inputPath);
-
-  // The first pass only counts the lines, which the log shows before the conversion, and keeps
-  // the start of the first line, which tells the layout.
-  LineCounter counter;
-  std::string firstLine;
-  {
-    const auto block = std::make_unique_for_overwrite<char[]>(blockSize);
-    while (const std::size_t got = input.Read(block.get(), blockSize)) {
-      const std::string_view piece(block.get(), got);
-      if (firstLine.size() < kFirstLineStart)
-        firstLine.append(piece.substr(0, kFirstLineStart - firstLine.size()));
-      if (!counter.Add(piece)) break;
-    }
-  }
+  // The start of the first line tells the layout.
+  std::string firstLine(kFirstLineStart, '\0');
+  firstLine.resize(input.ReadAt(0, firstLine.data(), firstLine.size()));
   pipeline.Begin(FirstLineOf(std::move(firstLine)));
 
   const std::string outputFolder = OutputFolder(inputPath, options.outputDir);
@@ -84,26 +73,49 @@ std::uint64_t RunTransform(const std::string& inputPath, ConversionLists& lists,
   // the counts are logged, as when the whole file was written at the end.
   AtomicFileWriter contacts(outputFolder, "contacts_users_", AtomicFileWriter::NameAtCommit{});
   WriterSink sink(contacts);
-  TransformCore core(lists, log, progress, sink, OptionsFor(how, pipeline, counter.Bytes()),
+  TransformCore core(lists, log, progress, sink, OptionsFor(how, pipeline, input.SizeAtOpen()),
                      &pipeline);
-  core.Begin(inputPath, counter.Lines());
 
-  // The second pass converts the very bytes the first one counted.
-  input.Rewind();
-  std::uint64_t left = counter.Bytes();
-  while (left != 0) {
-    const std::span<char> room = core.Room();
-    const std::size_t got = input.Read(
-        room.data(), static_cast<std::size_t>(std::min<std::uint64_t>(room.size(), left)));
-    if (got == 0) break;
-    left -= got;
-    core.Commit(got);
+  // The first pass only counts the lines, which the log shows before the conversion. With a
+  // second thread it runs there while this one starts converting: counting takes a fraction of
+  // the time of converting, and the two threads then convert side by side.
+  LineCounter counter;
+  core.RunBeside([&input, &counter, blockSize](const std::atomic<bool>& stop) {
+    const auto block = std::make_unique_for_overwrite<char[]>(blockSize);
+    std::uint64_t at = 0;
+    while (!stop) {
+      const std::size_t got = input.ReadAt(at, block.get(), blockSize);
+      if (got == 0 || !counter.Add({block.get(), got})) break;
+      at += got;
+    }
+  });
+  const auto beginOnceCounted = [&](bool wait) {
+    if (!core.Begun() && core.BesideDone(wait)) core.Begin(inputPath, counter.Lines());
+  };
+
+  // The second pass converts.
+  try {
+    beginOnceCounted(false);
+    // No read goes past the size at the open; one that finds less (the file cut short) ends it.
+    for (std::uint64_t left = input.SizeAtOpen(); left != 0;) {
+      const std::span<char> room = core.Room();
+      const std::size_t got = input.Read(
+          room.data(), static_cast<std::size_t>(std::min<std::uint64_t>(room.size(), left)));
+      left = got != 0 && core.Commit(got) ? left - got : 0;
+      beginOnceCounted(false);
+    }
+    core.EndInput();
+  } catch (...) {
+    // As if the passes had run one after the other: a failure of the count first, else the
+    // first log lines before the failure of the conversion.
+    beginOnceCounted(true);
+    throw;
   }
-  core.EndInput();
+  beginOnceCounted(true);
   // A file that another program changed meanwhile (shorter, longer, other lines, a NUL that was
   // not there) would give a contacts file that does not match the lines the log has shown: the
   // run fails instead, and the unfinished contacts file goes.
-  if (left != 0 || core.InputBytes() != counter.Bytes() || core.Counts().lines != counter.Lines() ||
+  if (core.InputBytes() != counter.Bytes() || core.Counts().lines != counter.Lines() ||
       input.HasChanged()) {
     ThrowChangedError(inputPath);
   }

@@ -31,7 +31,8 @@ struct TransformOptions {
 
 // Converts the user database at inputPath (known to exist) into contacts_users_N.csv beside it,
 // reporting through log and progress. The file is read twice in blocks: once to count its lines
-// for the log, once to convert them, so that the run's memory does not grow with the input. Throws
+// for the log, once to convert them, so that the run's memory does not grow with the input (with
+// a second thread, the count runs there while the conversion begins here). Throws
 // EFOpenError (also when the file changes between or during the two passes), EFCreateError or
 // EWriteError; the log and the bar are not rolled back, and the earlier contacts file of that name
 // stays as it was.

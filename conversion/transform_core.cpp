@@ -33,6 +33,7 @@ class TransformCore::Worker {
   // The worker's lists and units are made on its own thread, from its own heap: made here, they
   // would lie beside the calling thread's busiest memory, and the two threads would fight over
   // the same cache lines for every line (which made two threads as slow as one).
+  // It does not wait for them: the calling thread may convert blocks meanwhile.
   explicit Worker(const ConversionLists& table)
       : thread_([this, &table] {
           {
@@ -50,13 +51,11 @@ class TransformCore::Worker {
           }
           wake_.notify_all();
           Loop();
-        }) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    wake_.wait(lock, [this] { return side_ != nullptr; });
-  }
+        }) {}
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
   ~Worker() {
+    cancel_ = true;
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       stop_ = true;
@@ -67,7 +66,37 @@ class TransformCore::Worker {
 
   // The unit of a slot in a round (0 or 1 by turns, so that one round may be reported while the
   // next is converted). The calling thread fills it in before Start, reads it once it is done.
-  Unit& UnitOf(int round, int slot) { return side_->units[round][slot]; }
+  Unit& UnitOf(int round, int slot) {
+    if (!ready_) {
+      std::unique_lock<std::mutex> lock(mutex_);
+      wake_.wait(lock, [this] { return side_ != nullptr; });
+      ready_ = true;
+    }
+    return side_->units[round][slot];
+  }
+
+  // Runs job before any unit.
+  void Beside(std::function<void(const std::atomic<bool>&)> job) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      job_ = std::move(job);
+    }
+    wake_.notify_all();
+  }
+
+  // Whether the job of Beside is still running.
+  bool BesideBusy() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return job_ != nullptr;
+  }
+
+  // Whether it has ended (with wait, once it has); throws what it threw, once.
+  bool BesideDone(bool wait) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (wait) wake_.wait(lock, [this] { return job_ == nullptr; });
+    if (jobError_) std::rethrow_exception(std::exchange(jobError_, nullptr));
+    return job_ == nullptr;
+  }
 
   // Hands over a unit and returns its number.
   std::uint64_t Start(Unit& unit) {
@@ -106,8 +135,24 @@ class TransformCore::Worker {
   void Loop() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-      wake_.wait(lock, [this] { return done_ < started_ || stop_; });
+      wake_.wait(lock, [this] { return job_ != nullptr || done_ < started_ || stop_; });
       if (stop_) return;
+      if (job_ != nullptr) {
+        // Stays set while it runs: no unit is handed over meanwhile.
+        const std::function<void(const std::atomic<bool>&)> job = job_;
+        lock.unlock();
+        std::exception_ptr error;
+        try {
+          job(cancel_);
+        } catch (...) {
+          error = std::current_exception();
+        }
+        lock.lock();
+        jobError_ = error;
+        job_ = nullptr;
+        wake_.notify_all();
+        continue;
+      }
       Unit& unit = *queue_[(done_ + 1) % kSlots];
       lock.unlock();
       std::exception_ptr error;
@@ -131,6 +176,10 @@ class TransformCore::Worker {
   std::uint64_t done_ = 0;
   bool stop_ = false;
   std::exception_ptr error_;
+  std::function<void(const std::atomic<bool>&)> job_;
+  std::exception_ptr jobError_;
+  std::atomic<bool> cancel_{false};  // the job is to end early
+  bool ready_ = false;               // side_ is there (read on the calling thread only)
   std::thread thread_;  // last: it starts once the rest is there
 };
 
@@ -156,6 +205,9 @@ TransformCore::TransformCore(ConversionLists& lists, TransformLog& log, Transfor
       contacts_(contacts),
       pipeline_(pipeline != nullptr && pipeline->Active() ? pipeline : nullptr),
       blockSize_(std::max<std::size_t>(options.blockSize, 1)) {
+  lists_.slContacts.Clear();
+  lists_.slFields.Clear();
+  lists_.slUserDb.Clear();
   own_.lists = &lists_;
   own_.contacts = &lists_.slContacts;
   own_.pipeline = pipeline_;
@@ -169,10 +221,24 @@ TransformCore::~TransformCore() {
   lists_.slFields.Clear();
 }
 
+void TransformCore::RunBeside(std::function<void(const std::atomic<bool>& stop)> job) {
+  if (!worker_) {
+    const std::atomic<bool> never{false};
+    job(never);
+    return;
+  }
+  worker_->Beside(std::move(job));
+  beside_ = true;
+}
+
+bool TransformCore::BesideDone(bool wait) {
+  if (!beside_) return true;
+  const bool done = worker_->BesideDone(wait);
+  if (done) beside_ = false;
+  return done;
+}
+
 void TransformCore::Begin(std::string_view name, std::uint64_t lineCount) {
-  lists_.slContacts.Clear();
-  lists_.slFields.Clear();
-  lists_.slUserDb.Clear();
   log_.AddLine("File name read: " + std::string(name));
   log_.AddLine("Lines found: " + std::to_string(lineCount));
   if (pipeline_ != nullptr && pipeline_->Layout() == InputLayout::kRadioId)
@@ -180,6 +246,9 @@ void TransformCore::Begin(std::string_view name, std::uint64_t lineCount) {
   // An empty input gives 0 - 1, the largest total: the bar then ends full.
   progress_.SetTotalParts(static_cast<std::uint32_t>(lineCount) - 1u);
   progress_.SetPartsComplete(0);
+  begun_ = true;
+  for (const std::uint32_t part : heldParts_) progress_.SetPartsComplete(part);
+  std::vector<std::uint32_t>().swap(heldParts_);
 }
 
 std::span<char> TransformCore::Room() {
@@ -249,7 +318,8 @@ void TransformCore::Dispatch(std::span<char> text) {
   if (worker_) next_ = (next_ + 1) % kSlots;
   if (worker_ && slot == 0) round_ ^= 1;
   Unit* unit = &own_;
-  if (worker_ && worker_->Waiting() < kSlots - 1) {
+  // While the second thread is on the job of RunBeside, every block is converted here.
+  if (worker_ && !(beside_ && worker_->BesideBusy()) && worker_->Waiting() < kSlots - 1) {
     unit = &worker_->UnitOf(round_, slot);
     // Its results of two rounds ago must be reported before they are overwritten.
     if (unit->unreported) ReportDone(true, unit);
@@ -333,6 +403,7 @@ void TransformCore::Convert(Unit& unit) {
   std::int64_t ignored = 0;
   std::int64_t filtered = 0;
   std::uint64_t i = unit.firstLine;
+  RegionMemos memos;
   for (const std::string_view line : lists.slUserDb) {
     const std::uint64_t index = i++;
     SplitRecord(line, lists.slFields, kRecordFields);
@@ -347,7 +418,7 @@ void TransformCore::Convert(Unit& unit) {
       ++filtered;
       continue;
     }
-    const ContactLine contact(lists);
+    const ContactLine contact(lists, memos);
     contacts.AddComposed(contact.Size(), [&contact](char* to) { contact.WriteTo(to); });
   }
   unit.lines = i - unit.firstLine;
@@ -357,7 +428,11 @@ void TransformCore::Convert(Unit& unit) {
 }
 
 void TransformCore::Emit(const Unit& unit) {
-  for (const std::uint32_t part : unit.parts) progress_.SetPartsComplete(part);
+  if (begun_) {
+    for (const std::uint32_t part : unit.parts) progress_.SetPartsComplete(part);
+  } else {
+    heldParts_.insert(heldParts_.end(), unit.parts.begin(), unit.parts.end());
+  }
   counts_.lines += unit.lines;
   counts_.accepted += unit.accepted;
   counts_.ignored += unit.ignored;
@@ -376,21 +451,27 @@ TransformCounts ConvertBytes(std::string_view bytes, std::string_view name, Conv
                              TransformLog& log, TransformProgress& progress, ContactSink& contacts,
                              const TransformOptions& how, const RunOptions& options) {
   RecordPipeline pipeline(options, lists);
-  LineCounter counter;
-  counter.Add(bytes);
   pipeline.Begin(FirstLineOf(std::string(bytes.substr(0, kFirstLineStart))));
-  TransformCore core(lists, log, progress, contacts, OptionsFor(how, pipeline, counter.Bytes()),
+  TransformCore core(lists, log, progress, contacts, OptionsFor(how, pipeline, bytes.size()),
                      &pipeline);
-  core.Begin(name, counter.Lines());
-  bytes = bytes.substr(0, counter.Bytes());
-  while (!bytes.empty()) {
+  // As the run counts: beside the conversion where there is a second thread.
+  LineCounter counter;
+  core.RunBeside([&counter, bytes](const std::atomic<bool>&) { counter.Add(bytes); });
+  const auto beginOnceCounted = [&](bool wait) {
+    if (!core.Begun() && core.BesideDone(wait)) core.Begin(name, counter.Lines());
+  };
+  beginOnceCounted(false);
+  bool more = true;
+  while (more && !bytes.empty()) {
     const std::span<char> room = core.Room();
     const std::size_t count = std::min(room.size(), bytes.size());
     std::memcpy(room.data(), bytes.data(), count);
     bytes.remove_prefix(count);
-    core.Commit(count);
+    more = core.Commit(count);
+    beginOnceCounted(false);
   }
   core.EndInput();
+  beginOnceCounted(true);
   core.Report();
   return core.Counts();
 }

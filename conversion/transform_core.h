@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -54,6 +56,11 @@ TransformOptions OptionsFor(const TransformOptions& how, const RecordPipeline& p
 //   while (...) core.Commit(Read(core.Room()));       // every line that a block completes
 //   core.EndInput();                                  // a last line without a line end
 //   core.Report();                                    // the bar full, the two counter lines
+//
+// The lines may also be counted while the blocks are converted: RunBeside gives the count to
+// the second thread, and Begin comes once it is done. Until then the core writes the contacts
+// file's bytes but holds the progress calls back, and Begin makes them after its own, so that
+// the sinks see the same calls in the same order.
 class TransformCore {
  public:
   // options.threads: 2 or more for a second thread, else one. pipeline, begun already, takes
@@ -65,11 +72,21 @@ class TransformCore {
   TransformCore& operator=(const TransformCore&) = delete;
   ~TransformCore();
 
+  // Runs job on the second thread before that converts anything, while the calling thread
+  // converts the blocks itself; with one thread, runs it here and now. job is to end early once
+  // stop is set (the core is then being destroyed). At most once, before the first Commit.
+  void RunBeside(std::function<void(const std::atomic<bool>& stop)> job);
+  // Whether the job of RunBeside has ended (with wait, once it has); throws what the job threw.
+  // True when there is none.
+  bool BesideDone(bool wait);
+
   // Starts a conversion of the input called name, of lineCount lines as LineCounter counts them:
   // logs "File name read: " and "Lines found: " (and "Layout: radioid.net user.csv" for that
   // layout), sets the bar's total to lineCount - 1 (the largest total for an empty input, so that
-  // the bar ends full) and its part to 0.
+  // the bar ends full) and its part to 0, and makes the progress calls held back until now. Once,
+  // before Report; blocks may have been committed before it.
   void Begin(std::string_view name, std::uint64_t lineCount);
+  bool Begun() const { return begun_; }
   // Room for the next bytes of the input, block size bytes, after the start of a line that the
   // earlier blocks left open.
   std::span<char> Room();
@@ -153,6 +170,10 @@ class TransformCore {
   std::uint64_t inputBytes_ = 0;
   std::uint64_t nextLine_ = 0;  // the index of the first line of the next block
   TransformCounts counts_;
+  bool begun_ = false;
+  // The progress calls of the blocks reported before Begin, in order.
+  std::vector<std::uint32_t> heldParts_;
+  bool beside_ = false;  // the job of RunBeside is on the second thread, its end not yet seen
 
   Unit own_;
   std::unique_ptr<Worker> worker_;

@@ -150,10 +150,16 @@ int FileReplacement::State::Create(const std::string& namedLike) {
 int FileReplacement::State::WriteData(std::string_view data) {
   if (!WriteFully(Fd(handle), data)) return errno != 0 ? errno : EIO;
 #if defined(__linux__)
-  // The write-back of what is written starts now, while the writer goes on, so that the flush at
-  // the end finds little left to do.
-  ::sync_file_range(Fd(handle), static_cast<off_t>(written), static_cast<off_t>(data.size()),
-                    SYNC_FILE_RANGE_WRITE);
+  // The write-back of what is written starts while the writer goes on, so that the flush at the
+  // end finds little left to do: once a megabyte has gathered, since a call per block of a run
+  // cost more than the start it gave the flush (and a tmpfs writes nothing back at all).
+  constexpr std::uint64_t kWriteBackStep = std::uint64_t{1} << 20;
+  const std::uint64_t end = written + data.size();
+  if (end - writeBackStarted >= kWriteBackStep) {
+    ::sync_file_range(Fd(handle), static_cast<off_t>(writeBackStarted),
+                      static_cast<off_t>(end - writeBackStarted), SYNC_FILE_RANGE_WRITE);
+    writeBackStarted = end;
+  }
 #endif
   return 0;
 }

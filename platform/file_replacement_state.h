@@ -26,6 +26,8 @@ struct FileReplacement::State {
   int pendingSlot = -1;
   // How much has been written (POSIX: the range whose write-back to start next).
   std::uint64_t written = 0;
+  // The end of the range whose write-back was last started (POSIX).
+  std::uint64_t writeBackStarted = 0;
 
   // The steps that each platform defines. Each returns the system's error code, or 0.
   // Refuses a target that options refuse (a write-protected file) and gives the open file, if

@@ -170,8 +170,8 @@ TEST_F(TransformTest, FileSizeLimitFailsLikeAFullDiskAndKeepsTheEarlierFile) {
   EXPECT_EQ(log_.lines.back(), "Lines ignored  : 0");
 }
 
-// Changes the input once the first pass has counted its lines: the bar's total is set between
-// the two passes.
+// Changes the input once the first pass has counted its lines: the bar's total is set then,
+// while the second pass is under way (with two threads) or before it begins (with one).
 class ChangingProgress : public RecordingProgress {
  public:
   explicit ChangingProgress(std::function<void()> change) : change_(std::move(change)) {}
@@ -184,8 +184,8 @@ class ChangingProgress : public RecordingProgress {
   std::function<void()> change_;
 };
 
-// Another program writes the file between the passes: the lines that the log has shown would
-// not be the lines converted, so the run fails and the earlier contacts file stays.
+// Another program writes the file once its lines are counted: the lines that the log has shown
+// would not be the lines converted, so the run fails and the earlier contacts file stays.
 TEST_F(TransformTest, FileChangedBetweenThePassesFailsAndKeepsTheEarlierFile) {
   const std::string records = ManyRecords(300);
   const auto overwrite = [](const std::string& path, std::size_t at, char byte) {
@@ -206,18 +206,20 @@ TEST_F(TransformTest, FileChangedBetweenThePassesFailsAndKeepsTheEarlierFile) {
   };
   const std::string earlier = "earlier contacts\r\n";
   std::ofstream(PathOf("contacts_users_300.csv"), std::ios::binary) << earlier;
-  for (const auto& [name, change] : changes) {
-    SCOPED_TRACE(name);
-    const std::string input = WriteInput(records);
-    ChangingProgress progress([&] { change(input); });
-    log_.lines.clear();
-    // Blocks smaller than the file, so that the change also meets a pass under way.
-    EXPECT_THROW_MSG(
-        RunTransform(input, lists_, log_, progress, {}, {4096, 2}), EFOpenError,
-        "Datei " + input + " kann nicht geöffnet werden. The file was changed while it was read");
-    EXPECT_EQ(log_.lines, (Lines{"File name read: " + input, "Lines found: 300"}));
-    EXPECT_EQ(ReadBytes(PathOf("contacts_users_300.csv")), earlier);
-    EXPECT_EQ(FolderNames(), (Lines{"UserDb.bin", "contacts_users_300.csv"}));
+  for (const unsigned threads : {1u, 2u}) {
+    for (const auto& [name, change] : changes) {
+      SCOPED_TRACE(name + ", threads " + std::to_string(threads));
+      const std::string input = WriteInput(records);
+      ChangingProgress progress([&] { change(input); });
+      log_.lines.clear();
+      // Blocks smaller than the file, so that the change also meets a pass under way.
+      EXPECT_THROW_MSG(
+          RunTransform(input, lists_, log_, progress, {}, {4096, threads}), EFOpenError,
+          "Datei " + input + " kann nicht geöffnet werden. The file was changed while it was read");
+      EXPECT_EQ(log_.lines, (Lines{"File name read: " + input, "Lines found: 300"}));
+      EXPECT_EQ(ReadBytes(PathOf("contacts_users_300.csv")), earlier);
+      EXPECT_EQ(FolderNames(), (Lines{"UserDb.bin", "contacts_users_300.csv"}));
+    }
   }
   // Unchanged, the same file converts.
   ChangingProgress unchanged([] {});

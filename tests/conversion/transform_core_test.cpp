@@ -1,0 +1,133 @@
+// The lines counted on the second thread while the calling thread converts: the sinks must see
+// the very calls of a count made first, whenever the count ends.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <future>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "conversion/conversion_lists.h"
+#include "conversion/line_counter.h"
+#include "conversion/region_table.h"
+#include "conversion/transform_core.h"
+#include "transform_fixture.h"
+
+namespace veltrano {
+namespace {
+
+class TransformCoreTest : public ::testing::Test {
+ protected:
+  TransformCoreTest() { FillRegionTable(lists_); }
+
+  // Feeds bytes block by block; calls between(k) after the kth block is committed.
+  template <class Between>
+  static void Feed(TransformCore& core, std::string_view bytes, Between between) {
+    for (int k = 1; !bytes.empty(); ++k) {
+      const std::span<char> room = core.Room();
+      const std::size_t count = std::min(room.size(), bytes.size());
+      std::memcpy(room.data(), bytes.data(), count);
+      bytes.remove_prefix(count);
+      core.Commit(count);
+      between(k);
+    }
+  }
+
+  ConversionLists lists_;
+  RecordingLog log_;
+  RecordingProgress progress_;
+  StringSink contacts_;
+};
+
+std::string Hundreds() {
+  std::string bytes;
+  for (int i = 0; i < 450; ++i) bytes += i % 7 == 3 ? "x,y\r\n" : "1234567,DL1ABC,Hans,Mainz,Hessen,,Germany\r\n";
+  return bytes + "1234568,DL2ABC,Eva,Bonn,,,Germany";
+}
+
+// The count ends only after half the blocks are converted: their progress calls wait for Begin,
+// and the sinks then hold what a count made before the first block gives.
+TEST_F(TransformCoreTest, CountEndingWhileBlocksAreConvertedChangesNoCall) {
+  const std::string bytes = Hundreds();
+  RecordingLog wholeLog;
+  RecordingProgress wholeProgress;
+  StringSink whole;
+  ConvertBytes(bytes, "UserDb.bin", lists_, wholeLog, wholeProgress, whole, {bytes.size() + 1, 1});
+  ASSERT_GT(wholeProgress.calls.size(), 5u);  // the bar moves at every hundredth line
+
+  for (const std::size_t blockSize : {std::size_t{97}, std::size_t{1000}}) {
+    SCOPED_TRACE("blocks of " + std::to_string(blockSize));
+    RecordingLog log;
+    RecordingProgress progress;
+    StringSink contacts;
+    TransformCore core(lists_, log, progress, contacts, {blockSize, 2});
+    std::promise<void> gate;
+    LineCounter counter;
+    core.RunBeside([&](const std::atomic<bool>&) {
+      gate.get_future().wait();
+      counter.Add(bytes);
+    });
+    const std::size_t blocks = (bytes.size() + blockSize - 1) / blockSize;
+    Feed(core, bytes, [&](int k) {
+      if (static_cast<std::size_t>(k) != blocks / 2) return;
+      EXPECT_FALSE(core.BesideDone(false));
+      EXPECT_TRUE(progress.calls.empty());
+      EXPECT_TRUE(log.lines.empty());
+      EXPECT_FALSE(contacts.text.empty());  // the blocks converted meanwhile are written
+      gate.set_value();
+      ASSERT_TRUE(core.BesideDone(true));
+      core.Begin("UserDb.bin", counter.Lines());
+    });
+    core.EndInput();
+    core.Report();
+    EXPECT_EQ(contacts.text, whole.text);
+    EXPECT_EQ(log.lines, wholeLog.lines);
+    EXPECT_EQ(progress.calls, wholeProgress.calls);
+  }
+}
+
+// What the count throws comes out of BesideDone, once; with one thread, out of RunBeside itself.
+TEST_F(TransformCoreTest, FailureOfTheCountIsThrownOnce) {
+  TransformCore two(lists_, log_, progress_, contacts_, {64, 2});
+  two.RunBeside([](const std::atomic<bool>&) { throw std::runtime_error("count failed"); });
+  EXPECT_THROW(
+      {
+        try {
+          two.BesideDone(true);
+        } catch (const std::runtime_error& e) {
+          EXPECT_STREQ(e.what(), "count failed");
+          throw;
+        }
+      },
+      std::runtime_error);
+  EXPECT_TRUE(two.BesideDone(false));
+
+  TransformCore one(lists_, log_, progress_, contacts_, {64, 1});
+  EXPECT_THROW(
+      one.RunBeside([](const std::atomic<bool>&) { throw std::runtime_error("count failed"); }),
+      std::runtime_error);
+}
+
+// A run that fails while the count goes on does not wait for the whole count: the core's end
+// tells the job to stop.
+TEST_F(TransformCoreTest, EndOfTheCoreStopsTheCount) {
+  std::atomic<bool> stopped{false};
+  std::promise<void> running;
+  {
+    TransformCore core(lists_, log_, progress_, contacts_, {64, 2});
+    core.RunBeside([&](const std::atomic<bool>& stop) {
+      running.set_value();
+      while (!stop) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      stopped = true;
+    });
+    running.get_future().wait();
+  }
+  EXPECT_TRUE(stopped);
+}
+
+}  // namespace
+}  // namespace veltrano
