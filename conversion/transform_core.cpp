@@ -40,11 +40,9 @@ class TransformCore::Worker {
             auto side = std::make_unique<Side>();
             side->lists.slRegionNames = table.slRegionNames;
             side->lists.slRegionCodes = table.slRegionCodes;
-            for (int round = 0; round < 2; ++round) {
-              for (int slot = 0; slot < kSlots; ++slot) {
-                side->units[round][slot].lists = &side->lists;
-                side->units[round][slot].contacts = &side->contacts[round][slot];
-              }
+            for (int i = 0; i < kUnits; ++i) {
+              side->units[i].lists = &side->lists;
+              side->units[i].contacts = &side->contacts[i];
             }
             const std::lock_guard<std::mutex> lock(mutex_);
             side_ = std::move(side);
@@ -64,15 +62,19 @@ class TransformCore::Worker {
     thread_.join();
   }
 
-  // The unit of a slot in a round (0 or 1 by turns, so that one round may be reported while the
-  // next is converted). The calling thread fills it in before Start, reads it once it is done.
-  Unit& UnitOf(int round, int slot) {
+  // At most kSlots - 1 blocks are with the second thread at once; one unit more than the slots,
+  // used by turns, lets a converted unit wait for its report while the next ones are converted.
+  static constexpr int kUnits = kSlots + 1;
+
+  // The unit to hand over the nth block in (counted from 0). The calling thread fills it in
+  // before Start, reads it once it is done.
+  Unit& UnitOf(std::uint64_t n) {
     if (!ready_) {
       std::unique_lock<std::mutex> lock(mutex_);
       wake_.wait(lock, [this] { return side_ != nullptr; });
       ready_ = true;
     }
-    return side_->units[round][slot];
+    return side_->units[n % kUnits];
   }
 
   // Runs job before any unit.
@@ -128,8 +130,8 @@ class TransformCore::Worker {
  private:
   struct Side {
     ConversionLists lists;
-    ContactList contacts[2][kSlots];
-    Unit units[2][kSlots];
+    ContactList contacts[kUnits];
+    Unit units[kUnits];
   };
 
   void Loop() {
@@ -208,9 +210,12 @@ TransformCore::TransformCore(ConversionLists& lists, TransformLog& log, Transfor
   lists_.slContacts.Clear();
   lists_.slFields.Clear();
   lists_.slUserDb.Clear();
-  own_.lists = &lists_;
-  own_.contacts = &lists_.slContacts;
-  own_.pipeline = pipeline_;
+  for (Unit& own : own_) {
+    own.lists = &lists_;
+    own.pipeline = pipeline_;
+  }
+  own_[0].contacts = &lists_.slContacts;
+  own_[1].contacts = &moreContacts_;
   // The pipeline decides record by record in file order.
   if (options.threads >= 2 && pipeline_ == nullptr) worker_ = std::make_unique<Worker>(lists_);
 }
@@ -251,28 +256,49 @@ void TransformCore::Begin(std::string_view name, std::uint64_t lineCount) {
   std::vector<std::uint32_t>().swap(heldParts_);
 }
 
+int TransformCore::ChooseSlot() {
+  // One thread uses the first slot alone.
+  if (!worker_) return 0;
+  const auto free = [this](int slot) {
+    return slots_[slot].ticket == 0 || worker_->IsDone(slots_[slot].ticket, false);
+  };
+  // The slot after the last one, unless the second thread is still on its block: then any free
+  // slot, so that this thread converts the next block itself rather than wait.
+  for (int k = 0; k < kSlots; ++k) {
+    const int slot = (next_ + k) % kSlots;
+    if (free(slot)) return slot;
+  }
+  // All are with the second thread, which converts them in the order it got them.
+  int oldest = 0;
+  for (int slot = 1; slot < kSlots; ++slot) {
+    if (slots_[slot].ticket < slots_[oldest].ticket) oldest = slot;
+  }
+  return oldest;
+}
+
 std::span<char> TransformCore::Room() {
-  Slot& to = slots_[next_];
+  const int chosen = ChooseSlot();
+  Slot& to = slots_[chosen];
   // The slot's last block must be converted before its bytes are overwritten.
   if (to.ticket != 0) {
     worker_->IsDone(to.ticket, true);
     to.ticket = 0;
   }
-  if (next_ == ownSlot_) lists_.slUserDb.Clear();
+  if (chosen == ownSlot_) lists_.slUserDb.Clear();
   // The lines before are converted or under way in another slot: the open line moves to the
   // front of the slot the block goes to.
-  if (openSlot_ == next_ && consumed_ != 0 && open_ != 0)
+  if (openSlot_ == chosen && consumed_ != 0 && open_ != 0)
     std::memmove(to.buffer.get(), to.buffer.get() + consumed_, open_);
   // A line longer than a block grows the buffer to its own length and a block.
   if (to.capacity < open_ + blockSize_) {
     auto larger = std::make_unique_for_overwrite<char[]>(open_ + blockSize_);
-    if (openSlot_ == next_ && open_ != 0) std::memcpy(larger.get(), to.buffer.get(), open_);
+    if (openSlot_ == chosen && open_ != 0) std::memcpy(larger.get(), to.buffer.get(), open_);
     to.buffer = std::move(larger);
     to.capacity = open_ + blockSize_;
   }
-  if (openSlot_ != next_ && open_ != 0)
+  if (openSlot_ != chosen && open_ != 0)
     std::memcpy(to.buffer.get(), slots_[openSlot_].buffer.get() + consumed_, open_);
-  openSlot_ = next_;
+  openSlot_ = chosen;
   consumed_ = 0;
   return {to.buffer.get() + open_, blockSize_};
 }
@@ -314,14 +340,13 @@ bool TransformCore::Commit(std::size_t count) {
 }
 
 void TransformCore::Dispatch(std::span<char> text) {
-  const int slot = next_;
-  if (worker_) next_ = (next_ + 1) % kSlots;
-  if (worker_ && slot == 0) round_ ^= 1;
-  Unit* unit = &own_;
+  const int slot = openSlot_;
+  if (worker_) next_ = (slot + 1) % kSlots;
+  Unit* unit = nullptr;
   // While the second thread is on the job of RunBeside, every block is converted here.
   if (worker_ && !(beside_ && worker_->BesideBusy()) && worker_->Waiting() < kSlots - 1) {
-    unit = &worker_->UnitOf(round_, slot);
-    // Its results of two rounds ago must be reported before they are overwritten.
+    unit = &worker_->UnitOf(handed_++);
+    // Its results of its last turn must be reported before they are overwritten.
     if (unit->unreported) ReportDone(true, unit);
     unit->text = text;
     unit->firstLine = nextLine_;
@@ -330,8 +355,11 @@ void TransformCore::Dispatch(std::span<char> text) {
     unit->ticket = worker_->Start(*unit);
     slots_[slot].ticket = unit->ticket;
   } else {
-    if (own_.unreported) ReportDone(true, &own_);
-    ConvertHere(text);
+    // Two units by turns, so that the block before may wait for its report meanwhile.
+    if (worker_) ownTurn_ ^= 1;
+    unit = &own_[ownTurn_];
+    if (unit->unreported) ReportDone(true, unit);
+    ConvertHere(*unit, text);
     ownSlot_ = slot;
   }
   unit->unreported = true;
@@ -363,18 +391,19 @@ void TransformCore::EndInput() {
 void TransformCore::ConvertOpenLine() {
   if (open_ == 0) return;
   // The second thread is done: the last line may be converted in whichever slot holds it.
-  ConvertHere({slots_[openSlot_].buffer.get() + consumed_, open_});
-  Emit(own_);
+  Unit& unit = own_[ownTurn_];
+  ConvertHere(unit, {slots_[openSlot_].buffer.get() + consumed_, open_});
+  Emit(unit);
   consumed_ += open_;
   open_ = 0;
 }
 
-void TransformCore::ConvertHere(std::span<char> text) {
-  own_.text = text;
-  own_.firstLine = nextLine_;
-  own_.ticket = 0;
-  Convert(own_);
-  nextLine_ += own_.lines;
+void TransformCore::ConvertHere(Unit& unit, std::span<char> text) {
+  unit.text = text;
+  unit.firstLine = nextLine_;
+  unit.ticket = 0;
+  Convert(unit);
+  nextLine_ += unit.lines;
 }
 
 void TransformCore::Report() {

@@ -128,11 +128,13 @@ class TransformCore {
   };
   class Worker;
 
+  // The slot for the next block.
+  int ChooseSlot();
   void Dispatch(std::span<char> text);
   // Converts a last line without a line end.
   void ConvertOpenLine();
-  // Converts text, the lines after those before, on the calling thread.
-  void ConvertHere(std::span<char> text);
+  // Converts text, the lines after those before, in unit on the calling thread.
+  void ConvertHere(Unit& unit, std::span<char> text);
   // Converts the lines of unit.text; touches no sink, so that any thread may.
   static void Convert(Unit& unit);
   // Reports a converted unit through the sinks.
@@ -148,7 +150,9 @@ class TransformCore {
   RecordPipeline* const pipeline_;
   const std::size_t blockSize_;
 
-  // The blocks go to the slots by turns. A block goes to the second thread while that has fewer
+  // The blocks go to the slots by turns, but past a slot whose block the second thread has not
+  // converted yet: rather than wait for it, the calling thread reads the next block into a free
+  // slot and converts it itself. A block goes to the second thread while that has fewer
   // than kSlots - 1 blocks to convert, else the calling thread converts it: so the calling thread,
   // which also reads, writes and reports (and in the window repaints the bar), converts only what
   // the second thread cannot take. On two cores the calling thread's reads and writes cost about
@@ -175,11 +179,15 @@ class TransformCore {
   std::vector<std::uint32_t> heldParts_;
   bool beside_ = false;  // the job of RunBeside is on the second thread, its end not yet seen
 
-  Unit own_;
+  // The units of the blocks converted here: the first one's contact lines go to slContacts (the
+  // only one with one thread), the second one's to moreContacts_.
+  Unit own_[2];
+  int ownTurn_ = 0;
+  ContactList moreContacts_;
   std::unique_ptr<Worker> worker_;
-  int round_ = 0;  // which of the second thread's two sets of units the next blocks go to
+  std::uint64_t handed_ = 0;  // the blocks handed to the second thread
   // The units converted or under way and not yet reported, in the order of the input.
-  static constexpr int kMostUnreported = 2 * kSlots + 1;
+  static constexpr int kMostUnreported = 2 * kSlots + 2;
   Unit* unreported_[kMostUnreported] = {};
   int firstUnreported_ = 0;
   int unreportedCount_ = 0;
