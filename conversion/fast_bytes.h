@@ -117,6 +117,20 @@ inline unsigned FieldEndBits(const char* s) {
   const __m128i comma = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(','));
   return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(blank, comma)));
 }
+
+// The commas of the 16 bytes at s, and their blanks and double quotes, as bits.
+struct SplitBits {
+  unsigned commas;
+  unsigned others;
+};
+inline SplitBits SplitBitsOf(const char* s) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+  const __m128i less1 = _mm_sub_epi8(bytes, _mm_set1_epi8(1));
+  const __m128i blank = _mm_cmpeq_epi8(_mm_min_epu8(less1, _mm_set1_epi8(0x1F)), less1);
+  const __m128i quote = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'));
+  return {static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(',')))),
+          static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(blank, quote)))};
+}
 }  // namespace detail
 #endif
 

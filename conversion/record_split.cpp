@@ -1,5 +1,7 @@
 #include "conversion/record_split.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace veltrano {
@@ -98,11 +100,52 @@ inline std::size_t FieldList::AddQuoted(const char* s, std::size_t quote, std::s
   return content.end;
 }
 
+// The common line of 16 bytes or more, whose bytes up to the end of the last field split hold
+// no blank and no double quote: its fields are the pieces between its commas, found sixteen
+// bytes at a time, with none of the general split's steps for blanks and quotes. (A comma as the
+// last byte then ends one more, empty field, as the general split has it.)
+bool FieldList::SplitPlain(const char* s, std::size_t n, std::size_t maxFields) {
+#if defined(__SSE2__)
+  if (n < 16 || maxFields == 0) return false;
+  std::size_t start = 0;
+  for (std::size_t at = 0; at < n; at += 16) {
+    // The last sixteen bytes overlap those before; the bits of the bytes before at go.
+    const std::size_t load = std::min(at, n - 16);
+    const fast::detail::SplitBits bits = fast::detail::SplitBitsOf(s + load);
+    const unsigned shift = static_cast<unsigned>(at - load);
+    unsigned commas = bits.commas >> shift;
+    const unsigned others = bits.others >> shift;
+    const unsigned firstOther = others != 0 ? static_cast<unsigned>(std::countr_zero(others)) : 16;
+    while (commas != 0) {
+      const auto bit = static_cast<unsigned>(std::countr_zero(commas));
+      if (firstOther < bit) break;
+      const std::size_t end = at + bit;
+      fields_.emplace_back(s + start, end - start);
+      if (fields_.size() == maxFields) return true;
+      start = end + 1;
+      commas &= commas - 1;
+    }
+    if (others != 0) {
+      fields_.clear();
+      return false;
+    }
+  }
+  fields_.emplace_back(s + start, n - start);
+  return true;
+#else
+  static_cast<void>(s);
+  static_cast<void>(n);
+  static_cast<void>(maxFields);
+  return false;
+#endif
+}
+
 void FieldList::Split(std::string_view text, std::size_t maxFields) {
   fields_.clear();
   collapsed_.clear();
   const char* const s = text.data();
   const std::size_t n = text.size();
+  if (SplitPlain(s, n, maxFields)) return;
   std::size_t p = SkipBlanks(s, 0, n);
   while (p < n && fields_.size() < maxFields) {
     p = SkipBlanks(s, s[p] == '"' ? AddQuoted(s, p, n) : AddUnquoted(s, p, n), n);

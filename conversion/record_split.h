@@ -47,6 +47,8 @@ class FieldList {
  private:
   friend void SplitRecord(std::string_view text, FieldList& fields, std::size_t maxFields);
   void Split(std::string_view text, std::size_t maxFields);
+  // Split for the common line: see record_split.cpp. Returns false, the list empty, for others.
+  bool SplitPlain(const char* s, std::size_t n, std::size_t maxFields);
   // Add the field that begins at start (or at the opening quote) of the n bytes at s, and
   // return the position after it.
   std::size_t AddUnquoted(const char* s, std::size_t start, std::size_t n);

@@ -118,6 +118,13 @@ class TransformCore::Worker {
     return started_ - done_;
   }
 
+  // Waits until the unit under way, if any, is converted.
+  void WaitForNext() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    const std::uint64_t done = done_;
+    wake_.wait(lock, [this, done] { return done_ == started_ || done_ > done; });
+  }
+
   // Whether unit number ticket is converted; with wait, waits for it. A failure of a conversion
   // is thrown here.
   bool IsDone(std::uint64_t ticket, bool wait) {
@@ -344,7 +351,20 @@ void TransformCore::Dispatch(std::span<char> text) {
   if (worker_) next_ = (slot + 1) % kSlots;
   Unit* unit = nullptr;
   // While the second thread is on the job of RunBeside, every block is converted here.
-  if (worker_ && !(beside_ && worker_->BesideBusy()) && worker_->Waiting() < kSlots - 1) {
+  const auto toWorker = [this] {
+    return worker_ && !(beside_ && worker_->BesideBusy()) && worker_->Waiting() < kSlots - 1;
+  };
+  bool handOver = toWorker();
+  // Both units of this thread may still wait for the report of blocks before them: then it
+  // waits for the second thread's next block, and asks again. Had it waited for its unit and
+  // converted the block itself, the second thread would have had nothing to do meanwhile.
+  while (!handOver && worker_) {
+    ReportDone(false);
+    if (!own_[ownTurn_ ^ 1].unreported) break;
+    worker_->WaitForNext();
+    handOver = toWorker();
+  }
+  if (handOver) {
     unit = &worker_->UnitOf(handed_++);
     // Its results of its last turn must be reported before they are overwritten.
     if (unit->unreported) ReportDone(true, unit);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,40 @@ TEST(SplitRecord, SplitsAsTheReferenceForEveryByteAtEveryOffset) {
         text[at] = static_cast<char>(value);
         ASSERT_EQ(Split(text), reference::Split(text))
             << "byte " << value << " at " << at << " of " << length;
+      }
+    }
+  }
+}
+
+// Lines of sixteen bytes and more without blanks or quotes are split by commas alone, sixteen
+// bytes at a time; any other byte that a blank, a quote or a comma stands for sends the line to
+// the general split. Every such byte at every offset of lines of commas and fields, split up to
+// each number of fields, against the first fields of the reference's whole split.
+TEST(SplitRecord, SplitsLinesOfCommasAsTheReferenceUpToEveryFieldCount) {
+  std::string special = "\",x\xA0";
+  for (int blank = 1; blank <= 0x20; ++blank) special += static_cast<char>(blank);
+  for (const std::string_view pattern : {"ab,", "a,", "abcdefghijklmnopq,", ","}) {
+    // Short of, at and past one, two and three groups of sixteen.
+    for (const std::size_t length : {15, 16, 17, 18, 23, 30, 31, 32, 33, 34, 40, 47, 48, 49}) {
+      std::string line;
+      while (line.size() < length) line += pattern;
+      line.resize(length);
+      for (std::size_t at = 0; at <= length; ++at) {
+        for (const char byte : special) {
+          std::string text = line;
+          if (at < length) text[at] = byte;
+          const std::vector<std::string> whole = reference::Split(text);
+          for (std::size_t most = 0; most <= whole.size() + 1; ++most) {
+            FieldList fields;
+            SplitRecord(text, fields, most);
+            const std::vector<std::string> expected(
+                whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(std::min(most, whole.size())));
+            ASSERT_EQ(FieldsOf(fields), expected)
+                << "byte " << int{static_cast<unsigned char>(byte)} << " at " << at << " of \""
+                << line << "\", " << most << " fields";
+          }
+          if (at == length) break;  // the line unchanged, once
+        }
       }
     }
   }
