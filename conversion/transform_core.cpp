@@ -10,7 +10,6 @@
 
 #include "conversion/contact_line.h"
 #include "conversion/conversion_lists.h"
-#include "conversion/fast_bytes.h"
 #include "conversion/input_layout.h"
 #include "conversion/record_pipeline.h"
 #include "conversion/record_split.h"
@@ -369,9 +368,6 @@ void TransformCore::Dispatch(std::span<char> text) {
     // Its results of its last turn must be reported before they are overwritten.
     if (unit->unreported) ReportDone(true, unit);
     unit->text = text;
-    unit->firstLine = nextLine_;
-    // Every line of the block is complete: its line ends count its lines.
-    nextLine_ += fast::CountLineEnds(text.data(), text.size());
     unit->ticket = worker_->Start(*unit);
     slots_[slot].ticket = unit->ticket;
   } else {
@@ -420,10 +416,8 @@ void TransformCore::ConvertOpenLine() {
 
 void TransformCore::ConvertHere(Unit& unit, std::span<char> text) {
   unit.text = text;
-  unit.firstLine = nextLine_;
   unit.ticket = 0;
   Convert(unit);
-  nextLine_ += unit.lines;
 }
 
 void TransformCore::Report() {
@@ -445,19 +439,21 @@ void TransformCore::Convert(Unit& unit) {
   contacts.Clear();
   // Contact lines are shorter than their input lines as a rule.
   contacts.Reserve(unit.text.size() + unit.text.size() / 8 + 64);
-  unit.parts.clear();
+  unit.skipped.clear();
   // Counted in locals: the two threads' units lie side by side in memory, and counting in them
   // would make both cores fight over the same cache line for every line.
   std::int64_t accepted = 0;
   std::int64_t ignored = 0;
   std::int64_t filtered = 0;
-  std::uint64_t i = unit.firstLine;
+  std::uint64_t i = 0;
   RegionMemos memos;
   for (const std::string_view line : lists.slUserDb) {
     const std::uint64_t index = i++;
     SplitRecord(line, lists.slFields, kRecordFields);
-    if (lists.slFields.Count() <= 3) continue;
-    if (index % 100 == 0) unit.parts.push_back(static_cast<std::uint32_t>(index));
+    if (lists.slFields.Count() <= 3) {
+      unit.skipped.push_back(index);
+      continue;
+    }
     if (lists.slFields[0].size() != 7) {
       ++ignored;
       continue;
@@ -470,17 +466,26 @@ void TransformCore::Convert(Unit& unit) {
     const ContactLine contact(lists, memos);
     contacts.AddComposed(contact.Size(), [&contact](char* to) { contact.WriteTo(to); });
   }
-  unit.lines = i - unit.firstLine;
+  unit.lines = i;
   unit.accepted = accepted;
   unit.ignored = ignored;
   unit.filtered = filtered;
 }
 
 void TransformCore::Emit(const Unit& unit) {
-  if (begun_) {
-    for (const std::uint32_t part : unit.parts) progress_.SetPartsComplete(part);
-  } else {
-    heldParts_.insert(heldParts_.end(), unit.parts.begin(), unit.parts.end());
+  // The bar moves at every hundredth line of the input that is not skipped: the units are
+  // reported in the input's order, so the lines before them are those reported.
+  const std::uint64_t first = counts_.lines;
+  auto skipped = unit.skipped.begin();
+  for (std::uint64_t index = (first + 99) / 100 * 100; index < first + unit.lines; index += 100) {
+    while (skipped != unit.skipped.end() && first + *skipped < index) ++skipped;
+    if (skipped != unit.skipped.end() && first + *skipped == index) continue;
+    const auto part = static_cast<std::uint32_t>(index);
+    if (begun_) {
+      progress_.SetPartsComplete(part);
+    } else {
+      heldParts_.push_back(part);
+    }
   }
   counts_.lines += unit.lines;
   counts_.accepted += unit.accepted;

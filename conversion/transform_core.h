@@ -112,12 +112,12 @@ class TransformCore {
     ContactList* contacts = nullptr;     // where its contact lines go
     RecordPipeline* pipeline = nullptr;  // on the calling thread, when it is active
     std::span<char> text;                // its bytes, spaces not yet protected
-    std::uint64_t firstLine = 0;         // the index of its first line in the input
     std::uint64_t lines = 0;
     std::int64_t accepted = 0;
     std::int64_t ignored = 0;
     std::int64_t filtered = 0;
-    std::vector<std::uint32_t> parts;  // the parts completed to report, in order
+    // Its lines of three fields or fewer, which move no bar, by their index in it.
+    std::vector<std::uint64_t> skipped;
     std::uint64_t ticket = 0;          // the second thread's number for it; 0: converted here
     bool unreported = false;
   };
@@ -172,7 +172,6 @@ class TransformCore {
   bool ended_ = false;
   bool kept_ = false;  // the last block's lines are copied into slUserDb
   std::uint64_t inputBytes_ = 0;
-  std::uint64_t nextLine_ = 0;  // the index of the first line of the next block
   TransformCounts counts_;
   bool begun_ = false;
   // The progress calls of the blocks reported before Begin, in order.

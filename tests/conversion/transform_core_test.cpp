@@ -43,9 +43,14 @@ class TransformCoreTest : public ::testing::Test {
   StringSink contacts_;
 };
 
+// Lines enough for the bar to move; the lines of three fields or fewer move none, also where
+// one of them is a hundredth line.
 std::string Hundreds() {
   std::string bytes;
-  for (int i = 0; i < 450; ++i) bytes += i % 7 == 3 ? "x,y\r\n" : "1234567,DL1ABC,Hans,Mainz,Hessen,,Germany\r\n";
+  for (int i = 0; i < 450; ++i) {
+    const bool skipped = i % 7 == 3 || i == 200 || i == 300;
+    bytes += skipped ? "x,y\r\n" : "1234567,DL1ABC,Hans,Mainz,Hessen,,Germany\r\n";
+  }
   return bytes + "1234568,DL2ABC,Eva,Bonn,,,Germany";
 }
 
@@ -57,7 +62,8 @@ TEST_F(TransformCoreTest, CountEndingWhileBlocksAreConvertedChangesNoCall) {
   RecordingProgress wholeProgress;
   StringSink whole;
   ConvertBytes(bytes, "UserDb.bin", lists_, wholeLog, wholeProgress, whole, {bytes.size() + 1, 1});
-  ASSERT_GT(wholeProgress.calls.size(), 5u);  // the bar moves at every hundredth line
+  // The total, 0 at the start and at the first line, 100, 400 and the bar full.
+  ASSERT_EQ(wholeProgress.calls.size(), 6u);
 
   for (const std::size_t blockSize : {std::size_t{97}, std::size_t{1000}}) {
     SCOPED_TRACE("blocks of " + std::to_string(blockSize));
