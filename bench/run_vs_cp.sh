@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times veltrano-convert against cp and cat of the same file, side by side in one run, on a
 # database of today's size (UserDb.bin repeated ten times, about 340,000 lines) or larger, and
-# measures the peak resident memory of each. The run with --ascii is timed beside them.
+# measures the peak resident memory of each. The run with --ascii is timed beside them. Besides
+# the medians of each, it prints the median of each round's ratio to the cp of that round.
 #
 #   bash bench/run_vs_cp.sh [-n ROUNDS] [-d FOLDER] [-x TIMES] [-c CONVERT] [BUILD_DIR]
 #
@@ -111,6 +112,17 @@ for which in "${programs[@]}"; do
     'BEGIN {printf "%-8s median %7.1f ms  %5.2f x cp  %6.1f ns a line  peak %8d KiB = %.3f x the input\n",
             name, m / 1000, m / p, m * 1000 / l, k, k * 1024 / b}'
   echo "         (${times_of[$which]}us)"
+done
+# The load of other programs moves whole rounds: the ratio of each round to the cp of the same
+# round moves less than the medians of each.
+read -r -a cp_times <<<"${times_of[cp]}"
+for which in "${programs[@]}"; do
+  [[ $which == cp ]] && continue
+  read -r -a own_times <<<"${times_of[$which]}"
+  r=$(for ((i = 0; i < rounds; i++)); do
+    awk -v a="${own_times[i]}" -v c="${cp_times[i]}" 'BEGIN {printf "%.4f\n", a / c}'
+  done | median)
+  printf '%-8s %5.2f x cp, the median of the ratios of the rounds\n' "$which" "$r"
 done
 ascii_median=$(printf '%s\n' ${times_of[ascii]} | median)
 convert_median=$(printf '%s\n' ${times_of[convert]} | median)

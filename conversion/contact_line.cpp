@@ -1,6 +1,7 @@
 #include "conversion/contact_line.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "conversion/fast_bytes.h"
@@ -33,10 +34,12 @@ std::string_view Abbreviated(const ConversionLists& lists, std::string_view fiel
 }  // namespace
 
 std::size_t RegionMemo::Row(const ConversionLists& lists, std::string_view field) {
-  if (field.size() == size_ && std::memcmp(field.data(), bytes_, size_) == 0) return row_;
+  if (held_ && field == std::string_view(bytes_, size_)) return row_;
   const std::size_t row = LookupRegionCode(lists, field);
-  if (field.size() <= kLongest) {
-    std::memcpy(bytes_, field.data(), field.size());
+  held_ = field.size() <= kLongest;
+  if (held_) {
+    // A missing field is an empty view without bytes.
+    if (!field.empty()) std::memcpy(bytes_, field.data(), field.size());
     size_ = field.size();
     row_ = row;
   }

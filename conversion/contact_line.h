@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
 #include <string_view>
 
 #include "conversion/conversion_lists.h"
@@ -21,7 +20,8 @@ class RegionMemo {
   // Longer than any region name: a longer field is looked up every time.
   static constexpr std::size_t kLongest = 32;
   char bytes_[kLongest] = {};
-  std::size_t size_ = kLongest + 1;  // none yet
+  std::size_t size_ = 0;
+  bool held_ = false;  // bytes_ holds a field looked up
   std::size_t row_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "conversion/contact_line.h"
 #include "conversion/conversion_lists.h"
 #include "conversion/region_table.h"
 #include "conversion/transform_core.h"
@@ -117,6 +118,31 @@ TEST(ContactLine, LeavesEveryNameUnchangedWithAnEmptyTable) {
   ConversionLists lists;  // the window's creation stopped before the table was filled
   EXPECT_EQ(ComposedWith(lists, "1234567,DL1ABC,Hans,Mainz,Hessen,,Germany"),
             "1234567,DL1ABC Hans,Mainz|Hessen|Germany");
+}
+
+// The memo of the last field looked up answers as the table does, whatever the bytes it was
+// given came to hold since, and for fields longer than it keeps.
+TEST(RegionMemo, AnswersAsTheTableForEveryFieldInTurn) {
+  ConversionLists lists;
+  FillRegionTable(lists);
+  RegionMemo memo;
+  std::string field = std::string(33, 'x');  // longer than the memo keeps, first
+  const auto expectRow = [&](std::string_view text) {
+    EXPECT_EQ(memo.Row(lists, text), LookupRegionCode(lists, text)) << "field: " << text;
+  };
+  expectRow(field);
+  expectRow(field);
+  field = "Hessen";
+  expectRow(field);
+  field = "Hesse";  // the same bytes from the same place, one fewer
+  expectRow(field);
+  field[0] = 'X';  // the bytes changed where the memo's came from
+  expectRow(field);
+  expectRow(std::string_view());  // a missing field
+  expectRow("germany");
+  expectRow("germany");
+  expectRow(std::string(32, 'G'));
+  expectRow("GERMANY");
 }
 
 }  // namespace
