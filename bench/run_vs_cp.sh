@@ -124,6 +124,14 @@ for which in "${programs[@]}"; do
   done | median)
   printf '%-8s %5.2f x cp, the median of the ratios of the rounds\n' "$which" "$r"
 done
+if [[ -n $other ]]; then
+  read -r -a convert_times <<<"${times_of[convert]}"
+  read -r -a other_times <<<"${times_of[other]}"
+  r=$(for ((i = 0; i < rounds; i++)); do
+    awk -v a="${convert_times[i]}" -v c="${other_times[i]}" 'BEGIN {printf "%.4f\n", a / c}'
+  done | median)
+  printf 'convert  %5.3f x other, the median of the ratios of the rounds\n' "$r"
+fi
 ascii_median=$(printf '%s\n' ${times_of[ascii]} | median)
 convert_median=$(printf '%s\n' ${times_of[convert]} | median)
 awk -v a="$ascii_median" -v c="$convert_median" \

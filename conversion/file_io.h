@@ -21,9 +21,10 @@ namespace veltrano {
 // kNotARegularFile.
 std::string ReadWholeFile(const std::string& path);
 
-// A regular file read from its start, in pieces, twice if need be, while other programs may still
-// read it (on Windows nobody may write it meanwhile). Opened as ReadWholeFile opens it, with the
-// same errors; reads never go past the size the file had at the open.
+// A regular file read in pieces, from its start on and from any place (the run's two passes, on
+// two threads), while other programs may still read it (on Windows nobody may write it
+// meanwhile). Opened as ReadWholeFile opens it, with the same errors; reads never go past the
+// size the file had at the open.
 class InputFile {
  public:
   explicit InputFile(const std::string& path);

@@ -31,8 +31,8 @@ class TransformCore::Worker {
  public:
   // The worker's lists and units are made on its own thread, from its own heap: made here, they
   // would lie beside the calling thread's busiest memory, and the two threads would fight over
-  // the same cache lines for every line (which made two threads as slow as one).
-  // It does not wait for them: the calling thread may convert blocks meanwhile.
+  // the same cache lines for every line (which made two threads as slow as one). The
+  // constructor does not wait for them: the calling thread may convert blocks meanwhile.
   explicit Worker(const ConversionLists& table)
       : thread_([this, &table] {
           {

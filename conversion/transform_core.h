@@ -150,17 +150,15 @@ class TransformCore {
   RecordPipeline* const pipeline_;
   const std::size_t blockSize_;
 
-  // The blocks go to the slots by turns, but past a slot whose block the second thread has not
-  // converted yet: rather than wait for it, the calling thread reads the next block into a free
-  // slot and converts it itself. A block goes to the second thread while that has fewer
-  // than kSlots - 1 blocks to convert, else the calling thread converts it: so the calling thread,
-  // which also reads, writes and reports (and in the window repaints the bar), converts only what
-  // the second thread cannot take. On two cores the calling thread's reads and writes cost about
-  // what the second thread's conversion does; with three slots (two blocks waiting) it still
-  // converted a third of the blocks and the second thread waited, with six the two balance
-  // (bench/README.md). Four are as fast as six on two cores within the spread of the machine, and
-  // each slot holds about 300 KiB at its peak, which six put over a quarter of a ten-fold
-  // database. One thread uses the first slot alone.
+  // A block goes to the second thread while that has fewer than kSlots - 1 blocks to convert,
+  // else the calling thread converts it: so the calling thread, which also reads, writes and
+  // reports (and in the window repaints the bar), converts only what the second thread cannot
+  // take; on two cores the two then balance (bench/README.md). The blocks go to the slots by
+  // turns, but past a slot whose block the second thread has not converted yet: rather than wait
+  // for it, the calling thread reads the next block into a free slot. Each slot holds about
+  // 300 KiB at its peak; four are as fast as six on two cores within the spread of the machine,
+  // and six put the run over a quarter of a ten-fold database. One thread uses the first slot
+  // alone.
   static constexpr int kSlots = 4;
   Slot slots_[kSlots];
   int next_ = 0;              // the slot the next block goes to
@@ -185,8 +183,9 @@ class TransformCore {
   ContactList moreContacts_;
   std::unique_ptr<Worker> worker_;
   std::uint64_t handed_ = 0;  // the blocks handed to the second thread
-  // The units converted or under way and not yet reported, in the order of the input.
-  static constexpr int kMostUnreported = 2 * kSlots + 2;
+  // The units converted or under way and not yet reported, in the order of the input: at most
+  // the second thread's kSlots + 1 and the two of this thread.
+  static constexpr int kMostUnreported = kSlots + 3;
   Unit* unreported_[kMostUnreported] = {};
   int firstUnreported_ = 0;
   int unreportedCount_ = 0;
