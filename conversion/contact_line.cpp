@@ -27,7 +27,8 @@ bool IsBlankRestored(std::string_view field) {
 }
 
 // The region table's code for the row found for field, or field itself.
-std::string_view Abbreviated(const ConversionLists& lists, std::string_view field, std::size_t row) {
+std::string_view Abbreviated(const ConversionLists& lists, std::string_view field,
+                             std::size_t row) {
   return row != StringList::kNotFound ? std::string_view(lists.slRegionCodes[row]) : field;
 }
 

@@ -39,10 +39,10 @@ class FileDescriptor {
 ssize_t ReadFully(int fd, char* into, std::size_t count, std::int64_t offset = -1) {
   std::size_t done = 0;
   while (done < count) {
-    const ssize_t got =
-        offset < 0 ? ::read(fd, into + done, count - done)
-                   : ::pread(fd, into + done, count - done,
-                             static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+    const ssize_t got = offset < 0
+                            ? ::read(fd, into + done, count - done)
+                            : ::pread(fd, into + done, count - done,
+                                      static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
     if (got < 0) {
       if (errno == EINTR) continue;
       return -1;

@@ -188,7 +188,7 @@ class TransformCore::Worker {
   std::exception_ptr jobError_;
   std::atomic<bool> cancel_{false};  // the job is to end early
   bool ready_ = false;               // side_ is there (read on the calling thread only)
-  std::thread thread_;  // last: it starts once the rest is there
+  std::thread thread_;               // last: it starts once the rest is there
 };
 
 TransformOptions OptionsFor(const TransformOptions& how, const RecordPipeline& pipeline,

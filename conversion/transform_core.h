@@ -118,7 +118,7 @@ class TransformCore {
     std::int64_t filtered = 0;
     // Its lines of three fields or fewer, which move no bar, by their index in it.
     std::vector<std::uint64_t> skipped;
-    std::uint64_t ticket = 0;          // the second thread's number for it; 0: converted here
+    std::uint64_t ticket = 0;  // the second thread's number for it; 0: converted here
     bool unreported = false;
   };
   struct Slot {

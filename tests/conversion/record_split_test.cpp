@@ -116,7 +116,8 @@ TEST(SplitRecord, SplitsLinesOfCommasAsTheReferenceUpToEveryFieldCount) {
             FieldList fields;
             SplitRecord(text, fields, most);
             const std::vector<std::string> expected(
-                whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(std::min(most, whole.size())));
+                whole.begin(),
+                whole.begin() + static_cast<std::ptrdiff_t>(std::min(most, whole.size())));
             ASSERT_EQ(FieldsOf(fields), expected)
                 << "byte " << int{static_cast<unsigned char>(byte)} << " at " << at << " of \""
                 << line << "\", " << most << " fields";
