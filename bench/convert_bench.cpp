@@ -131,6 +131,30 @@ BENCHMARK(BM_Convert)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// A record whose line is MiB long (a name of that length), between two ordinary ones, in blocks
+// of 64 KiB: the time should grow with the line's length, not with its square.
+void BM_LongLine(benchmark::State& state) {
+  Engine engine;
+  NullSink sink;
+  const std::string record = "1234568,DL2ABC,Eva,Bonn,,,Germany\n";
+  const std::string bytes = record + "1234567,DL1ABC," +
+                            std::string(static_cast<std::size_t>(state.range(0)) << 20, 'x') +
+                            ",Mainz,Hessen,,Germany\n" + record;
+  const veltrano::TransformOptions options{veltrano::kTransformBlockSize,
+                                           static_cast<unsigned>(state.range(1))};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(veltrano::ConvertBytes(bytes, "UserDb.bin", engine.lists, engine.log,
+                                                    engine.progress, sink, options)
+                                 .lines);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_LongLine)
+    ->ArgsProduct({{1, 4, 16}, {1, 2}})
+    ->ArgNames({"MiB", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // The whole run on the ten-fold database in a folder of TMPDIR (/dev/shm: a tmpfs), one thread or
 // two: reading twice, converting, writing and flushing the contacts file.
 void BM_Run(benchmark::State& state) {

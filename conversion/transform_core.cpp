@@ -268,6 +268,9 @@ int TransformCore::ChooseSlot() {
   const auto free = [this](int slot) {
     return slots_[slot].ticket == 0 || worker_->IsDone(slots_[slot].ticket, false);
   };
+  // A line longer than a block stays in its slot as it grows: copied to the next slot with
+  // every block, a line of megabytes would be copied thousands of times.
+  if (consumed_ == 0 && free(openSlot_)) return openSlot_;
   // The slot after the last one, unless the second thread is still on its block: then any free
   // slot, so that this thread converts the next block itself rather than wait.
   for (int k = 0; k < kSlots; ++k) {
@@ -295,12 +298,16 @@ std::span<char> TransformCore::Room() {
   // front of the slot the block goes to.
   if (openSlot_ == chosen && consumed_ != 0 && open_ != 0)
     std::memmove(to.buffer.get(), to.buffer.get() + consumed_, open_);
-  // A line longer than a block grows the buffer to its own length and a block.
+  // A line longer than a block grows the buffer to its own length and a block, and past that to
+  // twice its size at a time, so that a long line is copied a few times in all rather than once
+  // for every block.
   if (to.capacity < open_ + blockSize_) {
-    auto larger = std::make_unique_for_overwrite<char[]>(open_ + blockSize_);
+    const std::size_t capacity =
+        open_ > blockSize_ ? std::max(open_ + blockSize_, 2 * to.capacity) : open_ + blockSize_;
+    auto larger = std::make_unique_for_overwrite<char[]>(capacity);
     if (openSlot_ == chosen && open_ != 0) std::memcpy(larger.get(), to.buffer.get(), open_);
     to.buffer = std::move(larger);
-    to.capacity = open_ + blockSize_;
+    to.capacity = capacity;
   }
   if (openSlot_ != chosen && open_ != 0)
     std::memcpy(to.buffer.get(), slots_[openSlot_].buffer.get() + consumed_, open_);
