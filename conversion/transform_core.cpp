@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <utility>
 
@@ -301,12 +303,16 @@ std::span<char> TransformCore::Room() {
   // A line longer than a block grows the buffer to its own length and a block, and past that to
   // twice its size at a time, so that a long line is copied a few times in all rather than once
   // for every block.
+  // Where the open line is in this slot, the buffer is reallocated: the system moves the pages
+  // of a large one rather than copy them, so that the line is held once, not twice meanwhile.
   if (to.capacity < open_ + blockSize_) {
     const std::size_t capacity =
         open_ > blockSize_ ? std::max(open_ + blockSize_, 2 * to.capacity) : open_ + blockSize_;
-    auto larger = std::make_unique_for_overwrite<char[]>(capacity);
-    if (openSlot_ == chosen && open_ != 0) std::memcpy(larger.get(), to.buffer.get(), open_);
-    to.buffer = std::move(larger);
+    if (openSlot_ != chosen) to.buffer.reset();
+    void* const larger = std::realloc(to.buffer.get(), capacity);
+    if (larger == nullptr) throw std::bad_alloc();
+    static_cast<void>(to.buffer.release());
+    to.buffer.reset(static_cast<char*>(larger));
     to.capacity = capacity;
   }
   if (openSlot_ != chosen && open_ != 0)

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <span>
@@ -121,8 +122,11 @@ class TransformCore {
     std::uint64_t ticket = 0;  // the second thread's number for it; 0: converted here
     bool unreported = false;
   };
+  struct FreeBytes {
+    void operator()(char* bytes) const { std::free(bytes); }
+  };
   struct Slot {
-    std::unique_ptr<char[]> buffer;
+    std::unique_ptr<char, FreeBytes> buffer;  // from malloc, so that it can grow by realloc
     std::size_t capacity = 0;
     std::uint64_t ticket = 0;  // the second thread's unit last read into it, 0 for none
   };
