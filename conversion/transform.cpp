@@ -73,13 +73,14 @@ std::uint64_t RunTransform(const std::string& inputPath, ConversionLists& lists,
   // the counts are logged, as when the whole file was written at the end.
   AtomicFileWriter contacts(outputFolder, "contacts_users_", AtomicFileWriter::NameAtCommit{});
   WriterSink sink(contacts);
+  // Before the core, so that it outlives the second thread, which counts into it.
+  LineCounter counter;
   TransformCore core(lists, log, progress, sink, OptionsFor(how, pipeline, input.SizeAtOpen()),
                      &pipeline);
 
   // The first pass only counts the lines, which the log shows before the conversion. With a
   // second thread it runs there while this one starts converting: counting takes a fraction of
   // the time of converting, and the two threads then convert side by side.
-  LineCounter counter;
   core.RunBeside([&input, &counter, blockSize](const std::atomic<bool>& stop) {
     const auto block = std::make_unique_for_overwrite<char[]>(blockSize);
     std::uint64_t at = 0;

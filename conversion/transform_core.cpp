@@ -519,10 +519,10 @@ TransformCounts ConvertBytes(std::string_view bytes, std::string_view name, Conv
                              const TransformOptions& how, const RunOptions& options) {
   RecordPipeline pipeline(options, lists);
   pipeline.Begin(FirstLineOf(std::string(bytes.substr(0, kFirstLineStart))));
+  LineCounter counter;  // outlives the core's second thread, which counts into it
   TransformCore core(lists, log, progress, contacts, OptionsFor(how, pipeline, bytes.size()),
                      &pipeline);
   // As the run counts: beside the conversion where there is a second thread.
-  LineCounter counter;
   core.RunBeside([&counter, bytes](const std::atomic<bool>&) { counter.Add(bytes); });
   const auto beginOnceCounted = [&](bool wait) {
     if (!core.Begun() && core.BesideDone(wait)) core.Begin(name, counter.Lines());

@@ -70,9 +70,10 @@ TEST_F(TransformCoreTest, CountEndingWhileBlocksAreConvertedChangesNoCall) {
     RecordingLog log;
     RecordingProgress progress;
     StringSink contacts;
-    TransformCore core(lists_, log, progress, contacts, {blockSize, 2});
+    // Before the core, which ends its second thread.
     std::promise<void> gate;
     LineCounter counter;
+    TransformCore core(lists_, log, progress, contacts, {blockSize, 2});
     core.RunBeside([&](const std::atomic<bool>&) {
       gate.get_future().wait();
       counter.Add(bytes);
