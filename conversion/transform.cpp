@@ -90,29 +90,26 @@ std::uint64_t RunTransform(const std::string& inputPath, ConversionLists& lists,
       at += got;
     }
   });
-  const auto beginOnceCounted = [&](bool wait) {
-    if (!core.Begun() && core.BesideDone(wait)) core.Begin(inputPath, counter.Lines());
-  };
 
   // The second pass converts.
   try {
-    beginOnceCounted(false);
+    core.BeginOnceCounted(inputPath, counter, false);
     // No read goes past the size at the open; one that finds less (the file cut short) ends it.
     for (std::uint64_t left = input.SizeAtOpen(); left != 0;) {
       const std::span<char> room = core.Room();
       const std::size_t got = input.Read(
           room.data(), static_cast<std::size_t>(std::min<std::uint64_t>(room.size(), left)));
       left = got != 0 && core.Commit(got) ? left - got : 0;
-      beginOnceCounted(false);
+      core.BeginOnceCounted(inputPath, counter, false);
     }
     core.EndInput();
   } catch (...) {
     // As if the passes had run one after the other: a failure of the count first, else the
     // first log lines before the failure of the conversion.
-    beginOnceCounted(true);
+    core.BeginOnceCounted(inputPath, counter, true);
     throw;
   }
-  beginOnceCounted(true);
+  core.BeginOnceCounted(inputPath, counter, true);
   // A file that another program changed meanwhile (shorter, longer, other lines, a NUL that was
   // not there) would give a contacts file that does not match the lines the log has shown: the
   // run fails instead, and the unfinished contacts file goes.

@@ -142,6 +142,20 @@ class TransformCore::Worker {
     Unit units[kUnits];
   };
 
+  // Runs work without the lock held, and returns what it threw.
+  template <class Work>
+  static std::exception_ptr Unlocked(std::unique_lock<std::mutex>& lock, Work&& work) {
+    lock.unlock();
+    std::exception_ptr error;
+    try {
+      work();
+    } catch (...) {
+      error = std::current_exception();
+    }
+    lock.lock();
+    return error;
+  }
+
   void Loop() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
@@ -150,30 +164,13 @@ class TransformCore::Worker {
       if (job_ != nullptr) {
         // Stays set while it runs: no unit is handed over meanwhile.
         const std::function<void(const std::atomic<bool>&)> job = job_;
-        lock.unlock();
-        std::exception_ptr error;
-        try {
-          job(cancel_);
-        } catch (...) {
-          error = std::current_exception();
-        }
-        lock.lock();
-        jobError_ = error;
+        jobError_ = Unlocked(lock, [&] { job(cancel_); });
         job_ = nullptr;
-        wake_.notify_all();
-        continue;
+      } else {
+        Unit& unit = *queue_[(done_ + 1) % kSlots];
+        if (std::exception_ptr error = Unlocked(lock, [&] { Convert(unit); })) error_ = error;
+        ++done_;
       }
-      Unit& unit = *queue_[(done_ + 1) % kSlots];
-      lock.unlock();
-      std::exception_ptr error;
-      try {
-        Convert(unit);
-      } catch (...) {
-        error = std::current_exception();
-      }
-      lock.lock();
-      if (error) error_ = error;
-      ++done_;
       wake_.notify_all();
     }
   }
@@ -249,6 +246,10 @@ bool TransformCore::BesideDone(bool wait) {
   const bool done = worker_->BesideDone(wait);
   if (done) beside_ = false;
   return done;
+}
+
+void TransformCore::BeginOnceCounted(std::string_view name, const LineCounter& counter, bool wait) {
+  if (!begun_ && BesideDone(wait)) Begin(name, counter.Lines());
 }
 
 void TransformCore::Begin(std::string_view name, std::uint64_t lineCount) {
@@ -524,10 +525,7 @@ TransformCounts ConvertBytes(std::string_view bytes, std::string_view name, Conv
                      &pipeline);
   // As the run counts: beside the conversion where there is a second thread.
   core.RunBeside([&counter, bytes](const std::atomic<bool>&) { counter.Add(bytes); });
-  const auto beginOnceCounted = [&](bool wait) {
-    if (!core.Begun() && core.BesideDone(wait)) core.Begin(name, counter.Lines());
-  };
-  beginOnceCounted(false);
+  core.BeginOnceCounted(name, counter, false);
   bool more = true;
   while (more && !bytes.empty()) {
     const std::span<char> room = core.Room();
@@ -535,10 +533,10 @@ TransformCounts ConvertBytes(std::string_view bytes, std::string_view name, Conv
     std::memcpy(room.data(), bytes.data(), count);
     bytes.remove_prefix(count);
     more = core.Commit(count);
-    beginOnceCounted(false);
+    core.BeginOnceCounted(name, counter, false);
   }
   core.EndInput();
-  beginOnceCounted(true);
+  core.BeginOnceCounted(name, counter, true);
   core.Report();
   return core.Counts();
 }

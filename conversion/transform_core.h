@@ -87,7 +87,9 @@ class TransformCore {
   // the bar ends full) and its part to 0, and makes the progress calls held back until now. Once,
   // before Report; blocks may have been committed before it.
   void Begin(std::string_view name, std::uint64_t lineCount);
-  bool Begun() const { return begun_; }
+  // Begin(name, counter.Lines()) once the job of RunBeside, which counts into counter, has
+  // ended (with wait, once it has); nothing when begun already. Throws what the job threw.
+  void BeginOnceCounted(std::string_view name, const LineCounter& counter, bool wait);
   // Room for the next bytes of the input, block size bytes, after the start of a line that the
   // earlier blocks left open.
   std::span<char> Room();

@@ -22,6 +22,7 @@
 #include "platform/file_replacement.h"
 #include "settings/hive_file.h"
 #include "settings/key_path.h"
+#include "settings/settings_file_rules.h"
 #include "settings/settings_store.h"
 
 namespace veltrano {
@@ -351,19 +352,9 @@ class HiveFileStore : public SettingsStore {
 
   // Replaces the file whole, so that a crash or a full disk leaves the earlier file whole; the
   // new file has no name until it is complete, so that a writer killed on the way leaves nothing
-  // behind. Called under the store's lock, which lets the writer remove what killed writers left
-  // and name its own temporary file by the process alone.
+  // behind. Called under the store's lock, as SettingsFileRules asks.
   bool Replace(const std::string& text) {
-    ReplacementOptions options;
-    // The settings are the user's alone. Only the contacts file is refused when write-protected:
-    // the store replaces its file all the same, permissions kept.
-    options.newFileMode = 0600;
-    options.refuseWriteProtected = false;
-    options.followLinks = true;
-    options.naming = TemporaryNaming::PerProcess;
-    options.sweepLeftovers = true;
-    options.unnamed = unnamedTemporaryFiles.load();
-    FileReplacement file(file_, options);
+    FileReplacement file(file_, SettingsFileRules(unnamedTemporaryFiles.load()));
     return file.Write(text) && file.Commit();
   }
 

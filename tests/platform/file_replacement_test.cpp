@@ -13,6 +13,7 @@
 #include <unistd.h>
 #endif
 
+#include "settings/settings_file_rules.h"
 #include "tests/support/files.h"
 
 namespace veltrano {
@@ -45,17 +46,6 @@ struct RulesCase {
 
 ReplacementOptions EngineRules(bool unnamed) {
   ReplacementOptions options;
-  options.unnamed = unnamed;
-  return options;
-}
-
-ReplacementOptions SettingsRules(bool unnamed) {
-  ReplacementOptions options;
-  options.newFileMode = 0600;
-  options.refuseWriteProtected = false;
-  options.followLinks = true;
-  options.naming = TemporaryNaming::PerProcess;
-  options.sweepLeftovers = true;
   options.unnamed = unnamed;
   return options;
 }
@@ -144,8 +134,8 @@ TEST_P(ReplacementRulesTest, ALinkIsFollowedOrReplacedAsTheRulesSay) {
 INSTANTIATE_TEST_SUITE_P(Rules, ReplacementRulesTest,
                          ::testing::Values(RulesCase{"Engine", EngineRules(true)},
                                            RulesCase{"EngineNamed", EngineRules(false)},
-                                           RulesCase{"Settings", SettingsRules(true)},
-                                           RulesCase{"SettingsNamed", SettingsRules(false)}),
+                                           RulesCase{"Settings", SettingsFileRules(true)},
+                                           RulesCase{"SettingsNamed", SettingsFileRules(false)}),
                          [](const ::testing::TestParamInfo<RulesCase>& rules) {
                            return std::string(rules.param.label);
                          });
