@@ -1,6 +1,7 @@
 #include "conversion/transform_core.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 
 #include "conversion/contact_line.h"
 #include "conversion/conversion_lists.h"
+#include "conversion/cores.h"
 #include "conversion/input_layout.h"
 #include "conversion/record_pipeline.h"
 #include "conversion/record_split.h"
@@ -25,6 +27,30 @@ constexpr std::size_t kRecordFields = 7;
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
+// How long a thread that waits for the other one spins before it sleeps. A wait lasts about a
+// block's conversion, a tenth of a millisecond or so; waking a thread that sleeps may take
+// milliseconds where an idle core has to be woken by the host of a virtual machine, and the
+// waits add up to more than the spinning (bench/README.md).
+constexpr auto kSpin = std::chrono::milliseconds(2);
+
+// Spins until ready() holds or kSpin has passed.
+template <class Ready>
+void SpinUntil(Ready ready) {
+  const auto until = std::chrono::steady_clock::now() + kSpin;
+  for (;;) {
+    // The clock is read every few dozen turns only.
+    for (int turn = 0; turn < 64; ++turn) {
+      if (ready()) return;
+#if defined(__SSE2__)
+      _mm_pause();
+#else
+      std::this_thread::yield();
+#endif
+    }
+    if (std::chrono::steady_clock::now() >= until) return;
+  }
+}
+
 }  // namespace
 
 // The second thread: converts the units handed to it, in order, with lists of its own. Units
@@ -36,7 +62,10 @@ class TransformCore::Worker {
   // the same cache lines for every line (which made two threads as slow as one). The
   // constructor does not wait for them: the calling thread may convert blocks meanwhile.
   explicit Worker(const ConversionLists& table)
-      : thread_([this, &table] {
+      : thread_([this, &table, callerCore = CurrentCore()] {
+          // Never on the calling thread's core, where the scheduler would otherwise put it
+          // whenever the calling thread wakes it (cores.h).
+          KeepOffCore(callerCore);
           {
             auto side = std::make_unique<Side>();
             side->lists.slRegionNames = table.slRegionNames;
@@ -83,9 +112,13 @@ class TransformCore::Worker {
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       job_ = std::move(job);
+      hasJob_ = true;
     }
     wake_.notify_all();
   }
+
+  // No more units come: from now on the second thread sleeps at once instead of spinning.
+  void Idle() { idle_ = true; }
 
   // Whether the job of Beside is still running.
   bool BesideBusy() {
@@ -123,19 +156,29 @@ class TransformCore::Worker {
   void WaitForNext() {
     std::unique_lock<std::mutex> lock(mutex_);
     const std::uint64_t done = done_;
-    wake_.wait(lock, [this, done] { return done_ == started_ || done_ > done; });
+    Await(lock, [this, done] { return done_ == started_ || done_ > done; });
   }
 
   // Whether unit number ticket is converted; with wait, waits for it. A failure of a conversion
   // is thrown here.
   bool IsDone(std::uint64_t ticket, bool wait) {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (wait) wake_.wait(lock, [this, ticket] { return done_ >= ticket; });
+    if (wait) Await(lock, [this, ticket] { return done_ >= ticket; });
     if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
     return done_ >= ticket;
   }
 
  private:
+  // Waits until ready() holds, spinning first without the lock (ready must read atomics only).
+  template <class Ready>
+  void Await(std::unique_lock<std::mutex>& lock, Ready ready) {
+    if (ready()) return;
+    lock.unlock();
+    SpinUntil(ready);
+    lock.lock();
+    wake_.wait(lock, ready);
+  }
+
   struct Side {
     ConversionLists lists;
     ContactList contacts[kUnits];
@@ -159,6 +202,10 @@ class TransformCore::Worker {
   void Loop() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
+      if (!idle_) {
+        const auto handed = [this] { return hasJob_ || done_ < started_ || stop_ || idle_; };
+        Await(lock, handed);
+      }
       wake_.wait(lock, [this] { return job_ != nullptr || done_ < started_ || stop_; });
       if (stop_) return;
       if (job_ != nullptr) {
@@ -166,6 +213,7 @@ class TransformCore::Worker {
         const std::function<void(const std::atomic<bool>&)> job = job_;
         jobError_ = Unlocked(lock, [&] { job(cancel_); });
         job_ = nullptr;
+        hasJob_ = false;
       } else {
         Unit& unit = *queue_[(done_ + 1) % kSlots];
         if (std::exception_ptr error = Unlocked(lock, [&] { Convert(unit); })) error_ = error;
@@ -179,9 +227,12 @@ class TransformCore::Worker {
   std::condition_variable wake_;
   std::unique_ptr<Side> side_;
   Unit* queue_[kSlots] = {};  // by number: at most one unit per slot is under way
-  std::uint64_t started_ = 0;
-  std::uint64_t done_ = 0;
-  bool stop_ = false;
+  // Changed under the lock; read without it while a thread spins.
+  std::atomic<std::uint64_t> started_{0};
+  std::atomic<std::uint64_t> done_{0};
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> hasJob_{false};  // job_ is set
+  std::atomic<bool> idle_{false};    // no more units come
   std::exception_ptr error_;
   std::function<void(const std::atomic<bool>&)> job_;
   std::exception_ptr jobError_;
@@ -197,8 +248,7 @@ TransformOptions OptionsFor(const TransformOptions& how, const RecordPipeline& p
   if (pipeline.Active()) {
     chosen.threads = 1;
   } else if (how.threads == 0) {
-    chosen.threads =
-        std::thread::hardware_concurrency() >= 2 && inputBytes > 2 * how.blockSize ? 2 : 1;
+    chosen.threads = UsableCores() >= 2 && inputBytes > 2 * how.blockSize ? 2 : 1;
   }
   return chosen;
 }
@@ -412,6 +462,7 @@ void TransformCore::ReportDone(bool wait, const Unit* last) {
 
 void TransformCore::EndInput() {
   ReportDone(true);
+  if (worker_) worker_->Idle();
   ConvertOpenLine();
   // slUserDb keeps the lines of the last block converted here until the next run.
   lists_.slUserDb.Keep();

@@ -42,7 +42,7 @@ struct TransformCounts {
 };
 
 // The options to convert an input of inputBytes bytes with when how asks for them through
-// pipeline (begun already): a second thread only where the machine has a second core, the input
+// pipeline (begun already): a second thread only where the process may use a second core, the input
 // more than two blocks and the pipeline nothing to do.
 TransformOptions OptionsFor(const TransformOptions& how, const RecordPipeline& pipeline,
                             std::uint64_t inputBytes);
