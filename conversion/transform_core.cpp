@@ -1,5 +1,9 @@
 #include "conversion/transform_core.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>  // _mm_pause
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
