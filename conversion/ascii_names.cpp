@@ -124,7 +124,15 @@ std::u16string DecodeNameBytes(std::string_view bytes, bool protectedSpaces) {
 AsciiNames::AsciiNames() : AsciiNames(OpenAsciiTransliterator()) {}
 
 AsciiNames::AsciiNames(std::unique_ptr<Transliterator> transliterator)
-    : transliterator_(std::move(transliterator)) {}
+    : shared_(std::make_shared<Shared>()) {
+  shared_->transliterator = std::move(transliterator);
+}
+
+AsciiNames::AsciiNames(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+
+std::unique_ptr<AsciiNames> AsciiNames::Sibling() const {
+  return std::unique_ptr<AsciiNames>(new AsciiNames(shared_));
+}
 
 std::string_view AsciiNames::Ascii(std::string_view field) {
   // Most fields are ASCII already; a 0xA0 alone is a protected space.
@@ -134,7 +142,12 @@ std::string_view AsciiNames::Ascii(std::string_view field) {
   if (ascii) return field;
   if (const auto cached = cache_.find(field); cached != cache_.end()) return cached->second;
 
-  const std::u16string latin = transliterator_->Transliterate(DecodeNameBytes(field, true));
+  const std::u16string utf16 = DecodeNameBytes(field, true);
+  std::u16string latin;
+  {
+    const std::lock_guard<std::mutex> lock(shared_->mutex);
+    latin = shared_->transliterator->Transliterate(utf16);
+  }
   std::string out;
   out.reserve(latin.size());
   for (std::size_t i = 0; i < latin.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,6 +28,10 @@ class AsciiNames {
   AsciiNames();
   explicit AsciiNames(std::unique_ptr<Transliterator> transliterator);
 
+  // Names for another thread: the same transliterator, taken by one thread at a time, and a
+  // cache of their own, so that the two may be used at once.
+  std::unique_ptr<AsciiNames> Sibling() const;
+
   // Returns field (spaces protected as 0xA0, as the run splits it) in ASCII with its spaces
   // protected; every character that has no ASCII form becomes "?". The view is field itself
   // when that is ASCII already, or lives as long as this object.
@@ -40,7 +45,13 @@ class AsciiNames {
     }
   };
 
-  std::unique_ptr<Transliterator> transliterator_;
+  struct Shared {
+    std::mutex mutex;
+    std::unique_ptr<Transliterator> transliterator;
+  };
+  explicit AsciiNames(std::shared_ptr<Shared> shared);
+
+  std::shared_ptr<Shared> shared_;
   std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> cache_;
 };
 

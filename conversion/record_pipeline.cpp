@@ -14,6 +14,17 @@ void RecordPipeline::Begin(std::string_view firstLine) {
   active_ = mapper_.Maps() || filter_.has_value() || ascii_ != nullptr;
 }
 
+std::unique_ptr<RecordPipeline> RecordPipeline::Beside() const {
+  if (filter_) return nullptr;
+  auto beside = std::unique_ptr<RecordPipeline>(new RecordPipeline());
+  beside->requested_ = requested_;
+  beside->layout_ = layout_;
+  beside->mapper_ = LayoutMapper(layout_);
+  if (ascii_) beside->ascii_ = ascii_->Sibling();
+  beside->active_ = active_;
+  return beside;
+}
+
 bool RecordPipeline::Take(FieldList& fields) {
   mapper_.Map(fields);
   if (filter_ && !filter_->Keep(fields)) return false;

@@ -29,12 +29,19 @@ class RecordPipeline {
   // Whether the selection may drop records (the log then counts them).
   bool Selects() const { return filter_.has_value(); }
 
+  // A pipeline for a second thread that takes records beside this one, when the records may be
+  // taken in any order: the same layout and ASCII names of its own (sharing the transliterator).
+  // Null when the selection must see the records in file order. Call after Begin.
+  std::unique_ptr<RecordPipeline> Beside() const;
+
   // Puts the record in fields (field 0 of 7 bytes) into the database's order, in place, and
   // returns whether the selection keeps it; a kept record's fields 2 to 6 are ASCII when asked.
   bool Take(FieldList& fields);
 
  private:
-  InputLayout requested_;
+  RecordPipeline() = default;
+
+  InputLayout requested_ = InputLayout::kUserDb;
   InputLayout layout_ = InputLayout::kUserDb;
   LayoutMapper mapper_{InputLayout::kUserDb};
   std::optional<RecordFilter> filter_;

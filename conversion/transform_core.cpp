@@ -65,8 +65,9 @@ class TransformCore::Worker {
   // would lie beside the calling thread's busiest memory, and the two threads would fight over
   // the same cache lines for every line (which made two threads as slow as one). The
   // constructor does not wait for them: the calling thread may convert blocks meanwhile.
-  explicit Worker(const ConversionLists& table)
-      : thread_([this, &table, callerCore = CurrentCore()] {
+  // pipeline: that of its units, or null.
+  Worker(const ConversionLists& table, RecordPipeline* pipeline)
+      : thread_([this, &table, pipeline, callerCore = CurrentCore()] {
           // Never on the calling thread's core, where the scheduler would otherwise put it
           // whenever the calling thread wakes it (cores.h).
           KeepOffCore(callerCore);
@@ -77,6 +78,7 @@ class TransformCore::Worker {
             for (int i = 0; i < kUnits; ++i) {
               side->units[i].lists = &side->lists;
               side->units[i].contacts = &side->contacts[i];
+              side->units[i].pipeline = pipeline;
             }
             const std::lock_guard<std::mutex> lock(mutex_);
             side_ = std::move(side);
@@ -248,8 +250,8 @@ class TransformCore::Worker {
 TransformOptions OptionsFor(const TransformOptions& how, const RecordPipeline& pipeline,
                             std::uint64_t inputBytes) {
   TransformOptions chosen = how;
-  // The selection takes the records in file order, and the ASCII names keep a cache: one thread.
-  if (pipeline.Active()) {
+  // The selection takes the records in file order: one thread.
+  if (pipeline.Selects()) {
     chosen.threads = 1;
   } else if (how.threads == 0) {
     chosen.threads = UsableCores() >= 2 && inputBytes > 2 * how.blockSize ? 2 : 1;
@@ -275,8 +277,13 @@ TransformCore::TransformCore(ConversionLists& lists, TransformLog& log, Transfor
   }
   own_[0].contacts = &lists_.slContacts;
   own_[1].contacts = &moreContacts_;
-  // The pipeline decides record by record in file order.
-  if (options.threads >= 2 && pipeline_ == nullptr) worker_ = std::make_unique<Worker>(lists_);
+  if (options.threads < 2) return;
+  if (pipeline_ != nullptr) {
+    // The selection decides record by record in file order.
+    besidePipeline_ = pipeline_->Beside();
+    if (!besidePipeline_) return;
+  }
+  worker_ = std::make_unique<Worker>(lists_, besidePipeline_.get());
 }
 
 TransformCore::~TransformCore() {

@@ -42,8 +42,8 @@ struct TransformCounts {
 };
 
 // The options to convert an input of inputBytes bytes with when how asks for them through
-// pipeline (begun already): a second thread only where the process may use a second core, the input
-// more than two blocks and the pipeline nothing to do.
+// pipeline (begun already): a second thread only where the process may use a second core, the
+// input is more than two blocks and the pipeline does not select records.
 TransformOptions OptionsFor(const TransformOptions& how, const RecordPipeline& pipeline,
                             std::uint64_t inputBytes);
 
@@ -65,7 +65,8 @@ TransformOptions OptionsFor(const TransformOptions& how, const RecordPipeline& p
 class TransformCore {
  public:
   // options.threads: 2 or more for a second thread, else one. pipeline, begun already, takes
-  // every accepted record when it is active; the core then works on one thread.
+  // every accepted record when it is active; when it selects records, the core works on one
+  // thread, else the second thread takes its records through a pipeline of its own.
   TransformCore(ConversionLists& lists, TransformLog& log, TransformProgress& progress,
                 ContactSink& contacts, const TransformOptions& options = {},
                 RecordPipeline* pipeline = nullptr);
@@ -113,7 +114,7 @@ class TransformCore {
   struct Unit {
     ConversionLists* lists = nullptr;    // the lists it is converted with: lists_, or the worker's
     ContactList* contacts = nullptr;     // where its contact lines go
-    RecordPipeline* pipeline = nullptr;  // on the calling thread, when it is active
+    RecordPipeline* pipeline = nullptr;  // the thread's own, when it is active
     std::span<char> text;                // its bytes, spaces not yet protected
     std::uint64_t lines = 0;
     std::int64_t accepted = 0;
@@ -187,6 +188,8 @@ class TransformCore {
   Unit own_[2];
   int ownTurn_ = 0;
   ContactList moreContacts_;
+  // The pipeline of the second thread's units; it outlives the thread.
+  std::unique_ptr<RecordPipeline> besidePipeline_;
   std::unique_ptr<Worker> worker_;
   std::uint64_t handed_ = 0;  // the blocks handed to the second thread
   // The units converted or under way and not yet reported, in the order of the input: at most

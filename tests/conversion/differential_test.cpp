@@ -245,6 +245,9 @@ TEST_F(DifferentialTest, GeneratedDatabasesInTheOtherLayouts) {
     const std::string bytes = GeneratedDatabase(seed, false);
     ExpectSameAsReference(bytes, {}, reference::Order::kMd380Tools);
     ExpectSameAsReference(bytes, {61, 1}, reference::Order::kRadioId);
+    // The second thread maps its records with a pipeline of its own.
+    ExpectSameAsReference(bytes, {61, 2}, reference::Order::kMd380Tools);
+    ExpectSameAsReference(bytes, {61, 2}, reference::Order::kRadioId);
     ExpectSameAsReference(
         "\xEF\xBB\xBFradio_id,callsign,first_name,last_name,city,state,country,"
         "remarks\r\n" +

@@ -10,9 +10,12 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 #include "conversion/conversion_lists.h"
 #include "conversion/line_counter.h"
+#include "conversion/record_pipeline.h"
 #include "conversion/region_table.h"
 #include "conversion/transform_core.h"
 #include "transform_fixture.h"
@@ -134,6 +137,66 @@ TEST_F(TransformCoreTest, EndOfTheCoreStopsTheCount) {
     running.get_future().wait();
   }
   EXPECT_TRUE(stopped);
+}
+
+// Records of names in many scripts and encodings, which repeat at strides that put each of them
+// into the blocks of both threads; in the radioid.net layout with its header when asked.
+std::string NamesInManyScripts(bool radioId) {
+  const std::vector<std::string> names = {"Bj\xC3\xB6rn M\xC3\xBCller",
+                                          "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1",
+                                          "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0",
+                                          "Fran\xE7ois",
+                                          "S\xC3\xA3o Paulo",
+                                          "Z\xC3\xBCrich",
+                                          "Hans",
+                                          "\xC3\x83\xC2\xA9t\xC3\x83\xC2\xA9"};
+  std::string bytes = radioId ? "radio_id,callsign,first_name,last_name,city,state,country\n" : "";
+  for (std::size_t i = 0; i < 600; ++i) {
+    bytes += std::to_string(2620000 + i) + ",DL" + std::to_string(i) + "," + names[i % 8] + "," +
+             names[i % 5] + "," + names[i % 3] + "," + (i % 4 == 0 ? "" : names[i % 7]) + "," +
+             names[(i / 100) % 8] + "\n";
+  }
+  return bytes;
+}
+
+// A pipeline that selects no records: the second thread takes its records through one of its
+// own (ASCII names that share the transliterator, a layout mapped apart), and the sinks get what
+// one thread gives them. With no count beside it, the second thread takes the first block.
+TEST_F(TransformCoreTest, PipelineBesideGivesWhatOneThreadGives) {
+  struct Case {
+    const char* name;
+    bool radioId;
+    bool ascii;
+    const char* shown;  // in the contacts of one thread
+  };
+  for (const Case& c : {Case{"ASCII names", false, true, "Bjorn Muller|"},
+                        Case{"the radioid.net layout", true, false, "DL1 \xCE\x95"},
+                        Case{"both", true, true, "DL1 Ellada"}}) {
+    SCOPED_TRACE(c.name);
+    RunOptions options;
+    options.ascii = c.ascii;
+    const std::string bytes = NamesInManyScripts(c.radioId);
+    const auto run = [&](unsigned threads) {
+      RecordPipeline pipeline(options, lists_);
+      pipeline.Begin(FirstLineOf(bytes.substr(0, kFirstLineStart)));
+      RecordingLog log;
+      RecordingProgress progress;
+      StringSink contacts;
+      TransformCore core(lists_, log, progress, contacts, {997, threads}, &pipeline);
+      core.Begin("UserDb.bin", 600);
+      Feed(core, bytes, [](int) {});
+      core.EndInput();
+      core.Report();
+      return std::make_tuple(contacts.text, log.lines, progress.calls);
+    };
+    try {
+      const auto one = run(1);
+      EXPECT_NE(std::get<0>(one).find(c.shown), std::string::npos);
+      EXPECT_EQ(run(2), one);
+    } catch (const EAsciiUnavailable&) {
+      // No transliterator on this system (Wine brings no icu.dll).
+    }
+  }
 }
 
 }  // namespace
