@@ -1,9 +1,9 @@
 #pragma once
 
 // Where the conversion's threads run. Two threads that hand blocks to each other pay off only on
-// two cores: a scheduler that puts a woken thread beside the thread that woke it (as Linux does
-// under some virtual machines, whose idle cores it takes for busy ones) has them take turns on
-// one core, which is slower than one thread alone (bench/README.md).
+// two cores: a scheduler that puts a woken thread beside the thread that woke it (as Linux did on
+// the virtual machine of the benchmarks, with the other core idle) has them take turns on one
+// core, which is slower than one thread alone (bench/README.md).
 
 namespace veltrano {
 
