@@ -127,17 +127,14 @@ class TransformCore::Worker {
   void Idle() { idle_ = true; }
 
   // Whether the job of Beside is still running.
-  bool BesideBusy() {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    return job_ != nullptr;
-  }
+  bool BesideBusy() const { return hasJob_; }
 
   // Whether it has ended (with wait, once it has); throws what it threw, once.
   bool BesideDone(bool wait) {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (wait) wake_.wait(lock, [this] { return job_ == nullptr; });
+    if (wait) wake_.wait(lock, [this] { return !hasJob_; });
     if (jobError_) std::rethrow_exception(std::exchange(jobError_, nullptr));
-    return job_ == nullptr;
+    return !hasJob_;
   }
 
   // Hands over a unit and returns its number.
@@ -152,11 +149,8 @@ class TransformCore::Worker {
     return ticket;
   }
 
-  // The units handed over and not yet converted.
-  std::uint64_t Waiting() {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    return started_ - done_;
-  }
+  // The units handed over and not yet converted (started_ changes on the calling thread only).
+  std::uint64_t Waiting() const { return started_ - done_; }
 
   // Waits until the unit under way, if any, is converted.
   void WaitForNext() {
@@ -212,9 +206,9 @@ class TransformCore::Worker {
         const auto handed = [this] { return hasJob_ || done_ < started_ || stop_ || idle_; };
         Await(lock, handed);
       }
-      wake_.wait(lock, [this] { return job_ != nullptr || done_ < started_ || stop_; });
+      wake_.wait(lock, [this] { return hasJob_ || done_ < started_ || stop_; });
       if (stop_) return;
-      if (job_ != nullptr) {
+      if (hasJob_) {
         // Stays set while it runs: no unit is handed over meanwhile.
         const std::function<void(const std::atomic<bool>&)> job = job_;
         jobError_ = Unlocked(lock, [&] { job(cancel_); });
@@ -237,7 +231,7 @@ class TransformCore::Worker {
   std::atomic<std::uint64_t> started_{0};
   std::atomic<std::uint64_t> done_{0};
   std::atomic<bool> stop_{false};
-  std::atomic<bool> hasJob_{false};  // job_ is set
+  std::atomic<bool> hasJob_{false};  // job_ is set: the job waits or runs
   std::atomic<bool> idle_{false};    // no more units come
   std::exception_ptr error_;
   std::function<void(const std::atomic<bool>&)> job_;

@@ -24,7 +24,7 @@ struct FileReplacement::State {
   std::string temporary;
   // The slot that tells a signal handler the temporary name (POSIX); -1 for none.
   int pendingSlot = -1;
-  // How much has been written (POSIX: the range whose write-back to start next).
+  // How much has been written.
   std::uint64_t written = 0;
   // The end of the range whose write-back was last started (POSIX).
   std::uint64_t writeBackStarted = 0;
