@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "conversion/conversion_lists.h"
+#include "conversion/country_census.h"
 #include "conversion/file_io.h"
 #include "conversion/region_table.h"
 #include "conversion/transform.h"
@@ -117,13 +118,13 @@ void EndCleanlyOnSignals() {
 }
 #endif
 
-void PrintCountries(const std::vector<veltrano::CountryCount>& counts) {
+void PrintCountries(const std::vector<veltrano::CountryGroup>& groups) {
   const int width =
-      counts.empty() ? 1 : static_cast<int>(std::to_string(counts.front().records).size());
-  for (const veltrano::CountryCount& count : counts) {
-    std::string name = count.country.empty() ? std::string("(no country)") : count.country;
-    if (!count.code.empty()) name += " (" + count.code + ")";
-    std::printf("%*zu  %s\n", width, count.records, name.c_str());
+      groups.empty() ? 1 : static_cast<int>(std::to_string(groups.front().records).size());
+  for (const veltrano::CountryGroup& group : groups) {
+    std::string name = group.name.empty() ? std::string("(no country)") : group.name;
+    if (!group.code.empty()) name += " (" + group.code + ")";
+    std::printf("%*llu  %s\n", width, static_cast<unsigned long long>(group.records), name.c_str());
   }
 }
 
@@ -131,7 +132,7 @@ void PrintCountries(const std::vector<veltrano::CountryCount>& counts) {
 int ListCountries(const std::string& input, veltrano::ConversionLists& lists,
                   const veltrano::RunOptions& run) {
   try {
-    PrintCountries(veltrano::CountCountries(input, lists, run));
+    PrintCountries(veltrano::TakeCountryCensus(input, lists, run, false).Groups());
   } catch (const std::exception& e) {
     std::fflush(stdout);
     std::fprintf(stderr, "%s\n", e.what());

@@ -77,6 +77,8 @@ ContactLine::ContactLine(const ConversionLists& lists, RegionMemos& memos) {
   const std::string_view region = fields.Field(4);
   region_ = Abbreviated(lists, region, memos.region.Row(lists, region));
   withRegion_ = !IsBlankAsSplit(region_);
+  // The field as it stands, as CountryCode looks it up: the selection by country and the
+  // census of countries go by the code this line shows.
   const std::string_view country = fields.Field(6);
   country_ = Abbreviated(lists, country, memos.country.Row(lists, country));
 }

@@ -35,25 +35,28 @@ std::string_view TrimmedCountry(std::string_view field) {
   return field;
 }
 
+CountryMatcher::CountryMatcher(const std::vector<std::string>& countries) {
+  for (const std::string& country : countries)
+    countries_.push_back(Folded(TrimmedCountry(ProtectSpaces(country))));
+}
+
+bool CountryMatcher::Matches(std::string_view field, const ConversionLists& lists) const {
+  return Matches(TrimmedCountry(field), CountryCode(lists, field));
+}
+
+bool CountryMatcher::Matches(std::string_view trimmedName, std::string_view code) const {
+  return std::any_of(countries_.begin(), countries_.end(), [&](const std::string& wanted) {
+    return EqualsFolded(wanted, trimmedName) || (!code.empty() && EqualsFolded(wanted, code));
+  });
+}
+
 RecordFilter::RecordFilter(const RecordSelection& selection, const ConversionLists& lists)
     : lists_(lists),
+      countries_(selection.countries),
       idPrefixes_(selection.idPrefixes),
       dedupe_(selection.dedupe),
       limit_(selection.limit) {
-  for (const std::string& country : selection.countries)
-    countries_.push_back(Folded(TrimmedCountry(ProtectSpaces(country))));
   if (dedupe_) ids_.reserve(1u << 16);
-}
-
-bool RecordFilter::CountryMatches(std::string_view field) const {
-  const std::string_view country = TrimmedCountry(field);
-  const std::size_t row = LookupRegionCode(lists_, country);
-  const std::string_view code = row != StringList::kNotFound
-                                    ? std::string_view(lists_.slRegionCodes[row])
-                                    : std::string_view();
-  return std::any_of(countries_.begin(), countries_.end(), [&](const std::string& wanted) {
-    return EqualsFolded(wanted, country) || (!code.empty() && EqualsFolded(wanted, code));
-  });
 }
 
 bool RecordFilter::PrefixMatches(std::string_view id) const {
@@ -63,7 +66,7 @@ bool RecordFilter::PrefixMatches(std::string_view id) const {
 
 bool RecordFilter::Keep(const FieldList& fields) {
   if (limit_ != 0 && kept_ == limit_) return false;
-  if (!countries_.empty() && !CountryMatches(fields.Field(6))) return false;
+  if (!countries_.Empty() && !countries_.Matches(fields.Field(6), lists_)) return false;
   if (!idPrefixes_.empty() && !PrefixMatches(fields.Field(0))) return false;
   if (dedupe_) {
     // The ID has 7 bytes: it fits a word, which hashes and compares faster than text.

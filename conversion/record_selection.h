@@ -30,6 +30,24 @@ struct RecordSelection {
 // Returns the country of a record (field 6, spaces protected) without the blanks around it.
 std::string_view TrimmedCountry(std::string_view field);
 
+// The rule by which a list of countries (names as the database spells them or codes of the
+// contacts file, any ASCII letter case; "" for records without a country) chooses a record: its
+// country without the blanks around it equals one of the list, or its code (CountryCode) does.
+class CountryMatcher {
+ public:
+  explicit CountryMatcher(const std::vector<std::string>& countries);
+  bool Empty() const { return countries_.empty(); }
+  // Whether the record whose country field (spaces protected) is field is chosen; reads the
+  // region table of lists.
+  bool Matches(std::string_view field, const ConversionLists& lists) const;
+  // The same for a country known by its name (blanks around it removed, spaces protected) and
+  // its code.
+  bool Matches(std::string_view trimmedName, std::string_view code) const;
+
+ private:
+  std::vector<std::string> countries_;  // folded to capital letters, spaces protected
+};
+
 // Decides record by record, in file order, which records the selection keeps. Reads the region
 // table of lists, which must outlive it.
 class RecordFilter {
@@ -40,11 +58,10 @@ class RecordFilter {
   bool Keep(const FieldList& fields);
 
  private:
-  bool CountryMatches(std::string_view field) const;
   bool PrefixMatches(std::string_view id) const;
 
   const ConversionLists& lists_;
-  std::vector<std::string> countries_;  // folded to capital letters, spaces protected
+  CountryMatcher countries_;
   std::vector<std::string> idPrefixes_;
   bool dedupe_;
   std::size_t limit_;

@@ -17,4 +17,14 @@ inline std::size_t LookupRegionCode(const ConversionLists& lists, std::string_vi
   return lists.slRegionNames.IndexOfText(field);
 }
 
+// Returns the code that a record's contact line ends in for its country field (field 6 as
+// split, spaces protected), or empty text when the region table has none and the line shows the
+// field itself. The field is looked up as it stands: " Germany " (blanks around it) has no
+// code. The contacts file, the selection by country and the census of countries all ask here.
+inline std::string_view CountryCode(const ConversionLists& lists, std::string_view field) {
+  const std::size_t row = LookupRegionCode(lists, field);
+  return row != StringList::kNotFound ? std::string_view(lists.slRegionCodes[row])
+                                      : std::string_view();
+}
+
 }  // namespace veltrano

@@ -4,29 +4,17 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 #include "conversion/conversion_lists.h"
 #include "conversion/file_io.h"
 #include "conversion/path_folder.h"
 #include "conversion/record_pipeline.h"
-#include "conversion/record_split.h"
-#include "conversion/region_table.h"
 #include "conversion/transform_core.h"
 
 namespace veltrano {
 
 namespace {
-
-// The fields of a record that its contact line reads.
-constexpr std::size_t kRecordFields = 7;
-
-// The start of the file's first line, enough to tell a header.
-std::string_view FirstLineStart(const LineList& lines) {
-  const std::string_view start = lines.Text().substr(0, kFirstLineStart);
-  return start.substr(0, start.find_first_of("\r\n"));
-}
 
 std::string OutputFolder(const std::string& inputPath, const std::string& outputDir) {
   if (outputDir.empty()) return FolderOfPath(inputPath);
@@ -133,47 +121,6 @@ std::string CapacityWarning(std::uint64_t written) {
   return "warning: " + std::to_string(written) +
          " contacts written; MD9600 and MD2017 radios take " +
          std::to_string(kRadioContactCapacity) + ": choose with --country, --id-prefix or --limit";
-}
-
-std::vector<CountryCount> CountCountries(const std::string& inputPath, ConversionLists& lists,
-                                         const RunOptions& options) {
-  RunOptions counting = options;
-  counting.ascii = false;  // the names as the database has them, which --country takes
-  RecordPipeline pipeline(counting, lists);
-  // The whole file at once: the listing is no run, and writes nothing.
-  lists.slFields.Clear();
-  lists.slUserDb.Clear();
-  std::string bytes = ReadWholeFile(inputPath);
-  bytes.resize(std::min(bytes.find('\0'), bytes.size()));
-  ProtectSpacesInPlace(bytes.data(), bytes.size());
-  lists.slUserDb.Assign(bytes);
-  pipeline.Begin(FirstLineStart(lists.slUserDb));
-
-  std::vector<CountryCount> counts;
-  std::unordered_map<std::string, std::size_t> rowOf;  // by the name in capital letters
-  std::string key;
-  for (const std::string_view line : lists.slUserDb) {
-    SplitRecord(line, lists.slFields, kRecordFields);
-    if (lists.slFields.Count() <= 3 || lists.slFields[0].size() != 7) continue;
-    if (pipeline.Active() && !pipeline.Take(lists.slFields)) continue;
-    const std::string_view country = TrimmedCountry(lists.slFields.Field(6));
-    key.assign(country);
-    for (char& c : key) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    const auto [at, added] = rowOf.try_emplace(key, counts.size());
-    if (added) {
-      const std::size_t row = LookupRegionCode(lists, country);
-      counts.push_back({RestoreSpaces(country),
-                        row != StringList::kNotFound ? lists.slRegionCodes[row] : std::string(),
-                        0});
-    }
-    ++counts[at->second].records;
-  }
-  lists.slFields.Clear();  // views into bytes, which go now
-  lists.slUserDb.Clear();
-  std::stable_sort(counts.begin(), counts.end(), [](const CountryCount& a, const CountryCount& b) {
-    return a.records != b.records ? a.records > b.records : a.country < b.country;
-  });
-  return counts;
 }
 
 }  // namespace veltrano

@@ -56,16 +56,4 @@ inline constexpr std::size_t kRadioContactCapacity = 100000;
 // "warning: N contacts written; MD9600 and MD2017 radios take 100000: choose with ...".
 std::string CapacityWarning(std::uint64_t written);
 
-struct CountryCount {
-  std::string country;  // as the database names it, spaces restored; the first spelling met
-  std::string code;     // its code in the region table, or empty
-  std::size_t records = 0;
-};
-
-// Returns the countries of the records of inputPath that a run with options would write, with
-// their numbers of records, most first (equal numbers by name); letter case and the blanks
-// around a name do not make another country. Writes nothing. Throws EFOpenError.
-std::vector<CountryCount> CountCountries(const std::string& inputPath, ConversionLists& lists,
-                                         const RunOptions& options);
-
 }  // namespace veltrano

@@ -255,7 +255,7 @@ TransformOptions OptionsFor(const TransformOptions& how, const RecordPipeline& p
 
 TransformCore::TransformCore(ConversionLists& lists, TransformLog& log, TransformProgress& progress,
                              ContactSink& contacts, const TransformOptions& options,
-                             RecordPipeline* pipeline)
+                             RecordPipeline* pipeline, RecordSink* records)
     : lists_(lists),
       log_(log),
       progress_(progress),
@@ -268,10 +268,12 @@ TransformCore::TransformCore(ConversionLists& lists, TransformLog& log, Transfor
   for (Unit& own : own_) {
     own.lists = &lists_;
     own.pipeline = pipeline_;
+    own.records = records;
   }
   own_[0].contacts = &lists_.slContacts;
   own_[1].contacts = &moreContacts_;
-  if (options.threads < 2) return;
+  // The records go to their sink in file order, from this thread.
+  if (options.threads < 2 || records != nullptr) return;
   if (pipeline_ != nullptr) {
     // The selection decides record by record in file order.
     besidePipeline_ = pipeline_->Beside();
@@ -508,7 +510,7 @@ void TransformCore::Convert(Unit& unit) {
   lists.slUserDb.Assign({unit.text.data(), unit.text.size()});
   contacts.Clear();
   // Contact lines are shorter than their input lines as a rule.
-  contacts.Reserve(unit.text.size() + unit.text.size() / 8 + 64);
+  if (unit.records == nullptr) contacts.Reserve(unit.text.size() + unit.text.size() / 8 + 64);
   unit.skipped.clear();
   // Counted in locals: the two threads' units lie side by side in memory, and counting in them
   // would make both cores fight over the same cache line for every line.
@@ -531,6 +533,10 @@ void TransformCore::Convert(Unit& unit) {
     ++accepted;
     if (unit.pipeline != nullptr && !unit.pipeline->Take(lists.slFields)) {
       ++filtered;
+      continue;
+    }
+    if (unit.records != nullptr) {
+      unit.records->Take(lists.slFields);
       continue;
     }
     const ContactLine contact(lists, memos);

@@ -15,6 +15,7 @@
 #include "conversion/contact_sink.h"
 #include "conversion/line_counter.h"
 #include "conversion/line_list.h"
+#include "conversion/record_sink.h"
 #include "conversion/string_sink.h"  // the sink that collects ConvertBytes's bytes
 #include "conversion/transform.h"
 
@@ -66,10 +67,12 @@ class TransformCore {
  public:
   // options.threads: 2 or more for a second thread, else one. pipeline, begun already, takes
   // every accepted record when it is active; when it selects records, the core works on one
-  // thread, else the second thread takes its records through a pipeline of its own.
+  // thread, else the second thread takes its records through a pipeline of its own. With
+  // records, every record that would become a contact line goes there instead, in file order,
+  // on the calling thread, and contacts gets nothing: the pass counts what a run would write.
   TransformCore(ConversionLists& lists, TransformLog& log, TransformProgress& progress,
                 ContactSink& contacts, const TransformOptions& options = {},
-                RecordPipeline* pipeline = nullptr);
+                RecordPipeline* pipeline = nullptr, RecordSink* records = nullptr);
   TransformCore(const TransformCore&) = delete;
   TransformCore& operator=(const TransformCore&) = delete;
   ~TransformCore();
@@ -115,6 +118,7 @@ class TransformCore {
     ConversionLists* lists = nullptr;    // the lists it is converted with: lists_, or the worker's
     ContactList* contacts = nullptr;     // where its contact lines go
     RecordPipeline* pipeline = nullptr;  // the thread's own, when it is active
+    RecordSink* records = nullptr;       // takes the records in place of their contact lines
     std::span<char> text;                // its bytes, spaces not yet protected
     std::uint64_t lines = 0;
     std::int64_t accepted = 0;

@@ -135,31 +135,5 @@ TEST_F(TransformTest, WithoutASelectionTheLogHasNoFilteredLine) {
   EXPECT_EQ(log_.lines[4], "File written to: " + PathOf("contacts_users_9.csv"));
 }
 
-TEST_F(TransformTest, CountriesAreCountedMostFirst) {
-  std::vector<std::pair<std::string, std::size_t>> counted;
-  std::vector<std::string> codes;
-  for (const CountryCount& count : CountCountries(WriteInput(kDatabase), lists_, RunOptions())) {
-    counted.emplace_back(count.country, count.records);
-    codes.push_back(count.code);
-  }
-  // Letter case and blanks around a name make no other country; the first spelling stands.
-  EXPECT_EQ(counted, (std::vector<std::pair<std::string, std::size_t>>{{"Germany", 4},
-                                                                       {"", 1},
-                                                                       {"Austria", 1},
-                                                                       {"Deutschland", 1},
-                                                                       {"Netherlands", 1},
-                                                                       {"United States", 1}}));
-  EXPECT_EQ(codes, (std::vector<std::string>{"GER", "", "", "GER", "NLD", "USA"}));
-  EXPECT_EQ(FolderNames(), std::vector<std::string>{"UserDb.bin"}) << "nothing written";
-
-  RunOptions options;
-  options.selection.idPrefixes = {"26"};
-  const auto selected = CountCountries(PathOf("UserDb.bin"), lists_, options);
-  ASSERT_EQ(selected.size(), 3u);
-  EXPECT_EQ(selected[0].records, 4u);
-  EXPECT_EQ(selected[1].country, "");
-  EXPECT_EQ(selected[2].country, "Deutschland");
-}
-
 }  // namespace
 }  // namespace veltrano

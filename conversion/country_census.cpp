@@ -1,0 +1,160 @@
+#include "conversion/country_census.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <utility>
+
+#include "conversion/file_io.h"
+#include "conversion/record_pipeline.h"
+#include "conversion/record_selection.h"
+#include "conversion/region_table.h"
+#include "conversion/transform_core.h"
+
+namespace veltrano {
+
+namespace {
+
+// A 7-digit ID is its own number; every other ID of 7 bytes gets a number from here on.
+constexpr std::uint32_t kFirstOtherId = 10000000;
+
+class NoLog : public TransformLog {
+ public:
+  void AddLine(std::string_view) override {}
+};
+
+class NoProgress : public TransformProgress {
+ public:
+  void SetTotalParts(std::uint32_t total) override { total_ = total; }
+  void SetPartsComplete(std::uint32_t) override {}
+  std::uint32_t TotalParts() const override { return total_; }
+
+ private:
+  std::uint32_t total_ = 0;
+};
+
+class NoContacts : public ContactSink {
+ public:
+  void Write(std::string_view) override {}
+};
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
+// Groups the records as they come by their trimmed country in capital letters and its code.
+class CensusTaker : public RecordSink {
+ public:
+  CensusTaker(const ConversionLists& lists, bool ids) : lists_(lists), ids_(ids) {
+    census_.hasIds_ = ids;
+  }
+
+  void Take(const FieldList& fields) override {
+    ++census_.records_;
+    CountryGroup& group = census_.groups_[GroupOf(fields.Field(6))];
+    ++group.records;
+    if (ids_) group.ids.push_back(IdNumber(fields.Field(0)));
+  }
+
+  CountryCensus Done() {
+    census_.idLimit_ = kFirstOtherId + static_cast<std::uint32_t>(otherIds_.size());
+    std::stable_sort(census_.groups_.begin(), census_.groups_.end(),
+                     [](const CountryGroup& a, const CountryGroup& b) {
+                       if (a.records != b.records) return a.records > b.records;
+                       return a.name != b.name ? a.name < b.name : a.code < b.code;
+                     });
+    return std::move(census_);
+  }
+
+ private:
+  std::size_t GroupOf(std::string_view field) {
+    // The records of a database come sorted by ID, and neighbours mostly share their country.
+    if (lastHeld_ && field == lastField_) return lastGroup_;
+    const std::string_view country = TrimmedCountry(field);
+    const std::string_view code = CountryCode(lists_, field);
+    key_.assign(country);
+    std::transform(key_.begin(), key_.end(), key_.begin(), Upper);
+    key_.push_back('\0');
+    key_.append(code);
+    const auto [at, added] = groupOf_.try_emplace(key_, census_.groups_.size());
+    if (added) census_.groups_.push_back({RestoreSpaces(country), std::string(code), 0, {}});
+    lastField_.assign(field);
+    lastHeld_ = true;
+    lastGroup_ = at->second;
+    return lastGroup_;
+  }
+
+  std::uint32_t IdNumber(std::string_view id) {
+    std::uint32_t number = 0;
+    bool digits = id.size() == 7;
+    for (std::size_t i = 0; digits && i < id.size(); ++i) {
+      digits = id[i] >= '0' && id[i] <= '9';
+      number = number * 10 + static_cast<std::uint32_t>(id[i] - '0');
+    }
+    if (digits) return number;
+    std::uint64_t key = 0;
+    std::memcpy(&key, id.data(), std::min(id.size(), sizeof key));
+    return otherIds_.try_emplace(key, kFirstOtherId + static_cast<std::uint32_t>(otherIds_.size()))
+        .first->second;
+  }
+
+  const ConversionLists& lists_;
+  const bool ids_;
+  CountryCensus census_;
+  std::unordered_map<std::string, std::size_t> groupOf_;
+  std::unordered_map<std::uint64_t, std::uint32_t> otherIds_;
+  std::string key_;
+  std::string lastField_;
+  bool lastHeld_ = false;
+  std::size_t lastGroup_ = 0;
+};
+
+std::uint64_t CountryCensus::Chosen(const std::vector<std::string>& chosen, bool dedupe) const {
+  const CountryMatcher matcher(chosen);
+  std::uint64_t total = 0;
+  std::vector<std::uint64_t> seen;
+  if (dedupe && hasIds_) seen.assign(idLimit_ / 64 + 1, 0);
+  for (const CountryGroup& group : groups_) {
+    if (!matcher.Matches(ProtectSpaces(group.name), group.code)) continue;
+    if (seen.empty()) {
+      total += group.records;
+      continue;
+    }
+    for (const std::uint32_t id : group.ids) {
+      std::uint64_t& word = seen[id / 64];
+      const std::uint64_t bit = std::uint64_t{1} << (id % 64);
+      if ((word & bit) == 0) ++total;
+      word |= bit;
+    }
+  }
+  return total;
+}
+
+CountryCensus TakeCountryCensus(const std::string& inputPath, ConversionLists& lists,
+                                const RunOptions& options, bool ids, const TransformOptions& how) {
+  RunOptions counting = options;
+  counting.ascii = false;  // the names as the database has them, which --country takes
+  RecordPipeline pipeline(counting, lists);
+  InputFile input(inputPath);
+  std::string firstLine(kFirstLineStart, '\0');
+  firstLine.resize(input.ReadAt(0, firstLine.data(), firstLine.size()));
+  pipeline.Begin(FirstLineOf(std::move(firstLine)));
+
+  NoLog log;
+  NoProgress progress;
+  NoContacts contacts;
+  CensusTaker taker(lists, ids);
+  // The lines are not counted: nothing is logged.
+  TransformCore core(lists, log, progress, contacts, how, &pipeline, &taker);
+  core.Begin(inputPath, 0);
+  for (std::uint64_t left = input.SizeAtOpen(); left != 0;) {
+    const std::span<char> room = core.Room();
+    const std::size_t got = input.Read(
+        room.data(), static_cast<std::size_t>(std::min<std::uint64_t>(room.size(), left)));
+    left = got != 0 && core.Commit(got) ? left - got : 0;
+  }
+  core.EndInput();
+  return taker.Done();
+}
+
+}  // namespace veltrano

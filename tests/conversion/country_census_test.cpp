@@ -1,0 +1,154 @@
+// The census of countries: its groups and their counts, and that what it says a choice of
+// countries writes is what the run with that choice writes, for the very rule of the contacts
+// file's country code.
+
+#include "conversion/country_census.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "errors/errors.h"
+#include "transform_fixture.h"
+
+namespace veltrano {
+namespace {
+
+// Blanks around a name, letter case, a name that is a code, records without a country, an ID
+// that is not a number, repeated IDs within a country and across two.
+constexpr const char* kDatabase =
+    "1000\n"
+    "2620001,DL1ABC,Hans,Mainz,Rheinland-Pfalz,,Germany\n"
+    "2620002,DL2ABC,Jens,Bonn,,, Germany \n"
+    "2620003,DL3ABC,Uwe,Kiel,,,GER\n"
+    "2630004,DM4ABC,Eva,Berlin,,,Deutschland\n"
+    "2620001,DL1ABC,Hans,Bonn,,,germany\n"
+    "2320005,OE5ABC,Franz,Wien,,, Austria \n"
+    "2320005,OE5ABC,Franz,Graz,,,Austria\n"
+    "3100006,K4SWL,Thomas,Swannanoa,North Carolina,,United States\n"
+    "2040007,PA7ABC,Piet,Utrecht,,,Netherlands\n"
+    "2040007,PA7ABC,Piet,Utrecht,,,Germany\n"
+    "123456,DL1XYZ,Ignored,Mainz,,,Germany\n"
+    "26200A8,DL8ABC,Karl,,,,\n"
+    "26200A8,DL8ABC,Karl,Ulm,,,\n"
+    "short,line\n";
+
+RecordSelection Countries(std::vector<std::string> countries, bool dedupe = false) {
+  RecordSelection selection;
+  selection.countries = std::move(countries);
+  selection.dedupe = dedupe;
+  return selection;
+}
+
+class CountryCensusTest : public TransformTest {
+ protected:
+  // The IDs of the contact lines a run with the selection writes, in order, and the lines.
+  std::vector<std::string> Written(const RecordSelection& selection) {
+    RunOptions options;
+    options.selection = selection;
+    log_.lines.clear();
+    RunTransform(input_, lists_, log_, progress_, options);
+    lines_.clear();
+    std::vector<std::string> ids;
+    const std::string contacts(lists_.slContacts.Text());
+    for (std::size_t at = 0; at < contacts.size(); at = contacts.find('\n', at) + 1) {
+      lines_.push_back(contacts.substr(at, contacts.find('\r', at) - at));
+      ids.push_back(contacts.substr(at, 7));
+    }
+    return ids;
+  }
+
+  std::string input_ = WriteInput(kDatabase);
+  std::vector<std::string> lines_;
+};
+
+TEST_F(CountryCensusTest, GroupsByTheNameAsSpelledAndTheCodeTheContactLineShows) {
+  for (const std::size_t blockSize : {std::size_t{7}, kTransformBlockSize}) {
+    SCOPED_TRACE(blockSize);
+    TransformOptions how;
+    how.blockSize = blockSize;
+    const CountryCensus census = TakeCountryCensus(input_, lists_, RunOptions(), true, how);
+    std::vector<std::tuple<std::string, std::string, std::uint64_t>> groups;
+    for (const CountryGroup& group : census.Groups())
+      groups.emplace_back(group.name, group.code, group.records);
+    EXPECT_EQ(groups, (std::vector<std::tuple<std::string, std::string, std::uint64_t>>{
+                          {"Germany", "GER", 3},
+                          {"", "", 2},
+                          {"Austria", "", 2},
+                          {"Deutschland", "GER", 1},
+                          {"GER", "", 1},
+                          {"Germany", "", 1},
+                          {"Netherlands", "NLD", 1},
+                          {"United States", "USA", 1}}));
+    // The plain run's "Lines accepted": repeated IDs and records without a country count.
+    EXPECT_EQ(census.Records(), 12u);
+  }
+  EXPECT_EQ(FolderNames(), std::vector<std::string>{"UserDb.bin"}) << "nothing written";
+}
+
+TEST_F(CountryCensusTest, ACodeChoosesTheRecordsWhoseContactLineEndsInIt) {
+  const std::vector<std::string> kept = Written(Countries({"GER"}));
+  // " Germany " has no code: its line ends in "| Germany ", and GER leaves it out. The record
+  // whose country is the text GER ends in "|GER" all the same.
+  EXPECT_EQ(kept,
+            (std::vector<std::string>{"2620001", "2620003", "2630004", "2620001", "2040007"}));
+  for (const std::string& line : lines_) EXPECT_TRUE(line.ends_with("|GER")) << line;
+  Written(RecordSelection());
+  std::size_t endingInGer = 0;
+  for (const std::string& line : lines_) endingInGer += line.ends_with("|GER") ? 1 : 0;
+  EXPECT_EQ(endingInGer, kept.size());
+}
+
+struct ChoiceCase {
+  std::vector<std::string> countries;
+  std::vector<std::string> kept;  // the IDs the run writes
+  std::uint64_t distinct;         // with one contact per ID
+};
+
+TEST_F(CountryCensusTest, WhatAChoiceCountsIsWhatTheRunWrites) {
+  const std::vector<ChoiceCase> cases = {
+      {{"Germany"}, {"2620001", "2620002", "2620001", "2040007"}, 3},
+      {{"GER"}, {"2620001", "2620003", "2630004", "2620001", "2040007"}, 4},
+      {{"germany", "ger"}, {"2620001", "2620002", "2620003", "2630004", "2620001", "2040007"}, 5},
+      {{"Austria"}, {"2320005", "2320005"}, 1},
+      {{""}, {"26200A8", "26200A8"}, 1},
+      {{"Netherlands", "Germany"}, {"2620001", "2620002", "2620001", "2040007", "2040007"}, 3},
+      {{"United States", "usa"}, {"3100006"}, 1},
+      {{"Nowhere"}, {}, 0},
+  };
+  const CountryCensus census = TakeCountryCensus(input_, lists_, RunOptions(), true);
+  for (const ChoiceCase& each : cases) {
+    SCOPED_TRACE(testing::PrintToString(each.countries));
+    EXPECT_EQ(Written(Countries(each.countries)), each.kept);
+    EXPECT_EQ(census.Chosen(each.countries, false), each.kept.size());
+    EXPECT_EQ(Written(Countries(each.countries, true)).size(), each.distinct);
+    EXPECT_EQ(census.Chosen(each.countries, true), each.distinct);
+  }
+}
+
+TEST_F(CountryCensusTest, CountsWhatTheSelectionKeepsInTheLayoutOfTheFile) {
+  // A radioid.net file: the country is its seventh column, the header no record.
+  const std::string radioid = WriteInput(
+      "RADIO_ID,CALLSIGN,FIRST_NAME,LAST_NAME,CITY,STATE,COUNTRY\n"
+      "2620001,DL1ABC,Hans,Meier,Mainz,Rheinland-Pfalz,Germany\n"
+      "2320005,OE5ABC,Franz,Huber,Wien,,Austria\n"
+      "2620002,DL2ABC,Jens,Kraus,Bonn,,Germany\n",
+      "user.csv");
+  RunOptions options;
+  options.selection.idPrefixes = {"262"};
+  const CountryCensus census = TakeCountryCensus(radioid, lists_, options, false);
+  ASSERT_EQ(census.Groups().size(), 1u);
+  EXPECT_EQ(census.Groups()[0].name, "Germany");
+  EXPECT_EQ(census.Groups()[0].code, "GER");
+  EXPECT_EQ(census.Groups()[0].records, 2u);
+  EXPECT_TRUE(census.Groups()[0].ids.empty());
+}
+
+TEST_F(CountryCensusTest, AMissingInputFailsAsTheRunDoes) {
+  EXPECT_THROW(TakeCountryCensus(PathOf("missing.bin"), lists_, RunOptions(), true), EFOpenError);
+}
+
+}  // namespace
+}  // namespace veltrano
