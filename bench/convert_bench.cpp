@@ -12,6 +12,7 @@
 
 #include "conversion/contact_line.h"
 #include "conversion/conversion_lists.h"
+#include "conversion/country_census.h"
 #include "conversion/record_split.h"
 #include "conversion/region_table.h"
 #include "conversion/transform.h"
@@ -155,26 +156,60 @@ BENCHMARK(BM_LongLine)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The whole run on the ten-fold database in a folder of TMPDIR (/dev/shm: a tmpfs), one thread or
-// two: reading twice, converting, writing and flushing the contacts file.
+// The ten-fold database as a file in a folder of TMPDIR (/dev/shm: a tmpfs), removed at the end.
+class TenFoldFile {
+ public:
+  TenFoldFile() {
+    folder_ = (std::filesystem::temp_directory_path() / "veltrano-bench.XXXXXX").string();
+    if (::mkdtemp(folder_.data()) == nullptr) {
+      folder_.clear();
+      return;
+    }
+    std::ofstream(Path(), std::ios::binary) << TenFold();
+  }
+  ~TenFoldFile() {
+    if (!folder_.empty()) std::filesystem::remove_all(folder_);
+  }
+  bool Made(benchmark::State& state) const {
+    if (!folder_.empty()) return true;
+    state.SkipWithError("no temporary folder");
+    return false;
+  }
+  std::string Path() const { return folder_ + "/UserDb.bin"; }
+
+ private:
+  std::string folder_;
+};
+
+// The whole run on the ten-fold database, one thread or two: reading twice, converting, writing
+// and flushing the contacts file.
 void BM_Run(benchmark::State& state) {
   if (!HaveTenFold(state)) return;
-  std::string folder = (std::filesystem::temp_directory_path() / "veltrano-bench.XXXXXX").string();
-  if (::mkdtemp(folder.data()) == nullptr) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  const std::string input = folder + "/UserDb.bin";
-  std::ofstream(input, std::ios::binary) << TenFold();
+  const TenFoldFile file;
+  if (!file.Made(state)) return;
   Engine engine;
   const veltrano::TransformOptions options{veltrano::kTransformBlockSize,
                                            static_cast<unsigned>(state.range(0))};
   for (auto _ : state)
-    veltrano::RunTransform(input, engine.lists, engine.log, engine.progress, {}, options);
+    veltrano::RunTransform(file.Path(), engine.lists, engine.log, engine.progress, {}, options);
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(TenFold().size()));
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_Run)->Arg(1)->Arg(2)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The census of countries of the ten-fold database, as --countries takes it (ids 0) and as the
+// window takes it before it offers the choice (ids 1): one pass, writing nothing.
+void BM_Census(benchmark::State& state) {
+  if (!HaveTenFold(state)) return;
+  const TenFoldFile file;
+  if (!file.Made(state)) return;
+  Engine engine;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        veltrano::TakeCountryCensus(file.Path(), engine.lists, {}, state.range(0) != 0).Records());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(TenFold().size()));
+}
+BENCHMARK(BM_Census)->Arg(0)->Arg(1)->ArgName("ids")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The first pass of the run: the lines counted for the log.
 void BM_CountLines(benchmark::State& state) {

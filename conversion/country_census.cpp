@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -42,21 +44,29 @@ char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + '
 
 }  // namespace
 
-// Groups the records as they come by their trimmed country in capital letters and its code.
+// Groups the records as they come by their trimmed country in capital letters and its code. A
+// second thread's records go to a sibling, taken in at the end.
 class CensusTaker : public RecordSink {
  public:
   CensusTaker(const ConversionLists& lists, bool ids) : lists_(lists), ids_(ids) {
     census_.hasIds_ = ids;
   }
 
-  void Take(const FieldList& fields) override {
+  void Take(const FieldList& fields, std::uint64_t order) override {
     ++census_.records_;
-    CountryGroup& group = census_.groups_[GroupOf(fields.Field(6))];
+    CountryGroup& group = census_.groups_[GroupOf(fields.Field(6), order)];
     ++group.records;
     if (ids_) group.ids.push_back(IdNumber(fields.Field(0)));
   }
 
+  RecordSink* Beside() override {
+    beside_ = std::make_unique<CensusTaker>(lists_, ids_);
+    return beside_.get();
+  }
+
   CountryCensus Done() {
+    if (beside_) TakeIn(*beside_);
+    beside_.reset();
     census_.idLimit_ = kFirstOtherId + static_cast<std::uint32_t>(otherIds_.size());
     std::stable_sort(census_.groups_.begin(), census_.groups_.end(),
                      [](const CountryGroup& a, const CountryGroup& b) {
@@ -67,7 +77,7 @@ class CensusTaker : public RecordSink {
   }
 
  private:
-  std::size_t GroupOf(std::string_view field) {
+  std::size_t GroupOf(std::string_view field, std::uint64_t order) {
     // The records of a database come sorted by ID, and neighbours mostly share their country.
     if (lastHeld_ && field == lastField_) return lastGroup_;
     const std::string_view country = TrimmedCountry(field);
@@ -76,12 +86,26 @@ class CensusTaker : public RecordSink {
     std::transform(key_.begin(), key_.end(), key_.begin(), Upper);
     key_.push_back('\0');
     key_.append(code);
-    const auto [at, added] = groupOf_.try_emplace(key_, census_.groups_.size());
-    if (added) census_.groups_.push_back({RestoreSpaces(country), std::string(code), 0, {}});
+    lastGroup_ = AddGroup(key_, RestoreSpaces(country), code, order);
     lastField_.assign(field);
     lastHeld_ = true;
-    lastGroup_ = at->second;
     return lastGroup_;
+  }
+
+  // The group of key; a new one is named name, an older one takes name when order comes first
+  // (this thread's records come in file order, a sibling's are taken in at the end).
+  std::size_t AddGroup(const std::string& key, std::string name, std::string_view code,
+                       std::uint64_t order) {
+    const auto [at, added] = groupOf_.try_emplace(key, census_.groups_.size());
+    if (added) {
+      census_.groups_.push_back({std::move(name), std::string(code), 0, {}});
+      keys_.push_back(key);
+      firstOrder_.push_back(order);
+    } else if (order < firstOrder_[at->second]) {
+      census_.groups_[at->second].name = std::move(name);
+      firstOrder_[at->second] = order;
+    }
+    return at->second;
   }
 
   std::uint32_t IdNumber(std::string_view id) {
@@ -94,19 +118,48 @@ class CensusTaker : public RecordSink {
     if (digits) return number;
     std::uint64_t key = 0;
     std::memcpy(&key, id.data(), std::min(id.size(), sizeof key));
-    return otherIds_.try_emplace(key, kFirstOtherId + static_cast<std::uint32_t>(otherIds_.size()))
-        .first->second;
+    return OtherIdNumber(key);
+  }
+
+  std::uint32_t OtherIdNumber(std::uint64_t key) {
+    const auto [at, added] =
+        otherIds_.try_emplace(key, kFirstOtherId + static_cast<std::uint32_t>(otherIds_.size()));
+    if (added) otherKeys_.push_back(key);
+    return at->second;
+  }
+
+  void TakeIn(CensusTaker& sibling) {
+    census_.records_ += sibling.census_.records_;
+    for (std::size_t i = 0; i < sibling.census_.groups_.size(); ++i) {
+      CountryGroup& from = sibling.census_.groups_[i];
+      CountryGroup& to = census_.groups_[AddGroup(sibling.keys_[i], std::move(from.name), from.code,
+                                                  sibling.firstOrder_[i])];
+      to.records += from.records;
+      if (sibling.otherKeys_.empty()) {
+        to.ids.insert(to.ids.end(), from.ids.begin(), from.ids.end());
+        continue;
+      }
+      // The sibling numbered the IDs that are no numbers by itself.
+      for (std::uint32_t id : from.ids) {
+        if (id >= kFirstOtherId) id = OtherIdNumber(sibling.otherKeys_[id - kFirstOtherId]);
+        to.ids.push_back(id);
+      }
+    }
   }
 
   const ConversionLists& lists_;
   const bool ids_;
   CountryCensus census_;
   std::unordered_map<std::string, std::size_t> groupOf_;
+  std::vector<std::string> keys_;          // of each group, by its index
+  std::vector<std::uint64_t> firstOrder_;  // where each group's name was met
   std::unordered_map<std::uint64_t, std::uint32_t> otherIds_;
+  std::vector<std::uint64_t> otherKeys_;  // by number, from kFirstOtherId on
   std::string key_;
   std::string lastField_;
   bool lastHeld_ = false;
   std::size_t lastGroup_ = 0;
+  std::unique_ptr<CensusTaker> beside_;
 };
 
 std::uint64_t CountryCensus::Chosen(const std::vector<std::string>& chosen, bool dedupe) const {
@@ -144,16 +197,20 @@ CountryCensus TakeCountryCensus(const std::string& inputPath, ConversionLists& l
   NoProgress progress;
   NoContacts contacts;
   CensusTaker taker(lists, ids);
+  std::optional<TransformCore> core;
   // The lines are not counted: nothing is logged.
-  TransformCore core(lists, log, progress, contacts, how, &pipeline, &taker);
-  core.Begin(inputPath, 0);
+  core.emplace(lists, log, progress, contacts, OptionsFor(how, pipeline, input.SizeAtOpen()),
+               &pipeline, &taker);
+  core->Begin(inputPath, 0);
   for (std::uint64_t left = input.SizeAtOpen(); left != 0;) {
-    const std::span<char> room = core.Room();
+    const std::span<char> room = core->Room();
     const std::size_t got = input.Read(
         room.data(), static_cast<std::size_t>(std::min<std::uint64_t>(room.size(), left)));
-    left = got != 0 && core.Commit(got) ? left - got : 0;
+    left = got != 0 && core->Commit(got) ? left - got : 0;
   }
-  core.EndInput();
+  core->EndInput();
+  // The second thread has ended before its records are taken in.
+  core.reset();
   return taker.Done();
 }
 

@@ -26,7 +26,7 @@ struct CountryGroup {
   // differ (" Germany " has none, "Germany" has GER) are two groups.
   std::string code;
   std::uint64_t records = 0;
-  // With ids, the ID of each record, as IdNumber gives it, in file order.
+  // With ids, a number for the ID of each record (a 7-digit ID is its own number).
   std::vector<std::uint32_t> ids;
 };
 

@@ -66,8 +66,8 @@ class TransformCore::Worker {
   // the same cache lines for every line (which made two threads as slow as one). The
   // constructor does not wait for them: the calling thread may convert blocks meanwhile.
   // pipeline: that of its units, or null.
-  Worker(const ConversionLists& table, RecordPipeline* pipeline)
-      : thread_([this, &table, pipeline, callerCore = CurrentCore()] {
+  Worker(const ConversionLists& table, RecordPipeline* pipeline, RecordSink* records)
+      : thread_([this, &table, pipeline, records, callerCore = CurrentCore()] {
           // Never on the calling thread's core, where the scheduler would otherwise put it
           // whenever the calling thread wakes it (cores.h).
           KeepOffCore(callerCore);
@@ -79,6 +79,7 @@ class TransformCore::Worker {
               side->units[i].lists = &side->lists;
               side->units[i].contacts = &side->contacts[i];
               side->units[i].pipeline = pipeline;
+              side->units[i].records = records;
             }
             const std::lock_guard<std::mutex> lock(mutex_);
             side_ = std::move(side);
@@ -272,14 +273,19 @@ TransformCore::TransformCore(ConversionLists& lists, TransformLog& log, Transfor
   }
   own_[0].contacts = &lists_.slContacts;
   own_[1].contacts = &moreContacts_;
-  // The records go to their sink in file order, from this thread.
-  if (options.threads < 2 || records != nullptr) return;
+  if (options.threads < 2) return;
+  RecordSink* besideRecords = nullptr;
+  if (records != nullptr) {
+    // A sink that takes all records in file order keeps the core on this thread.
+    besideRecords = records->Beside();
+    if (besideRecords == nullptr) return;
+  }
   if (pipeline_ != nullptr) {
     // The selection decides record by record in file order.
     besidePipeline_ = pipeline_->Beside();
     if (!besidePipeline_) return;
   }
-  worker_ = std::make_unique<Worker>(lists_, besidePipeline_.get());
+  worker_ = std::make_unique<Worker>(lists_, besidePipeline_.get(), besideRecords);
 }
 
 TransformCore::~TransformCore() {
@@ -439,6 +445,7 @@ void TransformCore::Dispatch(std::span<char> text) {
     // Its results of its last turn must be reported before they are overwritten.
     if (unit->unreported) ReportDone(true, unit);
     unit->text = text;
+    unit->sequence = dispatched_++;
     unit->ticket = worker_->Start(*unit);
     slots_[slot].ticket = unit->ticket;
   } else {
@@ -446,6 +453,7 @@ void TransformCore::Dispatch(std::span<char> text) {
     if (worker_) ownTurn_ ^= 1;
     unit = &own_[ownTurn_];
     if (unit->unreported) ReportDone(true, unit);
+    unit->sequence = dispatched_++;
     ConvertHere(*unit, text);
     ownSlot_ = slot;
   }
@@ -480,6 +488,7 @@ void TransformCore::ConvertOpenLine() {
   if (open_ == 0) return;
   // The second thread is done: the last line may be converted in whichever slot holds it.
   Unit& unit = own_[ownTurn_];
+  unit.sequence = dispatched_++;
   ConvertHere(unit, {slots_[openSlot_].buffer.get() + consumed_, open_});
   Emit(unit);
   consumed_ += open_;
@@ -536,7 +545,7 @@ void TransformCore::Convert(Unit& unit) {
       continue;
     }
     if (unit.records != nullptr) {
-      unit.records->Take(lists.slFields);
+      unit.records->Take(lists.slFields, unit.sequence << 32 | index);
       continue;
     }
     const ContactLine contact(lists, memos);

@@ -68,8 +68,9 @@ class TransformCore {
   // options.threads: 2 or more for a second thread, else one. pipeline, begun already, takes
   // every accepted record when it is active; when it selects records, the core works on one
   // thread, else the second thread takes its records through a pipeline of its own. With
-  // records, every record that would become a contact line goes there instead, in file order,
-  // on the calling thread, and contacts gets nothing: the pass counts what a run would write.
+  // records, every record that would become a contact line goes there instead (the second
+  // thread's to records->Beside(), or the core works on one thread when that is null), and
+  // contacts gets nothing: the pass counts what a run would write.
   TransformCore(ConversionLists& lists, TransformLog& log, TransformProgress& progress,
                 ContactSink& contacts, const TransformOptions& options = {},
                 RecordPipeline* pipeline = nullptr, RecordSink* records = nullptr);
@@ -126,7 +127,8 @@ class TransformCore {
     std::int64_t filtered = 0;
     // Its lines of three fields or fewer, which move no bar, by their index in it.
     std::vector<std::uint64_t> skipped;
-    std::uint64_t ticket = 0;  // the second thread's number for it; 0: converted here
+    std::uint64_t ticket = 0;    // the second thread's number for it; 0: converted here
+    std::uint64_t sequence = 0;  // its place among the blocks of the input
     bool unreported = false;
   };
   struct FreeBytes {
@@ -195,7 +197,8 @@ class TransformCore {
   // The pipeline of the second thread's units; it outlives the thread.
   std::unique_ptr<RecordPipeline> besidePipeline_;
   std::unique_ptr<Worker> worker_;
-  std::uint64_t handed_ = 0;  // the blocks handed to the second thread
+  std::uint64_t handed_ = 0;      // the blocks handed to the second thread
+  std::uint64_t dispatched_ = 0;  // the blocks converted or handed over
   // The units converted or under way and not yet reported, in the order of the input: at most
   // the second thread's kSlots + 1 and the two of this thread.
   static constexpr int kMostUnreported = kSlots + 3;

@@ -64,11 +64,13 @@ class CountryCensusTest : public TransformTest {
   std::vector<std::string> lines_;
 };
 
+// Small blocks on one thread and on two, where the second thread takes records of the middle of
+// the file and the first spelling must still be the file's first.
+const TransformOptions kHows[] = {{7, 1}, {7, 2}, {64, 2}, {kTransformBlockSize, 0}};
+
 TEST_F(CountryCensusTest, GroupsByTheNameAsSpelledAndTheCodeTheContactLineShows) {
-  for (const std::size_t blockSize : {std::size_t{7}, kTransformBlockSize}) {
-    SCOPED_TRACE(blockSize);
-    TransformOptions how;
-    how.blockSize = blockSize;
+  for (const TransformOptions& how : kHows) {
+    SCOPED_TRACE(testing::Message() << how.blockSize << " bytes, " << how.threads << " threads");
     const CountryCensus census = TakeCountryCensus(input_, lists_, RunOptions(), true, how);
     std::vector<std::tuple<std::string, std::string, std::uint64_t>> groups;
     for (const CountryGroup& group : census.Groups())
@@ -118,13 +120,19 @@ TEST_F(CountryCensusTest, WhatAChoiceCountsIsWhatTheRunWrites) {
       {{"United States", "usa"}, {"3100006"}, 1},
       {{"Nowhere"}, {}, 0},
   };
-  const CountryCensus census = TakeCountryCensus(input_, lists_, RunOptions(), true);
   for (const ChoiceCase& each : cases) {
     SCOPED_TRACE(testing::PrintToString(each.countries));
     EXPECT_EQ(Written(Countries(each.countries)), each.kept);
-    EXPECT_EQ(census.Chosen(each.countries, false), each.kept.size());
     EXPECT_EQ(Written(Countries(each.countries, true)).size(), each.distinct);
-    EXPECT_EQ(census.Chosen(each.countries, true), each.distinct);
+  }
+  for (const TransformOptions& how : kHows) {
+    SCOPED_TRACE(testing::Message() << how.blockSize << " bytes, " << how.threads << " threads");
+    const CountryCensus census = TakeCountryCensus(input_, lists_, RunOptions(), true, how);
+    for (const ChoiceCase& each : cases) {
+      SCOPED_TRACE(testing::PrintToString(each.countries));
+      EXPECT_EQ(census.Chosen(each.countries, false), each.kept.size());
+      EXPECT_EQ(census.Chosen(each.countries, true), each.distinct);
+    }
   }
 }
 

@@ -3,14 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
 #include <future>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "conversion/conversion_lists.h"
@@ -195,6 +198,53 @@ TEST_F(TransformCoreTest, PipelineBesideGivesWhatOneThreadGives) {
       EXPECT_EQ(run(2), one);
     } catch (const EAsciiUnavailable&) {
       // No transliterator on this system (Wine brings no icu.dll).
+    }
+  }
+}
+
+// Takes the records of one thread, and makes the sink of the other.
+class OrderSink : public RecordSink {
+ public:
+  void Take(const FieldList& fields, std::uint64_t order) override {
+    taken.emplace_back(order, std::string(fields[0]));
+  }
+  RecordSink* Beside() override {
+    beside = std::make_unique<OrderSink>();
+    return beside.get();
+  }
+  std::vector<std::pair<std::uint64_t, std::string>> taken;
+  std::unique_ptr<OrderSink> beside;
+};
+
+TEST_F(TransformCoreTest, RecordsGoToTheSinksInPlaceOfContactLinesInAnOrderOfTheFile) {
+  std::string bytes = "header,only\n";
+  std::vector<std::string> ids;
+  for (int i = 0; i < 3000; ++i) {
+    ids.push_back(std::to_string(2620000 + i));
+    bytes += ids.back() + (i % 5 == 0 ? ",C,\"N, a\",X,,,Germany\r\n" : ",C,N,X,,,Austria\n");
+  }
+  for (const unsigned threads : {1u, 2u}) {
+    SCOPED_TRACE(threads);
+    OrderSink sink;
+    RecordPipeline pipeline(RunOptions(), lists_);
+    pipeline.Begin("header,only");
+    {
+      TransformCore core(lists_, log_, progress_, contacts_, {64, threads}, &pipeline, &sink);
+      core.Begin("x", 0);
+      Feed(core, bytes, [](int) {});
+      core.EndInput();
+      EXPECT_EQ(core.Counts().accepted, 3000);
+    }
+    EXPECT_EQ(contacts_.text, "") << "no contact line is made";
+    std::vector<std::pair<std::uint64_t, std::string>> all = sink.taken;
+    if (sink.beside) all.insert(all.end(), sink.beside->taken.begin(), sink.beside->taken.end());
+    std::sort(all.begin(), all.end());
+    std::vector<std::string> inOrder;
+    for (const auto& [order, id] : all) inOrder.push_back(id);
+    EXPECT_EQ(inOrder, ids);
+    if (threads == 2) {
+      ASSERT_TRUE(sink.beside);
+      EXPECT_FALSE(sink.beside->taken.empty()) << "the second thread took no block";
     }
   }
 }
