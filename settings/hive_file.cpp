@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::string_view kRoot = "HKEY_CURRENT_USER";
 constexpr std::string_view kEol = "\r\n";
-// regedit wraps hex data so that no line passes 80 columns.
+// regedit breaks hex data after the first comma that brings a line to 77 characters or more, so
+// that a line holds at most 80 with its "\"; a file written otherwise would differ from its
+// export after an import.
 constexpr std::size_t kHexLineLimit = 77;
 constexpr const char* kTooLarge = "more settings than a settings file may hold";
 
@@ -99,10 +101,10 @@ bool IsQuotableText(const Value& v) {
 }
 
 std::string FormatValue(const Value& v) {
-  std::string line = v.name.empty() ? std::string("@") : Quote(v.name);
-  line += '=';
+  std::string out = v.name.empty() ? std::string("@") : Quote(v.name);
+  out += '=';
   if (IsQuotableText(v)) {
-    return line + Quote(std::string_view(v.data.data(), v.data.size() - 1)) + std::string(kEol);
+    return out + Quote(std::string_view(v.data.data(), v.data.size() - 1)) + std::string(kEol);
   }
   if (v.kind == ValueKind::Number && v.data.size() == 4) {
     std::uint32_t n = 0;
@@ -111,32 +113,34 @@ std::string FormatValue(const Value& v) {
     for (int shift = 28; shift >= 0; shift -= 4) {
       digits += "0123456789abcdef"[(n >> shift) & 0xF];
     }
-    return line + "dword:" + digits + std::string(kEol);
+    return out + "dword:" + digits + std::string(kEol);
   }
   if (v.kind == ValueKind::Binary) {
-    line += "hex:";
+    out += "hex:";
   } else {
-    line += "hex(";
+    out += "hex(";
     auto kind = static_cast<std::uint32_t>(v.kind);
     std::string digits;
     do {
       digits.insert(digits.begin(), "0123456789abcdef"[kind & 0xF]);
       kind >>= 4;
     } while (kind != 0);
-    line += digits + "):";
+    out += digits + "):";
   }
-  std::string out;
+  std::size_t lineStart = 0;
   for (std::size_t i = 0; i < v.data.size(); ++i) {
-    std::string piece;
-    AppendHexByte(piece, static_cast<unsigned char>(v.data[i]));
-    if (i + 1 < v.data.size()) piece += ',';
-    if (line.size() + piece.size() > kHexLineLimit) {
-      out += line + "\\" + std::string(kEol);
-      line = "  ";
+    AppendHexByte(out, static_cast<unsigned char>(v.data[i]));
+    // The last byte has no comma after it and never breaks a line, whatever its length.
+    if (i + 1 == v.data.size()) break;
+    out += ',';
+    if (out.size() - lineStart >= kHexLineLimit) {
+      out += "\\";
+      out += kEol;
+      lineStart = out.size();
+      out += "  ";
     }
-    line += piece;
   }
-  return out + line + std::string(kEol);
+  return out + std::string(kEol);
 }
 
 std::vector<std::string_view> SplitPath(std::string_view path) {

@@ -107,6 +107,57 @@ TEST_F(HiveFileTest, IsWrittenAsRegeditExportsIt) {
                 "\r\n");
 }
 
+struct HexLinesCase {
+  const char* label;
+  hive::Value value;
+  std::string lines;  // as regedit exports the value
+};
+
+class HexLinesTest : public ::testing::TestWithParam<HexLinesCase> {};
+
+// regedit breaks hex data after the first comma that brings a line to 77 characters or more,
+// never before the last byte; where that falls depends on the length of the value's name.
+TEST_P(HexLinesTest, BreakWhereRegeditBreaksThemAndReadBackWhole) {
+  const HexLinesCase& c = GetParam();
+  const hive::Hive h{{hive::Key{"A", {c.value}}}};
+  const std::string text = "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n" + c.lines + "\r\n";
+  EXPECT_EQ(hive::FormatHive(h), text);
+  auto parsed = hive::ParseHive(text);
+  ASSERT_TRUE(std::holds_alternative<hive::Hive>(parsed));
+  EXPECT_EQ(std::get<hive::Hive>(parsed), h);
+}
+
+std::string ByteRun(int first, int count) {
+  std::string bytes;
+  for (int i = 0; i < count; ++i) bytes += static_cast<char>(first + i);
+  return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, HexLinesTest,
+    ::testing::Values(
+        // A taskbar's setting as regedit on Windows exports it.
+        HexLinesCase{
+            "FirstLineOf78",
+            {"Settings", ValueKind::Binary,
+             "\x30\0\0\0\xfe\xff\xff\xff\x02\0\0\0\x03\0\0\0\x3e\0\0\0\x28\0\0\0\0\0\0\0"
+             "\xd0\x03\0\0\x80\x07\0\0\xf8\x03\0\0\x60\0\0\0\x01\0\0\0"s},
+            "\"Settings\"=hex:30,00,00,00,fe,ff,ff,ff,02,00,00,00,03,00,00,00,3e,00,00,00,28,\\\r\n"
+            "  00,00,00,00,00,00,00,d0,03,00,00,80,07,00,00,f8,03,00,00,60,00,00,00,01,00,\\\r\n"
+            "  00,00\r\n"},
+        HexLinesCase{
+            "FirstLineOf79",
+            {"Countries", ValueKind::TextList, ByteRun(0x80, 21)},
+            "\"Countries\"=hex(7):80,81,82,83,84,85,86,87,88,89,8a,8b,8c,8d,8e,8f,90,91,92,93,"
+            "\\\r\n"
+            "  94\r\n"},
+        HexLinesCase{
+            "LastByteEndsALineOf78",
+            {"Countries", ValueKind::TextList, ByteRun(0x80, 20)},
+            "\"Countries\"=hex(7):80,81,82,83,84,85,86,87,88,89,8a,8b,8c,8d,8e,8f,90,91,92,93"
+            "\r\n"}),
+    CaseLabel<HexLinesCase>);
+
 TEST_F(HiveFileTest, ReadsWhatAPersonWritesByHand) {
   WriteFileBytes(file,
                  "REGEDIT4\n"
