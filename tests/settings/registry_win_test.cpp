@@ -10,6 +10,7 @@
 
 #include "conversion/path_folder.h"
 #include "errors/errors.h"
+#include "settings/contact_choice.h"
 #include "settings/reg_ini_file.h"
 #include "settings/settings_store.h"
 #include "settings/userbin_path.h"
@@ -166,6 +167,35 @@ TEST_F(RegistryTest, IntegerOfEightBytesFails) {
   RegIniFile ini(*store_, "Software\\TYT");
   EXPECT_THROW_MSG(ini.ReadStoredInteger("FormPosAndSize", "Left", 0), ERegistryException,
                    "Fehler beim Holen der Daten für 'Left'");
+}
+
+// The choice of contacts is a REG_MULTI_SZ of the names' bytes, REG_SZ and REG_DWORDs, exactly as
+// given; a list that another program left without its final NULs gives its names all the same.
+TEST_F(RegistryTest, ContactChoiceIsStoredInTheRegistrysKindsWithItsBytesUnchanged) {
+  const std::string location = "Software\\TYT\\ContactChoice";
+  WriteContactChoice(
+      *store_,
+      {{"T\xC3\xBCrkiye", "T\xFCrkiye", "United Kingdom"}, ChoiceMode::kCountries, true, false});
+  EXPECT_EQ(RawGet(location, "Countries"),
+            (RawValue{REG_MULTI_SZ, "T\xC3\xBCrkiye\0T\xFCrkiye\0United Kingdom\0\0"s}));
+  EXPECT_EQ(RawGet(location, "Mode"), (RawValue{REG_SZ, "countries\0"s}));
+  EXPECT_EQ(RawGet(location, "Ascii"), (RawValue{REG_DWORD, "\x01\0\0\0"s}));
+  EXPECT_EQ(RawGet(location, "Dedupe"), (RawValue{REG_DWORD, "\0\0\0\0"s}));
+
+  WriteContactChoice(*store_, {{}, ChoiceMode::kFirst, false, true});
+  EXPECT_EQ(RawGet(location, "Countries"), (RawValue{REG_MULTI_SZ, "\0"s}));
+  EXPECT_EQ(RawGet(location, "Mode"), (RawValue{REG_SZ, "first\0"s}));
+
+  RawSet(location, "Countries", REG_MULTI_SZ,
+         "M\xE9xico\0Cura\xC3\xA7"
+         "ao"s);
+  const StoredContactChoice read = ReadContactChoice(*store_);
+  EXPECT_EQ(read.countries, (std::vector<std::string>{"M\xE9xico",
+                                                      "Cura\xC3\xA7"
+                                                      "ao"}));
+  EXPECT_EQ(read.mode, ChoiceMode::kFirst);
+  EXPECT_EQ(read.ascii, false);
+  EXPECT_EQ(read.dedupe, true);
 }
 
 }  // namespace

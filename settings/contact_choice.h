@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veltrano {
+
+class SettingsStore;
+
+// How the contacts for the radio were chosen from a database too large for it.
+enum class ChoiceMode { kCountries, kFirst };
+
+// The remembered choice as the store holds it; each value is absent when it is not stored or is
+// of another kind than the one it is written with.
+struct StoredContactChoice {
+  std::optional<std::vector<std::string>> countries;
+  std::optional<ChoiceMode> mode;
+  std::optional<bool> ascii;
+  std::optional<bool> dedupe;
+};
+
+// Returns the choice remembered under Software\TYT\ContactChoice, all absent when that location
+// is missing: Countries a text list (its names as bytes, unchanged), Mode text ("countries" or
+// "first"; any other text counts as absent), Ascii and Dedupe numbers (nonzero is true). Never
+// throws beyond std::bad_alloc: what cannot be read counts as not stored.
+StoredContactChoice ReadContactChoice();
+StoredContactChoice ReadContactChoice(SettingsStore& store);
+
+// A choice to remember: the country names as the database spells them (bytes, unchanged).
+struct ContactChoice {
+  std::vector<std::string> countries;
+  ChoiceMode mode;
+  bool ascii;
+  bool dedupe;
+};
+
+// Stores all four values of choice, the names in their order. A name that holds a NUL or is empty
+// cannot stand in the stored list (a NUL ends a name there, an empty name the list) and is left
+// out. Throws ERegistryException ("Fehler beim Setzen der Daten für '<name>'") for the first value
+// that cannot be set.
+void WriteContactChoice(const ContactChoice& choice);
+void WriteContactChoice(SettingsStore& store, const ContactChoice& choice);
+
+}  // namespace veltrano
