@@ -70,7 +70,10 @@ class WaitBox : public QDialog {
 
 ExceptionReporter::ExceptionReporter(QString programFile, QStringList arguments,
                                      const ReporterSettings& settings)
-    : programFile_(std::move(programFile)), arguments_(std::move(arguments)), settings_(settings) {}
+    : programFile_(std::move(programFile)),
+      arguments_(std::move(arguments)),
+      startFolder_(QDir::currentPath()),
+      settings_(settings) {}
 
 ExceptionReporter::~ExceptionReporter() = default;
 
@@ -260,7 +263,7 @@ bool ExceptionReporter::AddToBugReportFile(const QString& path, BugReport report
 }
 
 void ExceptionReporter::Restart() const {
-  StartProgramAgain(programFile_, arguments_);
+  StartProgramAgain(programFile_, arguments_, startFolder_);
   std::fflush(nullptr);
   std::_Exit(2);
 }

@@ -23,7 +23,8 @@ class FailureBox;
 class ExceptionReporter {
  public:
   // programFile: the program whose failures are reported (titles, report, bug report folder,
-  // restart); arguments: its command line after the program name, for the restart.
+  // restart); arguments: its command line after the program name, for the restart, which runs in
+  // the working folder of this construction.
   explicit ExceptionReporter(QString programFile, QStringList arguments = {},
                              const ReporterSettings& settings = kReporterSettings);
   ~ExceptionReporter();
@@ -56,6 +57,9 @@ class ExceptionReporter {
 
   QString programFile_;
   QStringList arguments_;
+  // The working folder may move while the program runs (the window's open dialog moves it); the
+  // restart begins where the program began.
+  QString startFolder_;
   const ReporterSettings& settings_;
   AssistantAnswers answers_;
   std::unique_ptr<QTemporaryDir> mailFolder_;

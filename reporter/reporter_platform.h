@@ -24,8 +24,11 @@ QString UserReportFolder();
 bool FolderWritable(const QString& folder);
 
 // Starts programFile again with the command line this process got (arguments: that command line
-// after the program name, as Qt got it). Returns whether it started.
-bool StartProgramAgain(const QString& programFile, const QStringList& arguments);
+// after the program name, as Qt got it), in folder, the working folder this process started in,
+// so that relative names in the command line name the same files again. Returns whether it
+// started.
+bool StartProgramAgain(const QString& programFile, const QStringList& arguments,
+                       const QString& folder);
 
 // Returns the call stack recorded where the last exception on this thread was thrown, one line
 // of text per frame with the thrower first, and forgets it; empty when none was recorded.

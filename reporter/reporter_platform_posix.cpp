@@ -70,8 +70,9 @@ bool FolderWritable(const QString& folder) {
   return info.isDir() && info.isWritable();
 }
 
-bool StartProgramAgain(const QString& programFile, const QStringList& arguments) {
-  return QProcess::startDetached(programFile, arguments, QDir::currentPath());
+bool StartProgramAgain(const QString& programFile, const QStringList& arguments,
+                       const QString& folder) {
+  return QProcess::startDetached(programFile, arguments, folder);
 }
 
 void RecordThrowTrace() noexcept {

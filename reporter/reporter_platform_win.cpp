@@ -186,15 +186,17 @@ bool FolderWritable(const QString& folder) {
   return true;
 }
 
-bool StartProgramAgain(const QString& programFile, const QStringList& /*arguments*/) {
+bool StartProgramAgain(const QString& programFile, const QStringList& /*arguments*/,
+                       const QString& folder) {
   // The command line exactly as this process got it, quoting and all.
   std::wstring commandLine = GetCommandLineW();
   const std::wstring program = Wide(QDir::toNativeSeparators(programFile));
+  const std::wstring directory = Wide(QDir::toNativeSeparators(folder));
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
   if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                     nullptr, &startup, &process) == 0) {
+                     directory.empty() ? nullptr : directory.c_str(), &startup, &process) == 0) {
     return false;
   }
   CloseHandle(process.hThread);

@@ -28,6 +28,7 @@ class ReporterExitTest : public QObject {
     env.insert(kUserFolderVariable, dir.filePath("state"));
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setWorkingDirectory(dir.path());
     process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
       return -1;
@@ -63,9 +64,12 @@ class ReporterExitTest : public QObject {
         reports.contains("exception message  : Datei probe.bin kann nicht geöffnet werden. "
                          "Zugriff verweigert\n"));
     if (action == "restart") {
-      // The new instance runs on its own; it gets the command line as given, Qt's options too.
+      // The new instance runs on its own; it gets the command line as given, Qt's options too,
+      // in the folder the first one started in, so that relative names stay the same files.
       const QString restarted = dir.filePath("restarted");
       QTRY_COMPARE_WITH_TIMEOUT(ReadAll(restarted), arguments.join('\n').toUtf8(), 30000);
+      QCOMPARE(QDir(QString::fromUtf8(ReadAll(dir.filePath("restarted-in")))).canonicalPath(),
+               QDir(dir.path()).canonicalPath());
     } else {
       QVERIFY(!QFile::exists(dir.filePath("restarted")));
     }

@@ -1,8 +1,10 @@
 // A small program with the reporter's start and a window that stores a marker when it is closed
 // normally, for the tests that need the process's exit code.
 //   reporter_probe <folder> continue|restart|close
-// The first start fails in a handler and answers the failure box with the named button; a
-// restarted instance writes its command line to <folder>/restarted and ends.
+// The first start moves its working folder, as the window's open dialog does, then fails in a
+// handler and answers the failure box with the named button; a restarted instance writes its
+// command line to <folder>/restarted, its working folder to <folder>/restarted-in, and ends.
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) CommandLine().append(QString::fromLocal8Bit(argv[i]));
   if (!veltrano::ProgramFileIntact(argc, argv)) return 0;
   if (QFile::exists(Folder() + "/started")) {
+    WriteFile(Folder() + "/restarted-in", QDir::currentPath().toUtf8());
     WriteFile(Folder() + "/restarted", CommandLine().join('\n').toUtf8());
     return 0;
   }
@@ -75,6 +78,7 @@ int main(int argc, char** argv) {
   WriteFile(Folder() + "/started", "");
   MarkerWindow window;
   window.show();
+  QDir::setCurrent(QDir::rootPath());
   QTimer::singleShot(0, &window, [] {
     throw veltrano::EFOpenError("Datei probe.bin kann nicht geöffnet werden. Zugriff verweigert");
   });
