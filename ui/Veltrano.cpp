@@ -2,10 +2,12 @@
 #include "reporter/reporter_application.h"
 #include "ui/program_icon.h"
 #include "ui/program_title.h"
+#include "ui/start_arguments.h"
 #include "ui/uVeltrano.h"
 
 // The start: the program file's check before any window exists, the application object with the
-// exception reporter, the main window, the event loop until the window closes.
+// exception reporter, the main window with the file the command line names, the event loop until
+// the window closes.
 int main(int argc, char** argv) {
   if (!veltrano::ProgramFileIntact(argc, argv)) return 0;
   veltrano::ReporterApplication app(argc, argv);
@@ -13,6 +15,7 @@ int main(int argc, char** argv) {
   veltrano::SetProgramIdentity();
   veltrano::TfrmUserDb window;
   veltrano::frmUserDb = &window;
+  veltrano::ApplyStartArguments(window, QCoreApplication::arguments());
   window.show();
   const int exitCode = QApplication::exec();
   veltrano::frmUserDb = nullptr;

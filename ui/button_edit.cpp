@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include "ui/file_drop.h"
+
 namespace veltrano {
 
 namespace {
@@ -20,6 +22,7 @@ ButtonEdit::ButtonEdit(QWidget* parent)
   button_->setCursor(Qt::ArrowCursor);
   button_->setAutoRaise(true);
   connect(button_, &QToolButton::clicked, this, &ButtonEdit::buttonClicked);
+  installEventFilter(new FileDropFilter([this](const QString& path) { setText(path); }, this));
 }
 
 QColor ButtonEdit::FrameColor(bool hot) const {

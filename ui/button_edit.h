@@ -10,7 +10,8 @@ class QToolButton;
 namespace veltrano {
 
 // A single-line edit with a small button at its right end. The button, or F4 without Shift, Ctrl
-// or Alt, raises buttonClicked. Its frame lights up under the mouse and while it has the focus.
+// or Alt, raises buttonClicked. Its frame lights up under the mouse and while it has the focus. A
+// local file dropped on it replaces its text with the file's path.
 class ButtonEdit : public HotTracking<QLineEdit> {
   Q_OBJECT
 

@@ -16,6 +16,7 @@
 #include "settings/settings_store.h"
 #include "settings/userbin_path.h"
 #include "ui/button_edit.h"
+#include "ui/file_drop.h"
 #include "ui/gradient_progress_bar.h"
 #include "ui/program_title.h"
 #include "ui/veltrano_application.h"
@@ -134,6 +135,16 @@ void TfrmUserDb::RunOn(Sender* sender, Signal signal, void (TfrmUserDb::*handler
 void TfrmUserDb::ConnectHandlers() {
   RunOn(edtUserdbauswahl, &ButtonEdit::buttonClicked, &TfrmUserDb::edtUserdbauswahlButtonClick);
   RunOn(btnWeiter, &QPushButton::clicked, &TfrmUserDb::btnWeiterClick);
+  // A file dropped anywhere on the window stands in the path field, as one dropped on the field
+  // itself does; over the log too, which would take the link's text otherwise. The drop only
+  // picks the file: what to do with it stays the user's choice.
+  auto* drops =
+      new FileDropFilter([this](const QString& path) { edtUserdbauswahl->setText(path); }, this);
+  setAcceptDrops(true);
+  for (QObject* target : {static_cast<QObject*>(this), static_cast<QObject*>(Memo),
+                          static_cast<QObject*>(Memo->viewport())}) {
+    target->installEventFilter(drops);
+  }
 }
 
 void TfrmUserDb::SetFocusOrder() {

@@ -32,8 +32,8 @@ class MemoLog : public TransformLog {
   QPlainTextEdit& memo_;
 };
 
-// The program's one window: pick the user database, run the conversion with Transform, follow
-// the run on the progress bar and in the log.
+// The program's one window: pick the user database (or drop it on the window), run the
+// conversion with Transform, follow the run on the progress bar and in the log.
 class TfrmUserDb : public QWidget {
   Q_OBJECT
 

@@ -49,7 +49,11 @@ grep -qE 'error|warning' "$work/desktop.log" && fail "desktop file: $(cat "$work
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work/as.log" ||
   fail "metainfo: $(cat "$work/as.log")"
 value() { sed -n "s/^$1=//p" "$desktop"; }
-[[ -x $prefix/bin/$(value Exec) ]] || fail "Exec=$(value Exec) is no installed program"
+read -r program file_code rest <<<"$(value Exec)"
+[[ -x $prefix/bin/$program ]] || fail "Exec=$(value Exec) is no installed program"
+# "Open with" hands over one local file, as the window takes it.
+[[ $file_code == %f && -z $rest ]] || fail "Exec=$(value Exec) does not take one file"
+[[ ";$(value MimeType)" == *";text/csv;"* ]] || fail "MimeType=$(value MimeType) lacks text/csv"
 [[ $(value Icon) == "$id" ]] || fail "Icon=$(value Icon) is not the installed icon's name"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
   "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metainfo does not launch the desktop file"

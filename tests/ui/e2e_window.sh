@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program end to end in a real X server: first start on an empty store, pick the sample
 # through the open dialog, Transform, move the window, close it; then the next start must stand
-# where the window was left and hold the remembered folder in its path field.
+# where the window was left and hold the remembered folder in its path field; a start with a file
+# on its command line must hold that file instead.
 # Runs inside tests/support/with_x_server.sh, which gives it an X server of its own.
 # Usage: e2e_window.sh VELTRANO X11_CLOSE_WINDOW VELTRANO_CONVERT SAMPLE
 set -euo pipefail
@@ -16,8 +17,11 @@ sample_folders "$sample"
 store=$XDG_CONFIG_HOME/veltrano/user.reg
 
 window_at() { [[ $(xdotool getwindowgeometry "$win") == *"Position: $1,$2 "* ]]; }
+# Usage: start FOLDER [ARGUMENT...]
 start() {
-  start_program "$1" 20 "$veltrano"
+  local folder=$1
+  shift
+  start_program "$folder" 20 "$veltrano" "$@"
   xdotool windowfocus --sync "$win"
 }
 click_transform() { xdotool mousemove --window "$win" 53 68 click 1; }
@@ -67,4 +71,18 @@ xdotool type --delay 20 UserDb.bin
 click_transform
 wait_for "the contacts file of the second start" test -s "$output"
 close_window
+
+# A start with a file on its command line, relative to the working folder, behind one of Qt's own
+# options: Transform at once writes beside that file, so the path field held it; the folder then
+# remembered is absolute, for starts in any other folder.
+named="$work/Jürgen Ελένη"
+mkdir "$named"
+cp "$sample" "$named/User Db.bin"
+start "$work/elsewhere" -style Fusion "../Jürgen Ελένη/User Db.bin"
+click_transform
+wait_for "the contacts file beside the named file" test -s "$named/contacts_users_13.csv"
+cmp "$named/contacts_users_13.csv" "$work/expected/contacts_users_13.csv" ||
+  fail "the contacts file beside the named file differs"
+close_window
+grep -qF "\"Path\"=\"$named/\"" "$store" || fail "the named file's folder not stored: $(cat "$store")"
 echo "e2e passed"

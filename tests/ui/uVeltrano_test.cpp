@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -29,6 +30,7 @@
 #include "tests/support/qt_files.h"
 #include "ui/button_edit.h"
 #include "ui/gradient_progress_bar.h"
+#include "ui/start_arguments.h"
 #include "ui/veltrano_application.h"
 
 using veltrano::OpenDialog;
@@ -224,6 +226,10 @@ class UVeltranoTest : public QObject {
   void failingPlacementReadSkipsTheCreation();
   void unreadableSettingsFileIsKeptAsideAndNamedOnce();
   void dialogPickAndCancel();
+  void fileDrop_data();
+  void fileDrop();
+  void startFileFromTheCommandLine_data();
+  void startFileFromTheCommandLine();
   void placementKeptAcrossStarts();
   void maximizedWindowKeepsItsNormalRectangle();
   void placementOffEveryMonitorGoesToTheCorner();
@@ -659,6 +665,133 @@ void UVeltranoTest::dialogPickAndCancel() {
   MissingFileBoxAnswer answer;
   QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
   QVERIFY(answer.Answered());
+}
+
+void UVeltranoTest::fileDrop_data() {
+  QTest::addColumn<QString>("target");
+  QTest::addColumn<QStringList>("links");  // a name without a scheme is a file of the data folder
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<Qt::DropActions>("offered");
+  QTest::addColumn<Qt::DropAction>("taken");  // IgnoreAction: refused
+  QTest::addColumn<QString>("field");         // empty: the typed text stays
+
+  const Qt::DropActions any = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+  const QString web = QStringLiteral("https://example.org/UserDb.bin");
+  struct Case {
+    const char* name;
+    QStringList links;
+    Qt::DropActions offered;
+    Qt::DropAction taken;
+    QString field;
+  };
+  const Case cases[] = {
+      {"name outside ASCII", {"Jürgen/Ελένη.csv"}, any, Qt::CopyAction, "Jürgen/Ελένη.csv"},
+      {"spaces", {"my data/User Db.bin"}, any, Qt::CopyAction, "my data/User Db.bin"},
+      {"several files, the first", {"first.csv", "second.csv"}, any, Qt::CopyAction, "first.csv"},
+      {"a web link before the file", {web, "UserDb.bin"}, any, Qt::CopyAction, "UserDb.bin"},
+      {"a web link only", {web}, any, Qt::IgnoreAction, ""},
+      {"a move only", {"UserDb.bin"}, Qt::MoveAction, Qt::IgnoreAction, ""},
+      {"a link where no copy is offered",
+       {"UserDb.bin"},
+       Qt::MoveAction | Qt::LinkAction,
+       Qt::LinkAction,
+       "UserDb.bin"},
+  };
+  for (const char* target : {"window", "field", "log"}) {
+    for (const Case& c : cases) {
+      // File managers offer the links as text too, which a text edit would insert.
+      QTest::addRow("%s: %s", target, c.name)
+          << target << c.links << QStringLiteral("dragged text") << c.offered << c.taken << c.field;
+    }
+    QTest::addRow("%s: neither links nor text", target)
+        << target << QStringList() << QString() << any << Qt::IgnoreAction << QString();
+  }
+  QTest::newRow("window: text only") << "window" << QStringList() << QStringLiteral("dragged text")
+                                     << any << Qt::IgnoreAction << QString();
+}
+
+void UVeltranoTest::fileDrop() {
+  QFETCH(QString, target);
+  QFETCH(QStringList, links);
+  QFETCH(QString, text);
+  QFETCH(Qt::DropActions, offered);
+  QFETCH(Qt::DropAction, taken);
+  QFETCH(QString, field);
+
+  TfrmUserDb window;
+  window.edtUserdbauswahl->setText(QStringLiteral("typed"));
+  QMimeData data;
+  QList<QUrl> urls;
+  for (const QString& link : links) {
+    urls << (link.contains(u':') ? QUrl(link) : QUrl::fromLocalFile(folder_ + link));
+  }
+  if (!urls.isEmpty()) data.setUrls(urls);
+  if (!text.isEmpty()) data.setText(text);
+  if (urls.isEmpty() && text.isEmpty()) data.setData(QStringLiteral("application/x-other"), "x");
+  QWidget* receiver = target == QStringLiteral("window")  ? static_cast<QWidget*>(&window)
+                      : target == QStringLiteral("field") ? window.edtUserdbauswahl
+                                                          : window.Memo->viewport();
+  const bool accepted = taken != Qt::IgnoreAction;
+  const QPoint at(8, 8);
+
+  QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(receiver, &enter);
+  QCOMPARE(enter.isAccepted(), accepted);
+  QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(receiver, &move);
+  QCOMPARE(move.isAccepted(), accepted);
+  // The drop comes even where the drag was refused: it must change nothing then either.
+  QDropEvent drop(QPointF(at), offered, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(receiver, &drop);
+  QCOMPARE(drop.isAccepted(), accepted);
+  if (accepted) {
+    QCOMPARE(enter.dropAction(), taken);
+    QCOMPARE(drop.dropAction(), taken);
+  }
+  QCOMPARE(window.edtUserdbauswahl->text(),
+           field.isEmpty() ? QStringLiteral("typed") : QDir::toNativeSeparators(folder_ + field));
+  QVERIFY(window.Memo->toPlainText().isEmpty());
+  // Picking the file is all a drop does.
+  QVERIFY(QDir(folder_).entryList({QStringLiteral("contacts_users_*")}).isEmpty());
+}
+
+void UVeltranoTest::startFileFromTheCommandLine_data() {
+  QTest::addColumn<QStringList>("arguments");  // after the program; {data} is the data folder
+  QTest::addColumn<QString>("field");  // in the data folder; empty: the remembered folder itself
+
+  // The working folder is the data folder's "work".
+  QTest::newRow("none") << QStringList() << QString();
+  QTest::newRow("relative to the working folder") << QStringList{"UserDb.bin"} << "work/UserDb.bin";
+  QTest::newRow("relative, leaving the working folder")
+      << QStringList{"../UserDb.bin"} << "UserDb.bin";
+  QTest::newRow("absolute, outside ASCII, with spaces")
+      << QStringList{"{data}Jürgen/Ελένη Liste.csv"} << "Jürgen/Ελένη Liste.csv";
+  QTest::newRow("after --, a name with a leading dash")
+      << QStringList{"--", "-file.csv"} << "work/-file.csv";
+  QTest::newRow("options before it")
+      << QStringList{"-x", "--verbose", "UserDb.bin"} << "work/UserDb.bin";
+  QTest::newRow("more names: the first")
+      << QStringList{"first.csv", "second.csv"} << "work/first.csv";
+  QTest::newRow("options only") << QStringList{"-x", "-"} << QString();
+  QTest::newRow("-- and nothing after it") << QStringList{"--"} << QString();
+}
+
+void UVeltranoTest::startFileFromTheCommandLine() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, field);
+  veltrano::WriteDefaultUserbinPath(QFile::encodeName(folder_).toStdString());
+  QVERIFY(QDir().mkdir(folder_ + QStringLiteral("work")));
+  QVERIFY(QDir::setCurrent(folder_ + QStringLiteral("work")));
+  arguments.replaceInStrings(QStringLiteral("{data}"), folder_);
+  arguments.prepend(QCoreApplication::arguments().first());
+
+  TfrmUserDb window;
+  veltrano::ApplyStartArguments(window, arguments);
+  QCOMPARE(window.edtUserdbauswahl->text(),
+           field.isEmpty() ? folder_ : QDir::toNativeSeparators(folder_ + field));
+  // The open dialog still starts in the remembered folder.
+  QCOMPARE(window.RzOpenDialog.InitialDir, folder_);
+  QVERIFY(window.Memo->toPlainText().isEmpty());
 }
 
 void UVeltranoTest::placementKeptAcrossStarts() {

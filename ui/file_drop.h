@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QMimeData;
+
+namespace veltrano {
+
+// Returns the first local file among the links that data carries, in the system's separators;
+// empty text when it carries none (no links, or only links to other machines' resources).
+QString DroppedLocalFile(const QMimeData& data);
+
+// Takes drags of local files for the widgets it watches (installEventFilter): such a drag is
+// accepted as a copy, and its drop hands the file to the receiver. A drag of links that holds no
+// local file is refused; every other drag goes on to the widget itself, so that a text edit still
+// takes dragged text but never the text of a dragged file's link.
+class FileDropFilter : public QObject {
+ public:
+  using Receiver = std::function<void(const QString& path)>;
+
+  FileDropFilter(Receiver receiver, QObject* parent);
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  Receiver receiver_;
+};
+
+}  // namespace veltrano
