@@ -7,8 +7,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <algorithm>
+#include <optional>
 
 #include "conversion/conversion_lists.h"
+#include "conversion/country_census.h"
 #include "conversion/path_folder.h"
 #include "conversion/region_table.h"
 #include "conversion/transform.h"
@@ -16,6 +18,8 @@
 #include "settings/settings_store.h"
 #include "settings/userbin_path.h"
 #include "ui/button_edit.h"
+#include "ui/contact_choice_dialog.h"
+#include "ui/contact_choice_model.h"
 #include "ui/file_drop.h"
 #include "ui/gradient_progress_bar.h"
 #include "ui/program_title.h"
@@ -248,8 +252,27 @@ void TfrmUserDb::btnWeiterClick() {
   if (!lists_) return;
   const std::string path = QFile::encodeName(inputPath).toStdString();
   WriteDefaultUserbinPath(FolderOfPath(path));
-  const std::uint64_t written = RunTransform(path, *lists_, *memoLog_, *ProgressBar);
-  if (written > kRadioContactCapacity) memoLog_->AddLine(CapacityWarning(written));
+  // A database that the radio cannot take whole asks first which contacts to write; one that
+  // fits runs as it always did. The run reads the file as it is then, whatever the count saw.
+  std::optional<ContactChoiceRun> choice;
+  {
+    const CountryCensus census = TakeCountryCensus(path, *lists_, RunOptions(), /*ids=*/true);
+    if (census.Records() > kRadioContactCapacity) {
+      choice = AskForContacts(census, this);
+      if (!choice) {
+        Memo->appendPlainText(ContactChoiceCancelledLine());
+        return;
+      }
+    }
+  }
+  std::uint64_t written = 0;
+  if (choice) {
+    Memo->appendPlainText(choice->logLine);
+    written = RunTransform(path, *lists_, *memoLog_, *ProgressBar, choice->options);
+  } else {
+    written = RunTransform(path, *lists_, *memoLog_, *ProgressBar);
+  }
+  if (written > kRadioContactCapacity) Memo->appendPlainText(CapacityAdvice(written));
 }
 
 void TfrmUserDb::ShowMissingFileBox() {

@@ -55,8 +55,10 @@ class TfrmUserDb : public QWidget {
   void FormCreate();
   // Lets the user pick the input file; Cancel empties the path field. Never throws.
   void edtUserdbauswahlButtonClick();
-  // Transform: checks the input file, stores its folder and runs the conversion. Throws what
-  // storing the folder or the run throws; the Transform button is enabled again in every case.
+  // Transform: checks the input file, stores its folder, counts the records and, when there
+  // are more than the radio takes, asks which to write (Cancel writes nothing), then runs the
+  // conversion. Throws what storing the folder, the count, storing the choice or the run throws;
+  // the Transform button is enabled again in every case.
   void btnWeiterClick();
 
   // The conversion's lists, or null while FormCreate has not run.

@@ -26,6 +26,7 @@
 #include "conversion/conversion_lists.h"
 #include "settings/reg_ini_file.h"
 #include "settings/userbin_path.h"
+#include "tests/support/contact_choice_answer.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/qt_files.h"
 #include "ui/button_edit.h"
@@ -475,10 +476,11 @@ void UVeltranoTest::moreContactsThanTheRadioTakesAddsTheAdvice_data() {
   QTest::addColumn<int>("records");
   QTest::addColumn<QString>("advice");
   QTest::newRow("as many as the radio takes") << 100000 << QString();
-  QTest::newRow("one more") << 100001
-                            << QStringLiteral(
-                                   "warning: 100001 contacts written; MD9600 and MD2017 radios "
-                                   "take 100000: choose with --country, --id-prefix or --limit");
+  QTest::newRow("one more, all of them chosen")
+      << 100001
+      << QStringLiteral(
+             "Warning: 100,001 contacts written; the radio takes the first 100,000. Choose fewer "
+             "countries or tick \"One contact per ID\" next time.");
 }
 
 void UVeltranoTest::moreContactsThanTheRadioTakesAddsTheAdvice() {
@@ -492,13 +494,19 @@ void UVeltranoTest::moreContactsThanTheRadioTakesAddsTheAdvice() {
   file.write(bytes);
   file.close();
 
+  // More than the radio takes asks first which contacts to write.
+  veltrano::test::ContactChoiceAnswer choice([](QDialog& dialog) {
+    veltrano::test::TickOnly(dialog, {QStringLiteral("Germany")});
+    veltrano::test::Click(dialog, "btnWrite");
+  });
   TfrmUserDb window;
   window.edtUserdbauswahl->setText(input_);
   QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
+  QCOMPARE(choice.Answered(), !advice.isEmpty());
   const QStringList lines = MemoLines(window);
-  QCOMPARE(lines.size(), advice.isEmpty() ? 6 : 7);
-  QCOMPARE(lines.at(5), QStringLiteral("=====> Done <======"));
-  if (!advice.isEmpty()) QCOMPARE(lines.at(6), advice);
+  QCOMPARE(lines.size(), advice.isEmpty() ? 6 : 9);
+  QCOMPARE(lines.at(advice.isEmpty() ? 5 : 7), QStringLiteral("=====> Done <======"));
+  if (!advice.isEmpty()) QCOMPARE(lines.at(8), advice);
 }
 
 void UVeltranoTest::failingRunEnablesTransformAgain() {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace veltrano {
+
+// Returns the ISO 3166 code of the user's own country as the system is set up ("DE"), or empty
+// where it names none (the C locale). Never throws.
+QString SystemTerritory();
+
+}  // namespace veltrano
