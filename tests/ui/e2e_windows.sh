@@ -9,13 +9,16 @@
 #   bugreport.txt beside the program with the call stack as module offsets; mail goes to the
 #   Simple MAPI provider with the report and the screenshot attached, to the mailto handler when
 #   the provider refuses, and the user is told when both fail; "Anwendung schließen" ends with
-#   exit code 1 and stores no placement.
-# The mail programs are stand-ins that record what they are given.
+#   exit code 1 and stores no placement;
+# - a start with a file on its command line holds that file in its path field.
+# The mail programs are stand-ins that record what they are given; the clipboard reader tells the
+# text that was copied out of the window.
 # Usage: e2e_windows.sh VELTRANO_EXE VELTRANO_CONVERT_EXE SAMPLE MAILTO_STAND_IN MAPI_STAND_IN
+#        CLIPBOARD_READER
 # Environment: WINEPATH must lead to the Qt DLLs and the MinGW run-time.
 set -euo pipefail
 program=$(realpath "$1") convert=$(realpath "$2") sample=$(realpath "$3")
-mailto=$(realpath "$4") mapi=$(realpath "$5")
+mailto=$(realpath "$4") mapi=$(realpath "$5") clipboard=$(realpath "$6")
 [[ -n ${WINEPATH:-} ]] || { echo "FAIL: WINEPATH must lead to the Qt DLLs" >&2; exit 1; }
 
 source "$(dirname "$0")/../support/e2e.sh"
@@ -176,4 +179,22 @@ ended_with 1
 [[ $(grep -c '^date/time          : ' "$work/app/bugreport.txt") == 1 ]] ||
   fail "expected one stored report"
 grep -q '^count              : 1$' "$work/app/bugreport.txt" || fail "a mailed report was added"
+
+# A start with a file on its command line, relative to the working folder and named outside the
+# code page: the path field holds it whole, made absolute. xdotool reads no text of a Windows
+# window, so the field's text is copied and read off the clipboard.
+named="$work/Jürgen Ελένη"
+mkdir "$named"
+cp "$sample" "$named/User Db.bin"
+start_program "$work/elsewhere" 120 --quiet "$wine" "$(winpath "$work/app/Veltrano.exe")" \
+  '..\Jürgen Ελένη\User Db.bin'
+xdotool windowfocus --sync "$win"
+sleep 1
+key ctrl+a ctrl+c
+"$wine" "$(winpath "$clipboard")" "$(winpath "$work/field.txt")" >/dev/null 2>&1 </dev/null ||
+  fail "the path field's text did not reach the clipboard"
+[[ $(cat "$work/field.txt") == "$(winpath "$named")\User Db.bin" ]] ||
+  fail "the path field holds $(cat "$work/field.txt"), not the named file"
+key alt+F4
+ended_with 0
 echo "windows e2e passed"
