@@ -83,7 +83,9 @@ ContactChoiceModel::ContactChoiceModel(const CountryCensus& census,
 
 QString ContactChoiceModel::DisplayName(const std::string& name) const {
   if (name.empty()) return QStringLiteral("(no country)");
-  return QString::fromStdU16String(DecodeNameBytes(name, false));
+  // The census restored the spaces of the name, 0xA0 bytes of "\xC3\xA0" (à) among them; with
+  // the spaces protected again the name decodes as the ASCII names decode the field.
+  return QString::fromStdU16String(DecodeNameBytes(ProtectSpaces(name), true));
 }
 
 void ContactChoiceModel::ChooseStored(const std::vector<std::string>& names) {

@@ -151,6 +151,8 @@ class ContactChoiceModelTest : public QObject {
 
  private slots:
   void rowsInTheCensusOrder();
+  void namesAsTheAsciiNamesDecodeThem_data();
+  void namesAsTheAsciiNamesDecodeThem();
   void filter_data();
   void filter();
   void filterHidesRowsButKeepsTheirChoice();
@@ -188,6 +190,32 @@ void ContactChoiceModelTest::rowsInTheCensusOrder() {
   QCOMPARE(model->HoldsText(),
            QStringLiteral("This database holds 13 contacts; the radio takes 100,000."));
   QVERIFY(model->flags(model->index(0)).testFlag(Qt::ItemIsUserCheckable));
+}
+
+void ContactChoiceModelTest::namesAsTheAsciiNamesDecodeThem_data() {
+  QTest::addColumn<QByteArray>("country");  // as the database has it
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("UTF-8") << QByteArray(
+                                "Cura\xC3\xA7"
+                                "ao")
+                         << QString::fromUtf8("Cura\u00E7ao");
+  QTest::newRow("UTF-8 whose second byte is a protected space")
+      << QByteArray("Citt\xC3\xA0 del Vaticano") << QString::fromUtf8("Citt\u00E0 del Vaticano");
+  QTest::newRow("Windows-1252") << QByteArray("S\xE3o Tom\xE9")
+                                << QString::fromUtf8("S\u00E3o Tom\u00E9");
+  QTest::newRow("a no-break space of Windows-1252")
+      << QByteArray("Sri\xA0Lanka") << QStringLiteral("Sri Lanka");
+}
+
+void ContactChoiceModelTest::namesAsTheAsciiNamesDecodeThem() {
+  QFETCH(QByteArray, country);
+  QFETCH(QString, shown);
+  Database database(Record(1000001, country.toStdString()));
+  const auto model = ModelOf(database);
+  QCOMPARE(model->RowText(0), shown + QStringLiteral(" \u2014 1"));
+  // Chosen by the database's bytes all the same.
+  Tick(*model, {shown});
+  QCOMPARE(database.Run(model->OptionsFor(ChoiceMode::kCountries)), 1u);
 }
 
 void ContactChoiceModelTest::filter_data() {
