@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# The choice of contacts end to end, as a user meets it: a database of more than 100,000 records
+# given on the command line (as "Open with" gives it) stands in the path field; Transform opens
+# the dialog with the stored choice chosen again, Enter writes the very file that the command line
+# writes for that choice, Escape writes nothing; a database that fits opens no dialog; after the
+# close the store holds the choice as the dialog wrote it.
+# On Linux it runs inside tests/support/with_x_server.sh --window-manager; with --wine it starts an
+# X server and a Wine prefix of its own and drives Veltrano.exe.
+# Usage: e2e_contact_choice.sh [--wine] VELTRANO VELTRANO_CONVERT SAMPLE
+# Environment (--wine): WINEPATH must lead to the Qt DLLs and the MinGW run-time.
+set -euo pipefail
+on_wine=0
+if [[ $1 == --wine ]]; then
+  on_wine=1
+  shift
+fi
+program=$(realpath "$1") convert=$(realpath "$2") sample=$(realpath "$3")
+
+source "$(dirname "$0")/../support/e2e.sh"
+fail_context() {
+  echo "visible windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null |
+    tr '\n' '|')"
+  echo "files: $(ls "$work/data" 2>/dev/null | tr '\n' ' ')"
+}
+wait_seconds=60
+# The system's country chooses nothing: what is chosen comes from the store.
+export LANG=C LC_ALL=C
+dialog_title='^Choose contacts for the radio$'
+
+# 101,001 records: 60,000 of Germany, 30,000 of Austria, 10,501 of the Netherlands, and the first
+# 500 German IDs once more under Deutschland (code GER, but another name). Names outside ASCII.
+mkdir -p "$work/data" "$work/expected"
+awk 'BEGIN {
+  print "8000000"
+  for (i = 0; i < 60000; i++) printf "%d,DL%dAB,J\303\274rgen M\303\274ller,Mainz,Rheinland-Pfalz,,Germany\n", 2600000 + i, i % 10
+  for (i = 0; i < 30000; i++) printf "%d,OE%dAB,Franz,Wien,,,Austria\n", 2320000 + i, i % 10
+  for (i = 0; i < 10501; i++) printf "%d,PA%dAB,Piet,Utrecht,,,Netherlands\n", 2040000 + i, i % 10
+  for (i = 0; i < 500; i++) printf "%d,DL%dAB,Hans,Bonn,,,Deutschland\n", 2600000 + i, i % 10
+}' >"$work/data/UserDb.bin"
+cp "$work/data/UserDb.bin" "$work/expected/UserDb.bin"
+cp "$sample" "$work/data/Small.bin"
+cp "$sample" "$work/expected/Small.bin"
+
+# The stored choice: Austria and Germany, one contact per ID. Ascii is stored as text, a kind the
+# read passes over: the box stays unticked, and the dialog writes it back as a number.
+if ((on_wine)); then
+  start_x_server
+  wine_prefix
+  reg() { "$wine" reg "$@" >/dev/null 2>&1 </dev/null; }
+  key_path='HKCU\Software\TYT\ContactChoice'
+  reg add "$key_path" /v Countries /t REG_MULTI_SZ /d 'Austria\0Germany' /f ||
+    fail "cannot store the choice"
+  reg add "$key_path" /v Mode /t REG_SZ /d countries /f
+  reg add "$key_path" /v Ascii /t REG_SZ /d 0 /f
+  reg add "$key_path" /v Dedupe /t REG_DWORD /d 1 /f
+  run_convert() { "$wine" "$(winpath "$convert")" "$@" >/dev/null 2>&1 </dev/null; }
+  native_path() { winpath "$1"; }
+  mkdir -p "$work/app"
+  cp "$program" "$work/app/Veltrano.exe"
+  start() {
+    start_program "$work/data" 120 --quiet "$wine" "$(winpath "$work/app/Veltrano.exe")" "$@"
+  }
+else
+  export XDG_CONFIG_HOME=$work/config
+  mkdir -p "$XDG_CONFIG_HOME/veltrano"
+  store=$XDG_CONFIG_HOME/veltrano/user.reg
+  printf '%s\r\n' 'REGEDIT4' '' '[HKEY_CURRENT_USER\Software\TYT\ContactChoice]' \
+    '"Countries"=hex(7):41,75,73,74,72,69,61,00,47,65,72,6d,61,6e,79,00,00' \
+    '"Mode"="countries"' '"Ascii"="0"' '"Dedupe"=dword:00000001' '' >"$store"
+  run_convert() { "$convert" "$@" >/dev/null 2>&1; }
+  native_path() { printf '%s' "$1"; }
+  start() { start_program "$work/data" 30 "$program" "$@"; }
+fi
+run_convert --country Austria,Germany --dedupe "$(native_path "$work/expected/UserDb.bin")"
+run_convert "$(native_path "$work/expected/Small.bin")"
+expected=$work/expected/contacts_users_90000.csv
+[[ -s $expected ]] || fail "the command line wrote no contacts_users_90000.csv"
+
+# The path field (clicked: the X window is the client area) and Tab, then space on Transform.
+press_transform() {
+  xdotool windowfocus --sync "$win"
+  xdotool mousemove --window "$win" 200 34 click 1
+  key Tab space
+}
+files() { ls "$work/data" | tr '\n' ' '; }
+
+# The database as the program's argument: it stands in the path field, so Transform takes it.
+start "$(native_path "$work/data/UserDb.bin")"
+press_transform
+dialog=$(wait_window "$dialog_title" 60) || fail "the dialog did not open for 101,001 records"
+xdotool windowfocus --sync "$dialog"
+sleep 0.5
+key Return
+output=$work/data/contacts_users_90000.csv
+wait_for "the contacts file of the stored choice" test -s "$output"
+wait_for "the dialog to close" gone "$dialog_title"
+wait_for "the whole file" cmp -s "$output" "$expected"
+before=$(files)
+
+# Escape: nothing written.
+press_transform
+dialog=$(wait_window "$dialog_title" 60) || fail "the dialog did not open the second time"
+xdotool windowfocus --sync "$dialog"
+sleep 0.5
+key Escape
+wait_for "the dialog to close after Escape" gone "$dialog_title"
+sleep 1
+[[ $(files) == "$before" ]] || fail "Escape wrote something: $(files), before: $before"
+
+# A database that fits: no dialog, the plain run.
+xdotool windowfocus --sync "$win"
+xdotool mousemove --window "$win" 200 34 click 1
+key ctrl+a
+xdotool type --delay 10 "$(native_path "$work/data/Small.bin")"
+key Tab space
+wait_for "the contacts file of the small database" test -s "$work/data/contacts_users_13.csv"
+gone "$dialog_title" || fail "the dialog opened for a database that fits"
+cmp "$work/data/contacts_users_13.csv" "$work/expected/contacts_users_13.csv" ||
+  fail "the small database's contacts file differs"
+
+key alt+F4
+ended_with 0
+
+# The store holds the choice as the dialog wrote it: the countries in the list's order (most
+# records first), Ascii now a number.
+if ((on_wine)); then
+  query() { "$wine" reg query "$key_path" /v "$1" 2>/dev/null </dev/null | tr -d '\r' | grep -F "$1" || true; }
+  [[ $(query Countries) == *REG_MULTI_SZ*'Germany\0Austria' ]] ||
+    fail "Countries not stored: $(query Countries)"
+  [[ $(query Mode) == *REG_SZ*countries ]] || fail "Mode not stored: $(query Mode)"
+  [[ $(query Ascii) == *REG_DWORD*0x0 ]] || fail "Ascii not stored as a number: $(query Ascii)"
+  [[ $(query Dedupe) == *REG_DWORD*0x1 ]] || fail "Dedupe not stored: $(query Dedupe)"
+else
+  for value in '"Countries"=hex(7):47,65,72,6d,61,6e,79,00,41,75,73,74,72,69,61,00,00' \
+    '"Mode"="countries"' '"Ascii"=dword:00000000' '"Dedupe"=dword:00000001'; do
+    grep -qF "$value" "$store" || fail "$value not stored: $(cat "$store")"
+  done
+fi
+echo "contact choice e2e passed"
