@@ -99,7 +99,8 @@ QByteArray WrittenBytes(const QStringList& lines) {
 // The contacts file of the engine's run with options on a copy of input.
 QByteArray EngineBytes(const QString& input, const RunOptions& options) {
   QTemporaryDir folder;
-  const QString copy = folder.path() + QStringLiteral("/UserDb.bin");
+  // The folder of a path ends at its last \ on Windows.
+  const QString copy = QDir::toNativeSeparators(folder.path() + QStringLiteral("/UserDb.bin"));
   if (!QFile::copy(input, copy)) return {};
   veltrano::ConversionLists lists;
   veltrano::FillRegionTable(lists);
