@@ -1,5 +1,6 @@
 #include "settings/contact_choice.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -14,6 +15,7 @@ constexpr const char* kCountries = "Countries";
 constexpr const char* kMode = "Mode";
 constexpr const char* kAscii = "Ascii";
 constexpr const char* kDedupe = "Dedupe";
+constexpr const char* kNoCountry = "NoCountry";
 
 constexpr std::string_view kModeCountries = "countries";
 constexpr std::string_view kModeFirst = "first";
@@ -84,6 +86,11 @@ StoredContactChoice ReadContactChoice(SettingsStore& store) {
   if (auto value = store.ReadValue(*key, kMode)) choice.mode = ParseMode(*value);
   if (auto value = store.ReadValue(*key, kAscii)) choice.ascii = ParseFlag(*value);
   if (auto value = store.ReadValue(*key, kDedupe)) choice.dedupe = ParseFlag(*value);
+  // The records without a country are chosen by the empty name, which the list cannot hold.
+  if (auto value = store.ReadValue(*key, kNoCountry); value && ParseFlag(*value).value_or(false)) {
+    if (!choice.countries) choice.countries.emplace();
+    choice.countries->emplace_back();
+  }
   return choice;
 }
 
@@ -104,6 +111,9 @@ void WriteContactChoice(SettingsStore& store, const ContactChoice& choice) {
   set(kMode, ValueKind::Text, mode);
   set(kAscii, ValueKind::Number, FlagBytes(choice.ascii));
   set(kDedupe, ValueKind::Number, FlagBytes(choice.dedupe));
+  const bool noCountry = std::find(choice.countries.begin(), choice.countries.end(),
+                                   std::string()) != choice.countries.end();
+  set(kNoCountry, ValueKind::Number, FlagBytes(noCountry));
 }
 
 }  // namespace veltrano

@@ -22,8 +22,10 @@ struct StoredContactChoice {
 
 // Returns the choice remembered under Software\TYT\ContactChoice, all absent when that location
 // is missing: Countries a text list (its names as bytes, unchanged), Mode text ("countries" or
-// "first"; any other text counts as absent), Ascii and Dedupe numbers (nonzero is true). Never
-// throws beyond std::bad_alloc: what cannot be read counts as not stored.
+// "first"; any other text counts as absent), Ascii and Dedupe numbers (nonzero is true), and a
+// number NoCountry that, when nonzero, adds the empty name (the records without a country) at the
+// end of the countries. Never throws beyond std::bad_alloc: what cannot be read counts as not
+// stored.
 StoredContactChoice ReadContactChoice();
 StoredContactChoice ReadContactChoice(SettingsStore& store);
 
@@ -35,10 +37,10 @@ struct ContactChoice {
   bool dedupe;
 };
 
-// Stores all four values of choice, the names in their order. A name that holds a NUL or is empty
-// cannot stand in the stored list (a NUL ends a name there, an empty name the list) and is left
-// out. Throws ERegistryException ("Fehler beim Setzen der Daten für '<name>'") for the first value
-// that cannot be set.
+// Stores the values of choice, the names in their order. A name that holds a NUL cannot stand in
+// the stored list (a NUL ends a name there) and is left out; the empty name, which would end the
+// list, is stored as NoCountry 1 instead. Throws ERegistryException ("Fehler beim Setzen der Daten
+// für '<name>'") for the first value that cannot be set.
 void WriteContactChoice(const ContactChoice& choice);
 void WriteContactChoice(SettingsStore& store, const ContactChoice& choice);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,7 +42,8 @@ struct WriteCase {
   ContactChoice choice;
   std::string countriesData;  // Countries as stored
   std::string modeText;
-  Names read;  // the names read back
+  std::uint32_t noCountry;  // NoCountry as stored
+  Names read;               // the names read back
 };
 
 class WriteContactChoiceTest : public ::testing::TestWithParam<WriteCase> {};
@@ -59,6 +61,8 @@ TEST_P(WriteContactChoiceTest, StoresEachValueOfItsKindAndTheNextStartReadsItBac
             (StoredValue{ValueKind::Number, Dword(c.choice.ascii ? 1 : 0)}));
   EXPECT_EQ(Get(fresh.store(), kLocation, "Dedupe"),
             (StoredValue{ValueKind::Number, Dword(c.choice.dedupe ? 1 : 0)}));
+  EXPECT_EQ(Get(fresh.store(), kLocation, "NoCountry"),
+            (StoredValue{ValueKind::Number, Dword(c.noCountry)}));
   ExpectChoice(ReadContactChoice(*fresh.Reopen()),
                {c.read, c.choice.mode, c.choice.ascii, c.choice.dedupe});
 }
@@ -73,18 +77,28 @@ INSTANTIATE_TEST_SUITE_P(
                    false},
                   "T\xC3\xBCrkiye\0T\xFCrkiye\0United Kingdom\0Germany\0T\xFCrkiye\0\0"s,
                   "countries",
+                  0,
                   {"T\xC3\xBCrkiye", "T\xFCrkiye", "United Kingdom", "Germany", "T\xFCrkiye"}},
-        WriteCase{"NoNames", {{}, ChoiceMode::kFirst, false, true}, "\0"s, "first", {}},
+        WriteCase{"NoNames", {{}, ChoiceMode::kFirst, false, true}, "\0"s, "first", 0, {}},
         WriteCase{"NameWithNulLeftOut",
                   {{"Germany", "Ger\0many"s, "\0"s, "France"}, ChoiceMode::kCountries, true, true},
                   "Germany\0France\0\0"s,
                   "countries",
+                  0,
                   {"Germany", "France"}},
-        WriteCase{"EmptyNameLeftOut",
+        // The records without a country: the empty name, which would end the list.
+        WriteCase{"EmptyNameAsNoCountry",
                   {{"", "Italy", ""}, ChoiceMode::kFirst, false, false},
                   "Italy\0\0"s,
                   "first",
-                  {"Italy"}}),
+                  1,
+                  {"Italy", ""}},
+        WriteCase{"NoCountryAlone",
+                  {{""}, ChoiceMode::kCountries, false, false},
+                  "\0"s,
+                  "countries",
+                  1,
+                  {""}}),
     CaseLabel<WriteCase>);
 
 TEST(WriteContactChoice, ReplacesValuesOfAnotherKindAndKeepsTheLocationsNeighbours) {
@@ -101,7 +115,7 @@ TEST(WriteContactChoice, ReplacesValuesOfAnotherKindAndKeepsTheLocationsNeighbou
 // created fails it at the first value.
 TEST(WriteContactChoice, FailsNamingTheValueThatCannotBeSet) {
   const ContactChoice choice{{"Germany"}, ChoiceMode::kCountries, true, false};
-  for (const char* name : {"Countries", "Mode", "Ascii", "Dedupe"}) {
+  for (const char* name : {"Countries", "Mode", "Ascii", "Dedupe", "NoCountry"}) {
     SCOPED_TRACE(name);
     FreshStore fresh;
     FaultyStore faulty(fresh.store());
@@ -225,6 +239,24 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  {{"Countries", ValueKind::TextList, "Germany\0\0France\0\0"s}},
                  {Names{"Germany"}, std::nullopt, std::nullopt, std::nullopt}},
+        ReadCase{"NoCountryWithoutCountries",
+                 true,
+                 {{"NoCountry", ValueKind::Number, Dword(1)}},
+                 {Names{""}, std::nullopt, std::nullopt, std::nullopt}},
+        ReadCase{"NoCountryAfterTheList",
+                 true,
+                 {{"Countries", ValueKind::TextList, "Chile\0\0"s},
+                  {"NoCountry", ValueKind::Number, Dword(1)}},
+                 {Names{"Chile", ""}, std::nullopt, std::nullopt, std::nullopt}},
+        ReadCase{"NoCountryZeroOrOfAnotherKind",
+                 true,
+                 {{"Countries", ValueKind::TextList, "Chile\0\0"s},
+                  {"NoCountry", ValueKind::Text, Sz("1")}},
+                 {Names{"Chile"}, std::nullopt, std::nullopt, std::nullopt}},
+        ReadCase{"NoCountryZero",
+                 true,
+                 {{"NoCountry", ValueKind::Number, Dword(0)}},
+                 {std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
         ReadCase{"ValueNamesInOtherCase",
                  true,
                  {{"COUNTRIES", ValueKind::TextList, "Chile\0\0"s},
@@ -288,13 +320,15 @@ INSTANTIATE_TEST_SUITE_P(
                      "\"Countries\"=hex(7):47,65,72,6d,61,6e,79,00,00\r\n"
                      "\"Mode\"=\"countries\"\r\n"
                      "\"Ascii\"=dword:00000001\r\n"
-                     "\"Dedupe\"=dword:00000000\r\n"},
+                     "\"Dedupe\"=dword:00000000\r\n"
+                     "\"NoCountry\"=dword:00000000\r\n"},
         HiveTextCase{"NoNames",
                      {},
                      "\"Countries\"=hex(7):00\r\n"
                      "\"Mode\"=\"countries\"\r\n"
                      "\"Ascii\"=dword:00000001\r\n"
-                     "\"Dedupe\"=dword:00000000\r\n"},
+                     "\"Dedupe\"=dword:00000000\r\n"
+                     "\"NoCountry\"=dword:00000000\r\n"},
         HiveTextCase{
             "LongListOfEveryKindOfByte",
             {"Germany", "T\xC3\xBCrkiye", "T\xFCrkiye", "United Kingdom", "Bosnia and Herzegovina",
@@ -307,7 +341,8 @@ INSTANTIATE_TEST_SUITE_P(
             "  00,00\r\n"
             "\"Mode\"=\"countries\"\r\n"
             "\"Ascii\"=dword:00000001\r\n"
-            "\"Dedupe\"=dword:00000000\r\n"}),
+            "\"Dedupe\"=dword:00000000\r\n"
+            "\"NoCountry\"=dword:00000000\r\n"}),
     CaseLabel<HiveTextCase>);
 
 #endif

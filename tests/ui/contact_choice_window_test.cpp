@@ -274,8 +274,6 @@ void ContactChoiceWindowTest::writeGivesTheEnginesBytes() {
                                                                            : ChoiceMode::kFirst));
   QCOMPARE(stored.dedupe, std::optional(dedupe));
   QCOMPARE(stored.ascii, std::optional(ascii));
-  QEXPECT_FAIL("the records without a country", "the store's list of names holds no empty name",
-               Continue);
   if (button == QStringLiteral("btnWrite")) QCOMPARE(stored.countries, std::optional(countries));
 }
 
