@@ -23,8 +23,9 @@ struct HttpRequest {
   // The transfer is given up when no byte arrives for this long.
   int stallTimeoutSeconds = 30;
   int maxRedirects = 5;
-  // When set, the file (PEM) of the authorities trusted in place of the system's store; only the
-  // POSIX client takes one.
+  // When set, the file (PEM) of the authorities trusted in place of the system's store, neither
+  // its bundle nor its folder consulted besides; a regular file, opened without waiting. Only
+  // the POSIX client takes one.
   std::string caFile;
   // Set from elsewhere (an interrupt) to give the transfer up; looked at while the transfer
   // waits and between its pieces.

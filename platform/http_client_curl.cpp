@@ -7,8 +7,13 @@
 
 #include <curl/curl.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -167,6 +172,41 @@ int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off
   return 0;
 }
 
+// A bundle of authorities is a few hundred kilobytes; more is no such file.
+constexpr off_t kMostAuthorityBytes = 16 << 20;
+
+// Returns the content of the file of trusted authorities. Read here, not by the TLS library: a
+// pipe put under the name would keep its open waiting where no signal ends it, so the name is
+// opened without waiting and only a regular file is taken.
+std::string ReadAuthorities(const std::string& path) {
+  const auto fail = [&path](const std::string& why) {
+    return EHttpError(HttpFailure::kOther, "the file of trusted authorities " + path + " " + why);
+  };
+  struct Descriptor {
+    int fd;
+    ~Descriptor() {
+      if (fd >= 0) ::close(fd);
+    }
+  } const file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+  const int fd = file.fd;
+  if (fd < 0) throw fail(std::string("cannot be opened: ") + std::strerror(errno));
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) throw fail(std::string("cannot be read: ") + std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) throw fail("is not a regular file");
+  if (info.st_size > kMostAuthorityBytes) throw fail("is too large to be a bundle of authorities");
+  std::string content(static_cast<std::size_t>(info.st_size), '\0');
+  std::size_t have = 0;
+  while (have < content.size()) {
+    const ssize_t got = ::read(fd, content.data() + have, content.size() - have);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw fail(std::string("cannot be read: ") + std::strerror(errno));
+    if (got == 0) break;
+    have += static_cast<std::size_t>(got);
+  }
+  content.resize(have);
+  return content;
+}
+
 HttpFailure FailureOf(CURLcode code, CURL* curl) {
   switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
@@ -239,7 +279,19 @@ void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
   Curl().setopt(handle, CURLOPT_MAXREDIRS, static_cast<long>(request.maxRedirects));
   Curl().setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
   Curl().setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!request.caFile.empty()) Curl().setopt(handle, CURLOPT_CAINFO, request.caFile.c_str());
+  // The authorities of the file, and none besides: no bundle of the system's and no folder of
+  // them, which libcurl would otherwise still consult (its built-in CAPATH).
+  std::string authorities;
+  if (!request.caFile.empty()) {
+    authorities = ReadAuthorities(request.caFile);
+    curl_blob blob{authorities.data(), authorities.size(), CURL_BLOB_COPY};
+    if (Curl().setopt(handle, CURLOPT_CAINFO_BLOB, &blob) != CURLE_OK) {
+      throw EHttpError(HttpFailure::kTls,
+                       "this libcurl cannot take authorities from a file of one's own");
+    }
+    Curl().setopt(handle, CURLOPT_CAINFO, static_cast<const char*>(nullptr));
+    Curl().setopt(handle, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+  }
   Curl().setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.connectTimeoutSeconds));
   Curl().setopt(handle, CURLOPT_USERAGENT, "veltrano-convert");
   Curl().setopt(handle, CURLOPT_HTTPHEADER, headerList.get());

@@ -122,15 +122,16 @@ def start_server(context=None):
 
 
 def make_certificates(folder):
-    """A test authority and two server certificates it signed: one for 127.0.0.1, one for a
-    name that does not match the address."""
+    """A test authority and two server certificates it signed, one for 127.0.0.1, one for a
+    name that does not match the address; and another authority, which signed neither."""
     def run(*args):
         subprocess.run(["openssl", *args], cwd=folder, check=True, capture_output=True)
     key = ["-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"]
-    run("req", "-x509", *key, "-keyout", "ca.key", "-out", "ca.pem", "-days", "2",
-        "-subj", "/CN=Veltrano test authority",
-        "-addext", "basicConstraints=critical,CA:TRUE",
-        "-addext", "keyUsage=critical,keyCertSign,cRLSign")
+    for name in ("ca", "other-ca"):
+        run("req", "-x509", *key, "-keyout", name + ".key", "-out", name + ".pem", "-days", "2",
+            "-subj", "/CN=Veltrano test authority " + name,
+            "-addext", "basicConstraints=critical,CA:TRUE",
+            "-addext", "keyUsage=critical,keyCertSign,cRLSign")
     for name, alt in (("good", "IP:127.0.0.1"), ("wrong", "DNS:wrong.example")):
         run("req", *key, "-keyout", name + ".key", "-out", name + ".csr", "-subj", "/CN=" + name)
         with open(os.path.join(folder, name + ".ext"), "w") as ext:
@@ -155,6 +156,8 @@ class Download(unittest.TestCase):
     def setUpClass(cls):
         cls.certs = tempfile.mkdtemp(prefix="veltrano-certs-")
         cls.ca, contexts = make_certificates(cls.certs)
+        cls.fifo = os.path.join(cls.certs, "ca.fifo")  # opened, it would wait for a writer
+        os.mkfifo(cls.fifo)
         cls.http = start_server()
         cls.https = start_server(contexts["good"])
         cls.https_wrong = start_server(contexts["wrong"])
@@ -195,9 +198,10 @@ class Download(unittest.TestCase):
         return WRAPPER + [PROGRAM, *args, "--stall-timeout", str(STALL_SECONDS),
                           "--connect-timeout", str(CONNECT_SECONDS)]
 
-    def run_tool(self, *args):
-        done = subprocess.run(self.command(*args), cwd=self.folder, capture_output=True,
-                              timeout=120)
+    def run_tool(self, *args, before=()):
+        """Runs the program with args in the test's folder; before, a command that then runs it."""
+        done = subprocess.run([*before, *self.command(*args)], cwd=self.folder,
+                              capture_output=True, timeout=120)
         return done.returncode, done.stdout.decode(), done.stderr.decode().replace("\r\n", "\n")
 
     def files(self):
@@ -304,7 +308,11 @@ class Download(unittest.TestCase):
         wrong = "https://127.0.0.1:%d/user.csv" % self.https_wrong.server_address[1]
         closed = socket_nobody_listens_on()
         trusted = [] if windows() else ["--ca-file", self.ca]
-        return [
+        unix = [] if windows() else [
+            ("authorities from a pipe", [good, "--ca-file", self.fifo],
+             "the file of trusted authorities %s is not a regular file" % self.fifo),
+        ]
+        return unix + [
             ("404", [self.base + "/missing"], "HTTP status 404 (Not Found)"),
             ("500", [self.base + "/error"], "HTTP status 500 (Internal Server Error)"),
             ("HTML page", [self.base + "/page"], "not a user database: got an HTML page"),
@@ -325,6 +333,38 @@ class Download(unittest.TestCase):
              ["http://127.0.0.1:%d/user.csv" % self.unanswered[0].getsockname()[1]],
              "time-out: no connection within %d s" % CONNECT_SECONDS),
         ]
+
+    def test_ca_file_replaces_the_systems_authorities(self):
+        if windows():
+            self.skipTest("WinHTTP takes no file of trusted authorities")
+        namespace = mount_namespace()
+        if namespace is None:
+            self.skipTest("unshare may not make a mount namespace here, so the system's store "
+                          "cannot be one of the test's own")
+        # A system store that trusts the test's authority, hashed and as the bundle, over the
+        # folder where libcurl looks for both.
+        store = os.path.join(self.folder, "store")
+        os.mkdir(store)
+        shutil.copy(self.ca, os.path.join(store, "veltrano-test.pem"))
+        shutil.copy(self.ca, os.path.join(store, "ca-certificates.crt"))
+        subprocess.run(["openssl", "rehash", store], check=True, capture_output=True)
+        with_store = [*namespace, "sh", "-c", 'mount --bind "$0" /etc/ssl/certs && exec "$@"',
+                      store]
+        url = "https://127.0.0.1:%d/user.csv" % self.https.server_address[1]
+        other = os.path.join(self.certs, "other-ca.pem")
+        for args, code in (([], 0), (["--ca-file", other], 1)):
+            with self.subTest(args=args):
+                if os.path.exists(self.path("user.csv")):
+                    os.remove(self.path("user.csv"))
+                done, _, err = self.run_tool("--download-only", "--url", url, *args,
+                                             before=with_store)
+                self.assertEqual(done, code, err)
+                if code == 0:
+                    self.assertEqual(self.read("user.csv"), DATABASE)
+                else:
+                    self.assertTrue(err.startswith("veltrano-convert: download failed: "
+                                                   "TLS failure: "), err)
+                    self.assertFalse(os.path.exists(self.path("user.csv")))
 
     def test_a_failed_download_leaves_the_earlier_copy(self):
         for what, args, reason in self.failures():
@@ -407,6 +447,24 @@ class Download(unittest.TestCase):
                               b"user.csv was not changed\n")
         self.assertEqual(self.files(), ["user.csv"])
         self.assertEqual(self.read("user.csv"), EARLIER)
+
+
+_namespace = []
+
+
+def mount_namespace():
+    """The command that runs a program in a mount namespace of its own, as root or as the root of
+    a user namespace where the system lets anybody make one; None where neither may."""
+    if not _namespace:
+        _namespace.append(None)
+        for command in (["unshare", "--mount"], ["unshare", "--map-root-user", "--mount"]):
+            try:
+                if subprocess.run([*command, "true"], capture_output=True).returncode == 0:
+                    _namespace[0] = command
+                    break
+            except FileNotFoundError:
+                break
+    return _namespace[0]
 
 
 def socket_nobody_listens_on():
