@@ -409,10 +409,15 @@ void ContactChoiceWindowTest::dialogFitsTheScreen() {
   QSize minimum;
   QStringList outside;
   ContactChoiceAnswer answer([&](QDialog& dialog) {
-    // A window manager frames the dialog a little after it shows; without one there may be no
-    // frame to wait for.
-    static_cast<void>(
-        QTest::qWaitFor([&dialog] { return dialog.frameGeometry() != dialog.geometry(); }, 2000));
+    // A window manager frames the dialog a little after it shows, and the dialog then places
+    // itself again where the frame stands outside the screen; without a window manager there may
+    // be no frame to wait for.
+    static_cast<void>(QTest::qWaitFor(
+        [&dialog] {
+          return dialog.frameGeometry() != dialog.geometry() &&
+                 dialog.screen()->availableGeometry().contains(dialog.frameGeometry());
+        },
+        3000));
     available = dialog.screen()->availableGeometry();
     frame = dialog.frameGeometry();
     minimum = dialog.minimumSize();
