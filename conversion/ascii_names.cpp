@@ -102,6 +102,28 @@ std::optional<std::string> Windows1252Bytes(const std::u32string& text) {
   return bytes;
 }
 
+// The bytes that no transliteration may add to a field: the contacts file's separators and line
+// ends, the quote that the split reads, and the other control bytes, which would make a field
+// blank.
+bool IsGuarded(char16_t c) { return c < 0x20 || c == u',' || c == u'|' || c == u'"'; }
+
+// Where the stand-ins for a field's own guarded bytes begin: private-use characters, which the
+// transliteration leaves as they are.
+constexpr char16_t kStandIns = 0xE000;
+
+// field byte for byte in ASCII, in room unless it is ASCII already: 0xA0 a space, every other
+// byte from 0x80 up "?".
+std::string_view AsciiBytes(std::string_view field, std::string& room) {
+  if (std::all_of(field.begin(), field.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return field;
+  room.assign(field);
+  for (char& c : room) {
+    if (static_cast<unsigned char>(c) >= 0x80) c = c == kProtectedSpace ? ' ' : '?';
+  }
+  return room;
+}
+
 }  // namespace
 
 std::u16string DecodeNameBytes(std::string_view bytes, bool protectedSpaces) {
@@ -123,7 +145,7 @@ std::u16string DecodeNameBytes(std::string_view bytes, bool protectedSpaces) {
 
 AsciiNames::AsciiNames() : AsciiNames(OpenAsciiTransliterator()) {}
 
-AsciiNames::AsciiNames(std::unique_ptr<Transliterator> transliterator)
+AsciiNames::AsciiNames(std::shared_ptr<Transliterator> transliterator)
     : shared_(std::make_shared<Shared>()) {
   shared_->transliterator = std::move(transliterator);
 }
@@ -142,7 +164,16 @@ std::string_view AsciiNames::Ascii(std::string_view field) {
   if (ascii) return field;
   if (const auto cached = cache_.find(field); cached != cache_.end()) return cached->second;
 
-  const std::u16string utf16 = DecodeNameBytes(field, true);
+  std::u16string utf16 = DecodeNameBytes(field, true);
+  // The field's own separators go through the transliteration as stand-ins, so that whatever
+  // separator comes out of it is one that the transliteration made.
+  for (char16_t& c : utf16) {
+    if (c < 0x80 && IsGuarded(c)) {
+      c = static_cast<char16_t>(kStandIns + c);
+    } else if (c >= kStandIns && c < kStandIns + 0x80) {
+      c = u'\uFFFD';  // the field's own character of the stand-ins' range: no separator
+    }
+  }
   std::u16string latin;
   {
     const std::lock_guard<std::mutex> lock(shared_->mutex);
@@ -153,7 +184,9 @@ std::string_view AsciiNames::Ascii(std::string_view field) {
   for (std::size_t i = 0; i < latin.size(); ++i) {
     const char16_t c = latin[i];
     if (c < 0x80) {
-      out += c == u' ' ? kProtectedSpace : static_cast<char>(c);
+      out += IsGuarded(c) ? '?' : c == u' ' ? kProtectedSpace : static_cast<char>(c);
+    } else if (c >= kStandIns && c < kStandIns + 0x80) {
+      out += static_cast<char>(c - kStandIns);
     } else {
       // A character outside the first plane is one "?", not two.
       if (c >= 0xD800 && c < 0xDC00 && i + 1 < latin.size() && latin[i + 1] >= 0xDC00 &&
@@ -162,7 +195,19 @@ std::string_view AsciiNames::Ascii(std::string_view field) {
       out += '?';
     }
   }
+  // An empty city or region would drop its column from the contact line.
+  if (out.empty()) out = "?";
   return cache_.emplace(std::string(field), std::move(out)).first->second;
+}
+
+std::string_view AsciiNames::Id(std::string_view field) { return AsciiBytes(field, id_); }
+
+std::string_view AsciiNames::Callsign(std::string_view field) {
+  std::string_view callsign = AsciiBytes(field, callsign_);
+  // A blank at its end would read as the space before the name.
+  while (!callsign.empty() && static_cast<unsigned char>(callsign.back()) <= 0x20)
+    callsign.remove_suffix(1);
+  return callsign;
 }
 
 }  // namespace veltrano

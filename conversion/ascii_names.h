@@ -26,16 +26,26 @@ class AsciiNames {
  public:
   // Throws EAsciiUnavailable when the system has no transliterator.
   AsciiNames();
-  explicit AsciiNames(std::unique_ptr<Transliterator> transliterator);
+  // Names through transliterator (a test's, the fuzz target's) in place of the system's.
+  explicit AsciiNames(std::shared_ptr<Transliterator> transliterator);
 
   // Names for another thread: the same transliterator, taken by one thread at a time, and a
   // cache of their own, so that the two may be used at once.
   std::unique_ptr<AsciiNames> Sibling() const;
 
   // Returns field (spaces protected as 0xA0, as the run splits it) in ASCII with its spaces
-  // protected; every character that has no ASCII form becomes "?". The view is field itself
-  // when that is ASCII already, or lives as long as this object.
+  // protected; every character that has no ASCII form becomes "?", and so does every byte below
+  // 0x20, ",", "|" or the double quote that the transliteration made (the contacts file's
+  // separators and line ends, the quote of the split): only those of field itself stay. A field
+  // that the transliteration would empty is "?". The view is field itself when that is ASCII
+  // already, or lives as long as this object.
   std::string_view Ascii(std::string_view field);
+  // Returns the ID (spaces protected) in ASCII byte for byte, so that it keeps its 7 bytes: a
+  // 0xA0 is a space, every other byte from 0x80 up "?". Valid until the next call.
+  std::string_view Id(std::string_view field);
+  // Returns the callsign (spaces protected) in ASCII byte for byte as Id does, without the
+  // blanks at its end. Valid until the next call.
+  std::string_view Callsign(std::string_view field);
 
  private:
   struct TextHash {
@@ -47,12 +57,14 @@ class AsciiNames {
 
   struct Shared {
     std::mutex mutex;
-    std::unique_ptr<Transliterator> transliterator;
+    std::shared_ptr<Transliterator> transliterator;
   };
   explicit AsciiNames(std::shared_ptr<Shared> shared);
 
   std::shared_ptr<Shared> shared_;
   std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> cache_;
+  std::string id_;
+  std::string callsign_;
 };
 
 }  // namespace veltrano

@@ -1,11 +1,17 @@
 #include "conversion/record_pipeline.h"
 
+#include <utility>
+
 namespace veltrano {
 
-RecordPipeline::RecordPipeline(const RunOptions& options, const ConversionLists& lists)
+RecordPipeline::RecordPipeline(const RunOptions& options, const ConversionLists& lists,
+                               std::shared_ptr<Transliterator> transliterator)
     : requested_(options.layout) {
   if (options.selection.Selects()) filter_.emplace(options.selection, lists);
-  if (options.ascii) ascii_ = std::make_unique<AsciiNames>();
+  if (options.ascii) {
+    ascii_ = transliterator ? std::make_unique<AsciiNames>(std::move(transliterator))
+                            : std::make_unique<AsciiNames>();
+  }
 }
 
 void RecordPipeline::Begin(std::string_view firstLine) {
@@ -29,6 +35,8 @@ bool RecordPipeline::Take(FieldList& fields) {
   mapper_.Map(fields);
   if (filter_ && !filter_->Keep(fields)) return false;
   if (ascii_) {
+    fields.Put(0, ascii_->Id(fields[0]));
+    fields.Put(1, ascii_->Callsign(fields[1]));
     for (std::size_t i = 2; i <= 6; ++i) fields.Put(i, ascii_->Ascii(fields[i]));
   }
   return true;

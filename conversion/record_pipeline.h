@@ -18,7 +18,9 @@ namespace veltrano {
 class RecordPipeline {
  public:
   // Throws EAsciiUnavailable for ASCII names on a system without a transliterator.
-  RecordPipeline(const RunOptions& options, const ConversionLists& lists);
+  // transliterator: the ASCII names' in place of the system's, or null.
+  RecordPipeline(const RunOptions& options, const ConversionLists& lists,
+                 std::shared_ptr<Transliterator> transliterator = nullptr);
 
   // Decides the layout from the file's first line (spaces protected; its first 128 bytes are
   // enough). Call before Take.
@@ -35,7 +37,8 @@ class RecordPipeline {
   std::unique_ptr<RecordPipeline> Beside() const;
 
   // Puts the record in fields (field 0 of 7 bytes) into the database's order, in place, and
-  // returns whether the selection keeps it; a kept record's fields 2 to 6 are ASCII when asked.
+  // returns whether the selection keeps it; a kept record's fields are ASCII when asked (the ID
+  // and the callsign byte for byte, AsciiNames).
   bool Take(FieldList& fields);
 
  private:

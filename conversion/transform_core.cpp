@@ -588,8 +588,9 @@ std::string FirstLineOf(std::string bytes) {
 
 TransformCounts ConvertBytes(std::string_view bytes, std::string_view name, ConversionLists& lists,
                              TransformLog& log, TransformProgress& progress, ContactSink& contacts,
-                             const TransformOptions& how, const RunOptions& options) {
-  RecordPipeline pipeline(options, lists);
+                             const TransformOptions& how, const RunOptions& options,
+                             std::shared_ptr<Transliterator> transliterator) {
+  RecordPipeline pipeline(options, lists, std::move(transliterator));
   pipeline.Begin(FirstLineOf(std::string(bytes.substr(0, kFirstLineStart))));
   LineCounter counter;  // outlives the core's second thread, which counts into it
   TransformCore core(lists, log, progress, contacts, OptionsFor(how, pipeline, bytes.size()),

@@ -18,6 +18,7 @@
 #include "conversion/record_sink.h"
 #include "conversion/string_sink.h"  // the sink that collects ConvertBytes's bytes
 #include "conversion/transform.h"
+#include "conversion/transliterator.h"
 
 // The conversion itself, bytes in and bytes out, touching no file: the run feeds it the input
 // file block by block, the benchmark and the fuzz target feed it bytes in memory.
@@ -209,9 +210,11 @@ class TransformCore {
 
 // The whole conversion of bytes in memory, as the run with options makes it of a file called
 // name: the log from "File name read: " to the counter lines, the progress calls, the contacts
-// file's bytes into contacts. how does not change what it does.
+// file's bytes into contacts. how does not change what it does. transliterator: the ASCII
+// names' in place of the system's, or null.
 TransformCounts ConvertBytes(std::string_view bytes, std::string_view name, ConversionLists& lists,
                              TransformLog& log, TransformProgress& progress, ContactSink& contacts,
-                             const TransformOptions& how = {}, const RunOptions& options = {});
+                             const TransformOptions& how = {}, const RunOptions& options = {},
+                             std::shared_ptr<Transliterator> transliterator = nullptr);
 
 }  // namespace veltrano

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "conversion/record_split.h"
+#include "conversion/region_table.h"
+#include "conversion/transform_core.h"
 #include "transform_fixture.h"
 
 namespace veltrano {
@@ -79,7 +81,15 @@ INSTANTIATE_TEST_SUITE_P(
         AsciiCase{"NoAsciiForm",
                   "\xF0\x9F\x98\x80 \xE2\x82\xAC"
                   "5 \x81",
-                  "? ?5 ?"}),
+                  "? ?5 ?"},
+        // Fullwidth comma and vertical line, low single and double quotes, a double quote: ICU
+        // makes separators of them, which would add columns to the contacts file.
+        AsciiCase{"NoSeparatorFromTheTransliteration",
+                  "Hi\xEF\xBD\x9CX Berlin\xEF\xBC\x8CMitte \xE2\x80\x9A"
+                  "A\xE2\x80\x9E \xE2\x80\x9CZ",
+                  "Hi?X Berlin?Mitte ?A?? ?Z"},
+        AsciiCase{"SeparatorsOfTheFieldStay", "M\xC3\xBCnster, \"Alt\"|Stadt",
+                  "Munster, \"Alt\"|Stadt"}),
     [](const auto& each) { return std::string(each.param.name); });
 
 TEST(DecodeNameBytes, ReadsUtf8StrictlyAndEveryOtherByteAsWindows1252) {
@@ -120,10 +130,96 @@ TEST_F(AsciiRunTest, DisplayNameHoldsWholeCharactersAndNamesFindTheirCodes) {
   options.ascii = true;
   RunTransform(WriteInput(bytes), lists_, log_, progress_, options);
   EXPECT_EQ(lists_.slContacts.Text(), "2620001,DL1ABC Bjorn Mul,Munchen|THG|Ellada\r\n");
-  // The callsign and the ID are written as they stand.
-  RunTransform(WriteInput("26200\xC3\xBC,DL\xC3\xBC,,,,,\n"), lists_, log_, progress_, options);
-  EXPECT_EQ(lists_.slContacts.Text(), "26200\xC3\xBC,DL\xC3\xBC |\r\n");
 }
+
+// Turns a few characters into what ICU makes of them, and leaves the others as they are (they
+// have no ASCII form then): the engine's part of the ASCII names on any system, Wine's too.
+class FakeTransliterator : public Transliterator {
+ public:
+  std::u16string Transliterate(std::u16string_view text) override {
+    std::u16string out;
+    for (const char16_t c : text) {
+      switch (c) {
+        case u'\u00FC':
+          out += u"u";
+          break;
+        case u'\uFF0C':
+          out += u",";
+          break;
+        case u'\uFF5C':
+          out += u"|";
+          break;
+        case u'\u201E':
+          out += u",,";
+          break;
+        case u'\u201C':
+          out += u"\"";
+          break;
+        case u'\u2028':
+          out += u"\r\n";
+          break;
+        case u'\u00AD':
+          break;  // a soft hyphen: nothing
+        default:
+          out += c;
+      }
+    }
+    return out;
+  }
+};
+
+struct AsciiLineCase {
+  const char* name;
+  std::string line;     // as the file holds it
+  std::string contact;  // the contact line of --ascii, without CR LF
+};
+
+class AsciiLineTest : public testing::TestWithParam<AsciiLineCase> {};
+
+// The contact line holds the columns of the record, whatever the transliteration makes of its
+// characters, and nothing but ASCII.
+TEST_P(AsciiLineTest, KeepsTheColumnsAndIsAscii) {
+  ConversionLists lists;
+  FillRegionTable(lists);
+  RecordingLog log;
+  RecordingProgress progress;
+  StringSink contacts;
+  RunOptions options;
+  options.ascii = true;
+  ConvertBytes(GetParam().line + "\n", "UserDb.bin", lists, log, progress, contacts, {}, options,
+               std::make_shared<FakeTransliterator>());
+  EXPECT_EQ(contacts.text, GetParam().contact + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, AsciiLineTest,
+    testing::Values(
+        AsciiLineCase{"SeparatorsMadeByTheTransliteration",
+                      "2620001,DL1ABC,Hi\xEF\xBD\x9CX,Berlin\xEF\xBC\x8CMitte,Hessen,,GER",
+                      "2620001,DL1ABC Hi?X,Berlin?Mitte|HE|GER"},
+        AsciiLineCase{"QuotesAndLineEndsMadeByTheTransliteration",
+                      "2620001,DL1ABC,\xE2\x80\x9EHi\xE2\x80\x9C,A\xE2\x80\xA8"
+                      "B,,,x",
+                      "2620001,DL1ABC ??Hi?,A??B|x"},
+        // A quoted field's comma stands in the input: it stays, as without --ascii.
+        AsciiLineCase{"SeparatorOfTheInput", "2620001,DL1ABC,Hans,\"M\xC3\xBCnster, Alt|\"\"\",,,x",
+                      "2620001,DL1ABC Hans,Munster, Alt|\"|x"},
+        // U+E02C, the engine's stand-in for a comma, in the input is no comma.
+        AsciiLineCase{"StandInOfTheInput", "2620001,DL1ABC,Hans,\xEE\x80\xAC\xC3\xBC,,,x",
+                      "2620001,DL1ABC Hans,?u|x"},
+        // A city that the transliteration empties keeps its column.
+        AsciiLineCase{"CityEmptiedByTheTransliteration", "2620001,DL1ABC,Hans,\xC2\xAD,,,x",
+                      "2620001,DL1ABC Hans,?|x"},
+        // The ID keeps its 7 bytes; the callsign's protected spaces are spaces, those at its end
+        // go, and the display name of 16 bytes is measured on the callsign as written.
+        AsciiLineCase{"IdAndCallsignByteForByte",
+                      "26200\xC3\xBC,\"DL 1\xC3\xBC  \",Hans,,,Maximilian,x",
+                      "26200??,DL 1?? Maximilia|x"},
+        AsciiLineCase{"CallsignWithoutBlanksAtItsEnd", "2620001,\"DL1ABC \",Hans,,,Maximilian,x",
+                      "2620001,DL1ABC Maximilia|x"},
+        AsciiLineCase{"IdWithAProtectedSpace", "\"262 001\",DL1ABC,Hans,,,,x",
+                      "262 001,DL1ABC Hans|x"}),
+    [](const auto& each) { return std::string(each.param.name); });
 
 }  // namespace
 }  // namespace veltrano
