@@ -1,10 +1,28 @@
 #include "settings/form_state.h"
 
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "errors/errors.h"
 
 namespace veltrano {
+namespace {
+
+// The sides a stored rectangle may have. A window system maps no window of size 0: the program
+// would run on out of sight, and since a killed program stores nothing, every later start too.
+// Below 100 pixels the window is of no use, and X11 holds coordinates in 16 bits. Anything else
+// comes from a file edited by hand or a broken save, and is no placement at all.
+constexpr std::int64_t kSmallestSide = 100;
+constexpr std::int64_t kLargestSide = 32767;
+
+bool UsableSide(std::int64_t side) { return side >= kSmallestSide && side <= kLargestSide; }
+
+bool FitsEdge(std::int64_t edge) {
+  return edge >= std::numeric_limits<int>::min() && edge <= std::numeric_limits<int>::max();
+}
+
+}  // namespace
 
 FormState::FormState(RegIniFile& ini, FormWindow& window, std::string section)
     : ini_(ini), window_(window), section_(std::move(section)) {}
@@ -15,22 +33,23 @@ void FormState::ApplySavedFlag() {
 
 void FormState::RestoreFormState() {
   const Rect current = window_.CurrentRect();
-  Rect rect;
-  rect.left = ini_.ReadStoredInteger(section_, "Left", current.left);
-  rect.top = ini_.ReadStoredInteger(section_, "Top", current.top);
+  const std::int32_t left = ini_.ReadStoredInteger(section_, "Left", current.left);
+  const std::int32_t top = ini_.ReadStoredInteger(section_, "Top", current.top);
   // Missing edges keep the current size at the stored corner.
+  std::int64_t right = left + current.Width();
+  std::int64_t bottom = top + current.Height();
   if (window_.HasSizeableFrame()) {
-    rect.right = ini_.ReadStoredInteger(section_, "Right", rect.left + current.Width());
-    rect.bottom = ini_.ReadStoredInteger(section_, "Bottom", rect.top + current.Height());
-  } else {
-    rect.right = rect.left + current.Width();
-    rect.bottom = rect.top + current.Height();
+    if (auto stored = ini_.ReadStoredIntegerIfAny(section_, "Right")) right = *stored;
+    if (auto stored = ini_.ReadStoredIntegerIfAny(section_, "Bottom")) bottom = *stored;
   }
-  // A window whose corner lies on no monitor (one since unplugged) would be out of reach.
-  if (!window_.MonitorContains(rect.left, rect.top)) {
-    rect = Rect{0, 0, rect.Width(), rect.Height()};
+  if (UsableSide(right - left) && UsableSide(bottom - top) && FitsEdge(right) && FitsEdge(bottom)) {
+    Rect rect{left, top, static_cast<int>(right), static_cast<int>(bottom)};
+    // A window whose corner lies on no monitor (one since unplugged) would be out of reach.
+    if (!window_.MonitorContains(rect.left, rect.top)) {
+      rect = Rect{0, 0, rect.right - rect.left, rect.bottom - rect.top};
+    }
+    window_.SetNormalRect(rect);
   }
-  window_.SetNormalRect(rect);
   if (ini_.ReadStoredFlag(section_, "Maximized", false)) window_.Maximize();
 }
 

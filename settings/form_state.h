@@ -1,19 +1,21 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "settings/reg_ini_file.h"
 
 namespace veltrano {
 
-// A window rectangle in screen pixels; right and bottom lie just outside the window.
+// A window rectangle in screen pixels; right and bottom lie just outside the window. Its sides
+// are 64-bit: the edges of a stored rectangle are any 32-bit integers.
 struct Rect {
   int left = 0;
   int top = 0;
   int right = 0;
   int bottom = 0;
-  int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
+  std::int64_t Width() const { return std::int64_t{right} - left; }
+  std::int64_t Height() const { return std::int64_t{bottom} - top; }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
@@ -46,7 +48,10 @@ class FormState {
 
   // Window creation. Throws ERegistryException from the Saved read.
   void ApplySavedFlag();
-  // Window shown. Throws ERegistryException from the reads; what was applied before stays.
+  // Window shown. A stored rectangle narrower or lower than 100 pixels, wider or higher than
+  // 32,767, or whose missing edge (the current size at the stored corner) lies beyond 32 bits
+  // counts as none: the window keeps its designed placement; a stored Maximized still applies.
+  // Throws ERegistryException from the reads; what was applied before stays.
   void RestoreFormState();
   // Window closed. Catches store failures and shows them in the window's error box.
   void SaveFormState();

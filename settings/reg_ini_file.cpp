@@ -76,22 +76,26 @@ void RegIniFile::OpenBase() {
 
 std::int32_t RegIniFile::ReadStoredInteger(const std::string& section, const std::string& name,
                                            std::int32_t def) {
+  return ReadStoredIntegerIfAny(section, name).value_or(def);
+}
+
+std::optional<std::int32_t> RegIniFile::ReadStoredIntegerIfAny(const std::string& section,
+                                                               const std::string& name) {
   OpenBase();
-  if (!base_) return def;
+  if (!base_) return std::nullopt;
   auto key = store_.OpenKey(base_.get(), section, false);
-  if (!key) return def;
+  if (!key) return std::nullopt;
   auto info = store_.QueryValue(*key, name);
-  if (!info) return def;
+  if (!info) return std::nullopt;
   if (info->kind == ValueKind::Text) {
     auto value = store_.ReadValue(*key, name);
-    if (!value) return def;
-    return ParseInteger(std::string_view(value->data).substr(0, value->data.find('\0')))
-        .value_or(def);
+    if (!value) return std::nullopt;
+    return ParseInteger(std::string_view(value->data).substr(0, value->data.find('\0')));
   }
   if (info->size > 4) throw store_errors::CannotGet(name);
   if (info->kind != ValueKind::Number) throw store_errors::InvalidKind(name);
   auto value = store_.ReadValue(*key, name);
-  if (!value) return def;
+  if (!value) return std::nullopt;
   std::uint32_t bits = 0;
   for (std::size_t i = value->data.size(); i-- > 0;) {
     bits = (bits << 8) | static_cast<unsigned char>(value->data[i]);

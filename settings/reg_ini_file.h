@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace veltrano {
@@ -25,6 +26,10 @@ class RegIniFile {
   // Throws ERegistryException for a value of another kind or of more than 4 bytes.
   std::int32_t ReadStoredInteger(const std::string& section, const std::string& name,
                                  std::int32_t def);
+  // As ReadStoredInteger, with nothing where that gives its default: for a caller whose default
+  // is no 32-bit integer. Throws as ReadStoredInteger.
+  std::optional<std::int32_t> ReadStoredIntegerIfAny(const std::string& section,
+                                                     const std::string& name);
   // Stores value as decimal text when it exists as text, otherwise as a number.
   // Throws ERegistryException when the section cannot be created or the value not set.
   void WriteStoredInteger(const std::string& section, const std::string& name, std::int32_t value);

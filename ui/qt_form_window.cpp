@@ -59,7 +59,8 @@ Rect QtFormWindow::NormalRect() const {
 }
 
 void QtFormWindow::SetNormalRect(const Rect& rect) {
-  const QRect frame(rect.left, rect.top, rect.Width(), rect.Height());
+  const QRect frame(rect.left, rect.top, static_cast<int>(rect.Width()),
+                    static_cast<int>(rect.Height()));
   if (Framed()) {
     window_.setGeometry(frame.marginsRemoved(FrameMargins()));
     return;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "errors/errors.h"
@@ -107,6 +109,51 @@ TEST_F(FormStateTest, OnlyTheCornerIsTestedAgainstTheMonitors) {
   state.RestoreFormState();
   EXPECT_EQ(window.normal, (Rect{1800, 1000, 2400, 1400}));
 }
+
+// A stored rectangle that no window can have leaves the designed placement, so that the window
+// is shown at all; the edges are 32-bit, their differences not.
+struct StoredRectCase {
+  const char* label;
+  std::uint32_t left;
+  std::uint32_t top;
+  std::optional<std::uint32_t> right;  // nothing: not stored
+  std::uint32_t bottom;
+  std::optional<Rect> expected;  // nothing: the designed placement stays
+  friend void PrintTo(const StoredRectCase& c, std::ostream* out) { *out << c.label; }
+};
+
+class StoredRectTest : public FormStateTest,
+                       public ::testing::WithParamInterface<StoredRectCase> {};
+
+TEST_P(StoredRectTest, IsAppliedOnlyWithSidesFrom100To32767) {
+  const StoredRectCase& c = GetParam();
+  Store("Left", static_cast<std::int32_t>(c.left));
+  Store("Top", static_cast<std::int32_t>(c.top));
+  if (c.right) Store("Right", static_cast<std::int32_t>(*c.right));
+  Store("Bottom", static_cast<std::int32_t>(c.bottom));
+  state.RestoreFormState();
+  EXPECT_EQ(window.normalRectSet, c.expected.has_value());
+  EXPECT_EQ(window.normal, c.expected.value_or(kDesigned));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, StoredRectTest,
+    ::testing::Values(
+        StoredRectCase{"RightZero", 100, 50, 0, 450, {}},
+        StoredRectCase{"RightAtLeft", 100, 50, 100, 450, {}},
+        StoredRectCase{"BottomAboveTop", 100, 50, 700, 40, {}},
+        StoredRectCase{"RightSmallestInteger", 100, 50, 0x80000000, 450, {}},
+        StoredRectCase{"RightMinusOne", 100, 50, 0xffffffff, 450, {}},
+        StoredRectCase{"LeftSmallestRightLargest", 0x80000000, 50, 0x7fffffff, 450, {}},
+        StoredRectCase{"Wide99", 100, 50, 199, 450, {}},
+        StoredRectCase{"Wide100", 100, 50, 200, 450, Rect{100, 50, 200, 450}},
+        StoredRectCase{"Wide32767", 100, 50, 32867, 450, Rect{100, 50, 32867, 450}},
+        StoredRectCase{"Wide32768", 100, 50, 32868, 450, {}},
+        StoredRectCase{"High99", 100, 50, 700, 149, {}},
+        StoredRectCase{"High32768", 100, 50, 700, 32818, {}},
+        // The window's own width at a corner this far right ends past the largest edge.
+        StoredRectCase{"MissingRightPastTheLargestEdge", 0x7fffff00, 50, {}, 450, {}}),
+    CaseLabel<StoredRectCase>);
 
 TEST_F(FormStateTest, MissingRightAndBottomKeepTheCurrentSize) {
   Store("Left", 10);

@@ -3,7 +3,8 @@
 # title bar: the placement is the frame's and stays put from one start to the next, also after
 # the user dragged the window by its title bar; a maximized window comes back with the frame it
 # had before it was maximized; a placement off every monitor brings the title bar onto the
-# screen; Return on the focused Transform button runs the conversion.
+# screen; a stored size that no window can have shows the window at its designed place; Return
+# on the focused Transform button runs the conversion.
 # Runs inside tests/support/with_x_server.sh --window-manager, which provides the X server and
 # the window manager.
 # Usage: e2e_window_manager.sh VELTRANO X11_FRAME X11_CLOSE_WINDOW VELTRANO_CONVERT SAMPLE
@@ -138,6 +139,13 @@ wait_for "the frame in the corner" frame_is 0 0 600 400
 title_bar_point >/dev/null
 close_window
 expect_stored 0 0 600 400 0
+
+echo "== a stored width of zero: the window shows at its designed place, and its close mends it"
+write_placement 100 80 0 505 0
+start "$work/data"
+wait_for "the designed frame" frame_is "$first"
+close_window
+expect_stored "$fx $fy $((fx + fw)) $((fy + fh)) 0"
 
 echo "== Return on the focused Transform button"
 printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\TYT\\DefaultUserbinPath]\r\n"Path"="%s"\r\n' \
