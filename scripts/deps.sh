@@ -14,6 +14,8 @@ declare -A group=(
 )
 # The window manager that the window tests under X run with.
 group[gui]+=" openbox"
+# The compositor and Qt's platform plugin that the window test under Wayland runs with.
+group[test]+=" weston qt6-wayland"
 
 wanted=()
 for g in "${@:-build}"; do

@@ -53,8 +53,29 @@ void FormState::RestoreFormState() {
   if (ini_.ReadStoredFlag(section_, "Maximized", false)) window_.Maximize();
 }
 
-void FormState::SaveFormState() {
+Rect FormState::RectToSave() {
   const Rect normal = window_.NormalRect();
+  if (window_.PositionKnown()) return normal;
+  // The window system keeps the window's place to itself (Wayland, where Qt reports 0,0): the
+  // stored corner stays for the next start on a system that tells it.
+  const Point designed = window_.DesignedCorner();
+  Point corner = designed;
+  try {
+    corner = {ini_.ReadStoredInteger(section_, "Left", designed.x),
+              ini_.ReadStoredInteger(section_, "Top", designed.y)};
+  } catch (const ERegistryException&) {
+    // A corner that cannot be read is written anew, as the designed one; a box at every close
+    // would never mend it.
+  }
+  if (!FitsEdge(corner.x + normal.Width()) || !FitsEdge(corner.y + normal.Height())) {
+    corner = designed;
+  }
+  return {corner.x, corner.y, static_cast<int>(corner.x + normal.Width()),
+          static_cast<int>(corner.y + normal.Height())};
+}
+
+void FormState::SaveFormState() {
+  const Rect normal = RectToSave();
   try {
     ini_.WriteStoredFlag(section_, "Maximized", window_.IsMaximized());
     ini_.WriteStoredInteger(section_, "Left", normal.left);

@@ -19,6 +19,13 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// A point in screen pixels.
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
 // What the placement keeper needs of a window. The main window implements it on Qt; tests
 // implement it with no window at all.
 class FormWindow {
@@ -38,6 +45,12 @@ class FormWindow {
   virtual void UseDesignedPosition() = 0;
   // A modal error box: caption "Fehler", error icon, one button "OK".
   virtual void ShowErrorBox(const std::string& message) = 0;
+  // Whether the window system tells the window where it stands. Wayland does not: there the
+  // corner of NormalRect is no place on the screen. A window that knows its place needs neither
+  // this nor DesignedCorner.
+  virtual bool PositionKnown() const { return true; }
+  // The frame's corner as designed; asked only where the position is not known.
+  virtual Point DesignedCorner() const { return {}; }
 };
 
 // The window placement keeper: restores and saves a window's placement in one section of a
@@ -53,10 +66,16 @@ class FormState {
   // counts as none: the window keeps its designed placement; a stored Maximized still applies.
   // Throws ERegistryException from the reads; what was applied before stays.
   void RestoreFormState();
-  // Window closed. Catches store failures and shows them in the window's error box.
+  // Window closed. Where the window's position is not known, the stored corner stays (the
+  // designed one where none can be read, or where the new size would reach past 32 bits) and
+  // the window's new size is stored at it. Catches store failures and shows them in the
+  // window's error box.
   void SaveFormState();
 
  private:
+  // The rectangle that the close stores.
+  Rect RectToSave();
+
   RegIniFile& ini_;
   FormWindow& window_;
   std::string section_;

@@ -27,7 +27,8 @@ constexpr int kFrameChecks = 100;
 
 }  // namespace
 
-QtFormWindow::QtFormWindow(QWidget& window) : window_(window), frameWait_(new QTimer(this)) {
+QtFormWindow::QtFormWindow(QWidget& window, QPoint designedCorner)
+    : window_(window), designedCorner_(designedCorner), frameWait_(new QTimer(this)) {
   window_.installEventFilter(this);
   frameWait_->setInterval(kFrameCheckMs);
   connect(frameWait_, &QTimer::timeout, this, [this] { Check(true); });
@@ -210,6 +211,12 @@ void QtFormWindow::UseDesignedPosition() {
   // would place it.
   window_.setAttribute(Qt::WA_Moved);
 }
+
+bool QtFormWindow::PositionKnown() const {
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+Point QtFormWindow::DesignedCorner() const { return {designedCorner_.x(), designedCorner_.y()}; }
 
 void QtFormWindow::ShowErrorBox(const std::string& message) {
   QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), SystemText(message),

@@ -25,9 +25,13 @@ namespace veltrano {
 // for meanwhile follows once the window stands there, so that the window manager and Qt keep the
 // right normal rectangle to return to. A window that stays unframed a while after its exposure
 // has no window manager around it: its client area is its frame, placed already.
+//
+// Under Wayland the compositor places every window and tells no client where: Qt reports each
+// top-level window at 0,0 whatever was asked for.
 class QtFormWindow : public QObject, public FormWindow {
  public:
-  explicit QtFormWindow(QWidget& window);
+  // Keeps window, whose frame stands at designedCorner until a stored placement moves it.
+  QtFormWindow(QWidget& window, QPoint designedCorner);
 
   Rect CurrentRect() const override;
   Rect NormalRect() const override;
@@ -38,6 +42,9 @@ class QtFormWindow : public QObject, public FormWindow {
   bool MonitorContains(int x, int y) const override;
   void UseDesignedPosition() override;
   void ShowErrorBox(const std::string& message) override;
+  // False on Qt's Wayland platforms (wayland, wayland-egl, ...): Qt offers no way to ask.
+  bool PositionKnown() const override;
+  Point DesignedCorner() const override;
 
   // Puts the window's frame (not its client area) at topLeft, also before the frame is known.
   void PlaceFrameAt(const QPoint& topLeft);
@@ -79,6 +86,7 @@ class QtFormWindow : public QObject, public FormWindow {
   void MaximizeNow();
 
   QWidget& window_;
+  QPoint designedCorner_;
   QTimer* frameWait_;
   int checks_ = 0;
   bool watchingNative_ = false;

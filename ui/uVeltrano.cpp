@@ -75,7 +75,9 @@ void MemoLog::AddLine(std::string_view line) {
 }
 
 TfrmUserDb::TfrmUserDb(QWidget* parent)
-    : QWidget(parent), formWindow_(*this), RzFormState1(RzRegIniFile1, formWindow_) {
+    : QWidget(parent),
+      formWindow_(*this, kDesignedPosition),
+      RzFormState1(RzRegIniFile1, formWindow_) {
   BuildControls();
   // The creation: a failure goes to the same handling as one of a click, and the window is built
   // all the same.

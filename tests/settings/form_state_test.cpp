@@ -26,6 +26,7 @@ class FakeWindow : public FormWindow {
   Rect monitor{0, 0, 1920, 1080};
   bool normalRectSet = false;
   bool designedPosition = false;
+  bool positionKnown = true;
   std::vector<std::string> boxes;
 
   Rect CurrentRect() const override { return current; }
@@ -46,6 +47,8 @@ class FakeWindow : public FormWindow {
   }
   void UseDesignedPosition() override { designedPosition = true; }
   void ShowErrorBox(const std::string& message) override { boxes.push_back(message); }
+  bool PositionKnown() const override { return positionKnown; }
+  Point DesignedCorner() const override { return {kDesigned.left, kDesigned.top}; }
 };
 
 class FormStateTest : public ::testing::Test {
@@ -232,6 +235,64 @@ TEST_F(FormStateTest, AMaximizedCloseComesBackMaximizedOverItsNormalRectangle) {
   EXPECT_TRUE(next.maximized);
   EXPECT_EQ(next.normal, (Rect{100, 50, 700, 450}));
 }
+
+// Where the window system does not tell the window's place (Wayland), the window reports its
+// corner at 0,0: a close there keeps the stored corner for the next start elsewhere, and stores
+// the window's new size at it.
+struct UnknownPositionCase {
+  const char* label;
+  std::optional<StoredValue> left;  // as stored before; nothing: not stored
+  std::optional<StoredValue> top;
+  bool maximized;
+  Rect stored;  // Left, Top, Right, Bottom after the close
+  friend void PrintTo(const UnknownPositionCase& c, std::ostream* out) { *out << c.label; }
+};
+
+class UnknownPositionTest : public FormStateTest,
+                            public ::testing::WithParamInterface<UnknownPositionCase> {};
+
+TEST_P(UnknownPositionTest, KeepsTheStoredCornerAndStoresTheNewSize) {
+  const UnknownPositionCase& c = GetParam();
+  if (c.left) Put(fresh.store(), kSection, "Left", c.left->kind, c.left->data);
+  if (c.top) Put(fresh.store(), kSection, "Top", c.top->kind, c.top->data);
+  window.positionKnown = false;
+  window.normal = {0, 0, 600, 400};
+  window.maximized = c.maximized;
+  state.SaveFormState();
+  EXPECT_TRUE(window.boxes.empty());
+  auto number = [](int n) {
+    return StoredValue{ValueKind::Number, Dword(static_cast<std::uint32_t>(n))};
+  };
+  EXPECT_EQ(Stored("Left"), number(c.stored.left));
+  EXPECT_EQ(Stored("Top"), number(c.stored.top));
+  EXPECT_EQ(Stored("Right"), number(c.stored.right));
+  EXPECT_EQ(Stored("Bottom"), number(c.stored.bottom));
+  EXPECT_EQ(Stored("Maximized"), (StoredValue{ValueKind::Text, Sz(c.maximized ? "1" : "0")}));
+  EXPECT_EQ(Stored("Saved"), (StoredValue{ValueKind::Text, Sz("1")}));
+}
+
+const StoredValue kLeft150{ValueKind::Number, Dword(150)};
+const StoredValue kTop130{ValueKind::Number, Dword(130)};
+
+INSTANTIATE_TEST_SUITE_P(
+    Closes, UnknownPositionTest,
+    ::testing::Values(
+        UnknownPositionCase{"StoredCorner", kLeft150, kTop130, false, {150, 130, 750, 530}},
+        UnknownPositionCase{"Maximized", kLeft150, kTop130, true, {150, 130, 750, 530}},
+        UnknownPositionCase{"NothingStored", {}, {}, false, {286, 242, 886, 642}},
+        UnknownPositionCase{"OnlyLeftStored", kLeft150, {}, false, {150, 242, 750, 642}},
+        UnknownPositionCase{"UnreadableCorner",
+                            StoredValue{ValueKind::Binary, "ab"},
+                            kTop130,
+                            false,
+                            {286, 242, 886, 642}},
+        // The new size at this corner would end past the largest edge.
+        UnknownPositionCase{"CornerAtTheLargestEdge",
+                            StoredValue{ValueKind::Number, Dword(0x7fffff00)},
+                            kTop130,
+                            false,
+                            {286, 242, 886, 642}}),
+    CaseLabel<UnknownPositionCase>);
 
 TEST_F(FormStateTest, ASectionThatCannotBeCreatedShowsTheBoxAndSavesNothing) {
   state.ApplySavedFlag();

@@ -234,6 +234,8 @@ class UVeltranoTest : public QObject {
   void placementKeptAcrossStarts();
   void maximizedWindowKeepsItsNormalRectangle();
   void placementOffEveryMonitorGoesToTheCorner();
+  void closeWithoutAKnownPositionKeepsTheStoredCorner_data();
+  void closeWithoutAKnownPositionKeepsTheStoredCorner();
   void failingPlacementSaveShowsTheErrorAndCloses();
 
  private:
@@ -868,6 +870,52 @@ void UVeltranoTest::placementOffEveryMonitorGoesToTheCorner() {
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   QTRY_COMPARE(window.frameGeometry(), QRect(0, 0, 600, 400));
+}
+
+void UVeltranoTest::closeWithoutAKnownPositionKeepsTheStoredCorner_data() {
+  QTest::addColumn<QByteArray>("stored");
+  QTest::addColumn<bool>("maximize");
+  QTest::addColumn<QPoint>("corner");
+  // 150, 130, 750, 530.
+  const QByteArray placement =
+      "[HKEY_CURRENT_USER\\Software\\TYT\\FormPosAndSize]\r\n"
+      "\"Left\"=dword:00000096\r\n\"Top\"=dword:00000082\r\n"
+      "\"Right\"=dword:000002ee\r\n\"Bottom\"=dword:00000212\r\n\"Saved\"=\"1\"\r\n";
+  QTest::newRow("stored corner") << placement << false << QPoint(150, 130);
+  QTest::newRow("maximized") << placement << true << QPoint(150, 130);
+  QTest::newRow("nothing stored") << QByteArray() << false << QPoint(286, 242);
+}
+
+void UVeltranoTest::closeWithoutAKnownPositionKeepsTheStoredCorner() {
+  if (!QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
+    QSKIP(
+        "Only a Wayland compositor keeps the window's position from it; "
+        "uVeltrano_test_wayland runs this on weston");
+  }
+  QFETCH(QByteArray, stored);
+  QFETCH(bool, maximize);
+  QFETCH(QPoint, corner);
+  if (!stored.isEmpty()) WriteStore(stored);
+  QSize frame;
+  {
+    TfrmUserDb window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(600, 400);
+    QTRY_COMPARE(window.size(), QSize(600, 400));
+    frame = window.frameGeometry().size();
+    if (maximize) {
+      window.showMaximized();
+      QTRY_VERIFY(window.isMaximized());
+    }
+    window.close();
+  }
+  RegIniFile ini;
+  QCOMPARE(ini.ReadStoredInteger("FormPosAndSize", "Left", -1), corner.x());
+  QCOMPARE(ini.ReadStoredInteger("FormPosAndSize", "Top", -1), corner.y());
+  QCOMPARE(ini.ReadStoredInteger("FormPosAndSize", "Right", -1), corner.x() + frame.width());
+  QCOMPARE(ini.ReadStoredInteger("FormPosAndSize", "Bottom", -1), corner.y() + frame.height());
+  QCOMPARE(ini.ReadStoredFlag("FormPosAndSize", "Maximized", !maximize), maximize);
 }
 
 void UVeltranoTest::failingPlacementSaveShowsTheErrorAndCloses() {
