@@ -124,7 +124,67 @@ std::string_view AsciiBytes(std::string_view field, std::string& room) {
   return room;
 }
 
+// The ASCII characters on each side of a piece's end.
+constexpr std::size_t kAsciiAround = 4;
+
+bool IsAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+// Whether a piece of text may end before text[at], between two ASCII letters with around ASCII
+// characters on each side: with kAsciiAround, nothing of ICU's reads across it.
+bool IsCutAmidAscii(std::u16string_view text, std::size_t at, std::size_t around) {
+  if (at < around || text.size() - at < around) return false;
+  if (!IsAsciiLetter(text[at - 1]) || !IsAsciiLetter(text[at])) return false;
+  return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at - around),
+                     text.begin() + static_cast<std::ptrdiff_t>(at + around),
+                     [](char16_t c) { return c < 0x80; });
+}
+
+// Whether text[at] begins a character of its own: not what attaches to the one before it.
+bool StartsCharacter(std::u16string_view text, std::size_t at) {
+  const char16_t c = text[at];
+  const auto in = [c](char16_t low, char16_t high) { return c >= low && c <= high; };
+  const bool secondHalf = in(0xDC00, 0xDFFF);
+  const bool combining = in(0x0300, 0x036F) || in(0x1AB0, 0x1AFF) || in(0x1DC0, 0x1DFF) ||
+                         in(0x20D0, 0x20FF) || in(0xFE20, 0xFE2F) || in(0x3099, 0x309A);
+  const bool joining = in(0xFE00, 0xFE0F) || in(0x200C, 0x200D);  // selectors and joiners
+  const bool jamo = in(0x1160, 0x11FF) || in(0xD7B0, 0xD7FF);     // vowels and finals of Hangul
+  const bool attaches = secondHalf || combining || joining || jamo;
+  return !attaches && text[at - 1] != 0x200D;
+}
+
+// The end of the piece of text that begins at start, more than kTransliterationPiece units
+// before the end of text: the latest exact one, else the latest that ICU is least likely to
+// read across (the contexts that do reach across are ASCII letters before Hangul, letters after
+// a Greek capital).
+std::size_t PieceEnd(std::u16string_view text, std::size_t start) {
+  const std::size_t most = start + kTransliterationPiece;
+  for (std::size_t around = kAsciiAround; around >= 1; --around) {
+    for (std::size_t at = most; at >= start + around; --at) {
+      if (IsCutAmidAscii(text, at, around)) return at;
+    }
+  }
+  for (std::size_t at = most; at > start; --at) {
+    if (text[at] < 0x80 && (at + 1 == text.size() || StartsCharacter(text, at + 1))) return at;
+  }
+  for (std::size_t at = most; at > start; --at) {
+    if (StartsCharacter(text, at)) return at;
+  }
+  return most;
+}
+
 }  // namespace
+
+std::u16string TransliterateInPieces(Transliterator& transliterator, std::u16string_view text) {
+  std::u16string out;
+  std::size_t start = 0;
+  while (text.size() - start > kTransliterationPiece) {
+    const std::size_t end = PieceEnd(text, start);
+    out += transliterator.Transliterate(text.substr(start, end - start));
+    start = end;
+  }
+  out += transliterator.Transliterate(text.substr(start));
+  return out;
+}
 
 std::u16string DecodeNameBytes(std::string_view bytes, bool protectedSpaces) {
   auto [text, allUtf8] = Decode(bytes, protectedSpaces);
@@ -177,7 +237,7 @@ std::string_view AsciiNames::Ascii(std::string_view field) {
   std::u16string latin;
   {
     const std::lock_guard<std::mutex> lock(shared_->mutex);
-    latin = shared_->transliterator->Transliterate(utf16);
+    latin = TransliterateInPieces(*shared_->transliterator, utf16);
   }
   std::string out;
   out.reserve(latin.size());

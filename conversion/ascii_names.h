@@ -19,6 +19,20 @@ namespace veltrano {
 // protectedSpaces: a 0xA0 byte that is not part of a UTF-8 sequence is a space.
 std::u16string DecodeNameBytes(std::string_view bytes, bool protectedSpaces);
 
+// The most UTF-16 units that the transliterator is given at once: ICU takes time that grows
+// with the square of a text's length (a name of 1 MB took a minute), and names are shorter.
+inline constexpr std::size_t kTransliterationPiece = 128;
+
+// Returns text transliterated in pieces of at most kTransliterationPiece units, each given to
+// transliterator on its own, and the same as text transliterated whole: a piece ends between two
+// ASCII letters with four ASCII characters on each side, across which ICU's "Any-Latin;
+// Latin-ASCII" reads nothing (its script runs end there, its contexts reach three characters).
+// A stretch without such a place (no real name has one) ends where fewer ASCII characters stand
+// around the letters, else before an ASCII character that nothing attaches to, else before a
+// character that is no combining mark, joiner or second half of a pair: there ICU may spell the
+// characters beside the end as it would at the end of a text.
+std::u16string TransliterateInPieces(Transliterator& transliterator, std::u16string_view text);
+
 // The names of a record in ASCII for the radio's single-byte display: a name of 16 bytes then
 // shows 16 characters, and no cut falls into a character. The radio's database repeats cities,
 // regions and countries over and over: each distinct text is transliterated once.

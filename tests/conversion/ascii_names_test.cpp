@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "conversion/record_split.h"
 #include "conversion/region_table.h"
@@ -220,6 +222,162 @@ INSTANTIATE_TEST_SUITE_P(
         AsciiLineCase{"IdWithAProtectedSpace", "\"262 001\",DL1ABC,Hans,,,,x",
                       "262 001,DL1ABC Hans|x"}),
     [](const auto& each) { return std::string(each.param.name); });
+
+// Records what it is given, and makes "ue" of every "u" with umlaut: a transliteration that
+// reads no context, which gives the same for a text whole and in any pieces.
+class RecordingTransliterator : public Transliterator {
+ public:
+  std::u16string Transliterate(std::u16string_view text) override {
+    given.emplace_back(text);
+    std::u16string out;
+    for (const char16_t c : text)
+      out += c == u'\u00FC' ? std::u16string(u"ue") : std::u16string(1, c);
+    return out;
+  }
+  std::vector<std::u16string> given;
+};
+
+std::u16string Repeated(std::u16string_view unit, std::size_t units) {
+  std::u16string text;
+  while (text.size() < units) text += unit;
+  return text;
+}
+
+bool IsAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+// Where the pieces of a text may end.
+enum class Cut {
+  kBetweenAsciiLetters,  // with 4 ASCII characters on each side
+  kBeforeAscii,          // before an ASCII character: the text has no letters of ASCII
+  kBeforeACharacter,     // before a character, not inside one: the text has no ASCII
+};
+
+struct PiecesCase {
+  const char* name;
+  std::u16string text;
+  Cut cut;
+};
+
+class TransliterationPieces : public testing::TestWithParam<PiecesCase> {};
+
+// ICU takes time that grows with the square of a text's length: it is given pieces of at most
+// 128 units, cut where they give what the whole text gives.
+TEST_P(TransliterationPieces, AreBoundedAndMakeTheWholeText) {
+  const std::u16string& text = GetParam().text;
+  RecordingTransliterator pieces;
+  const std::u16string out = TransliterateInPieces(pieces, text);
+  RecordingTransliterator whole;
+  EXPECT_TRUE(out == whole.Transliterate(text));
+  EXPECT_EQ(pieces.given.size() == 1, text.size() <= 128) << pieces.given.size() << " pieces";
+
+  std::u16string joined;
+  for (const std::u16string& piece : pieces.given) {
+    EXPECT_LE(piece.size(), 128u);
+    EXPECT_FALSE(piece.empty());
+    joined += piece;
+    if (joined.size() == text.size()) break;
+    const std::size_t at = joined.size();
+    SCOPED_TRACE("a cut at " + std::to_string(at));
+    switch (GetParam().cut) {
+      case Cut::kBetweenAsciiLetters:
+        ASSERT_GE(at, 4u);
+        EXPECT_TRUE(IsAsciiLetter(text[at - 1]) && IsAsciiLetter(text[at]));
+        for (std::size_t i = at - 4; i < at + 4; ++i) EXPECT_LT(text.at(i), 0x80) << i;
+        break;
+      case Cut::kBeforeAscii:
+        EXPECT_LT(text[at], 0x80);
+        break;
+      case Cut::kBeforeACharacter:
+        EXPECT_FALSE(text[at] >= 0xDC00 && text[at] < 0xE000) << "inside a pair";
+        EXPECT_NE(text[at], u'\u0301') << "before a combining mark";
+        break;
+    }
+  }
+  EXPECT_TRUE(joined == text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TransliterationPieces,
+    testing::Values(
+        PiecesCase{"Short", u"J\u00FCrgen M\u00FCller", Cut::kBetweenAsciiLetters},
+        PiecesCase{"OneUnitTooLongForOnePiece", Repeated(u"a", 129), Cut::kBetweenAsciiLetters},
+        PiecesCase{"LatinWords",
+                   Repeated(u"J\u00FCrgen M\u00FCller-L\u00FCdenscheidt \u6771\u4EAC ", 6000),
+                   Cut::kBetweenAsciiLetters},
+        PiecesCase{
+            "GreekWords",
+            Repeated(u"\u0391\u03B8\u03AE\u03BD\u03B1 \u0398\u03B5\u03C3\u03C3\u03B1\u03BB\u03BF"
+                     u"\u03BD\u03AF\u03BA\u03B7 ",
+                     3000),
+            Cut::kBeforeAscii},
+        PiecesCase{"NoAscii", Repeated(u"\u00E9\u0301\U0001F600\u6771\u00FC", 3000),
+                   Cut::kBeforeACharacter}),
+    [](const auto& each) { return std::string(each.param.name); });
+
+TEST(AsciiNamesOfALongField, GoToTheTransliteratorInPieces) {
+  auto recording = std::make_shared<RecordingTransliterator>();
+  AsciiNames names(recording);
+  std::string field;
+  while (field.size() < 100000) field += "J\xC3\xBCrgen M\xC3\xBCller ";
+  std::string expected;
+  while (expected.size() < field.size()) expected += "Juergen Mueller ";
+  expected.resize(field.size() / 16 * 16);
+  EXPECT_EQ(names.Ascii(ProtectSpaces(field)), ProtectSpaces(expected));
+  ASSERT_GT(recording->given.size(), 1u);
+  for (const std::u16string& piece : recording->given) EXPECT_LE(piece.size(), 128u);
+}
+
+// The same with ICU: long fields of many scripts, beside and between ASCII words, every few
+// words a long one of ASCII letters for the pieces to end in.
+TEST(TransliterationPiecesOfIcu, GiveWhatTheWholeFieldGives) {
+  std::unique_ptr<Transliterator> icu;
+  try {
+    icu = OpenAsciiTransliterator();
+  } catch (const EAsciiUnavailable&) {
+    GTEST_SKIP() << "no transliterator on this system";
+  }
+  // Hangul after ASCII letters takes a hyphen where they would read as a syllable of it ("siss",
+  // "nh"), a Greek capital spells otherwise before a small letter, kana double what follows.
+  const std::vector<std::u16string> words = {
+      u"J\u00FCrgen",
+      u"Stra\u00DFe",
+      u"\u00C6r\u00F8sk\u00F8bing",
+      u"siss",
+      u"nh",
+      u"a",
+      u"\u0398\u03B5\u03C3\u03C3\u03B1\u03BB\u03BF\u03BD\u03AF\u03BA\u03B7",
+      u"\u0398",
+      u"\u041C\u043E\u0441\u043A\u0432\u0430",
+      u"\u6771\u4EAC",
+      u"\uC11C\uC6B8",
+      u"\uC6B0",
+      u"\u30CA\u30AB\u30E0\u30E9",
+      u"\u30C3",
+      u"\u30FC",
+      u"\u0141\u00F3d\u017A",
+      u"e\u0301",
+      u"\U0001F600",
+      u"\u0627\u0644\u0628",
+      u"\u05E9\u05DC\u05D5\u05DD",
+      u"\u0915\u094D\u0937",
+      u"\u0E01\u0E32",
+      u"\u1100\u1161\u11A8",
+      u"\uFF0C",
+      u"\u201E"};
+  const std::vector<std::u16string> joins = {u"", u"", u" ", u"-", u", ", u"1"};
+  std::mt19937 random(7);
+  const auto pick = [&random](const std::vector<std::u16string>& from) -> const std::u16string& {
+    return from[random() % from.size()];
+  };
+  for (int field = 0; field < 16; ++field) {
+    std::u16string text;
+    for (int word = 0; text.size() < 3000; ++word) {
+      text += word % 8 == 7 ? std::u16string(u"Witherspoon") : pick(words);
+      text += pick(joins);
+    }
+    EXPECT_TRUE(TransliterateInPieces(*icu, text) == icu->Transliterate(text)) << "field " << field;
+  }
+}
 
 }  // namespace
 }  // namespace veltrano
