@@ -22,6 +22,13 @@ std::string Folded(std::string_view text) {
   return folded;
 }
 
+// The bytes of text (at most 8) as one word, which hashes and compares faster than text.
+std::uint64_t WordOf(std::string_view text) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, text.data(), std::min(text.size(), sizeof word));
+  return word;
+}
+
 bool EqualsFolded(std::string_view folded, std::string_view text) {
   return folded.size() == text.size() && std::equal(text.begin(), text.end(), folded.begin(),
                                                     [](char t, char f) { return Upper(t) == f; });
@@ -50,6 +57,20 @@ bool CountryMatcher::Matches(std::string_view trimmedName, std::string_view code
   });
 }
 
+IdPrefixes::IdPrefixes(const std::vector<std::string>& prefixes) : empty_(prefixes.empty()) {
+  for (const std::string& prefix : prefixes) {
+    if (prefix.size() > kLongest) continue;
+    if (keys_[prefix.size()].insert(WordOf(prefix)).second && keys_[prefix.size()].size() == 1)
+      lengths_.push_back(prefix.size());
+  }
+}
+
+bool IdPrefixes::Match(std::string_view id) const {
+  return std::any_of(lengths_.begin(), lengths_.end(), [this, id](std::size_t length) {
+    return length <= id.size() && keys_[length].contains(WordOf(id.substr(0, length)));
+  });
+}
+
 RecordFilter::RecordFilter(const RecordSelection& selection, const ConversionLists& lists)
     : lists_(lists),
       countries_(selection.countries),
@@ -59,22 +80,12 @@ RecordFilter::RecordFilter(const RecordSelection& selection, const ConversionLis
   if (dedupe_) ids_.reserve(1u << 16);
 }
 
-bool RecordFilter::PrefixMatches(std::string_view id) const {
-  return std::any_of(idPrefixes_.begin(), idPrefixes_.end(),
-                     [id](const std::string& prefix) { return id.starts_with(prefix); });
-}
-
 bool RecordFilter::Keep(const FieldList& fields) {
   if (limit_ != 0 && kept_ == limit_) return false;
   if (!countries_.Empty() && !countries_.Matches(fields.Field(6), lists_)) return false;
-  if (!idPrefixes_.empty() && !PrefixMatches(fields.Field(0))) return false;
-  if (dedupe_) {
-    // The ID has 7 bytes: it fits a word, which hashes and compares faster than text.
-    const std::string_view id = fields.Field(0);
-    std::uint64_t key = 0;
-    std::memcpy(&key, id.data(), std::min(id.size(), sizeof key));
-    if (!ids_.insert(key).second) return false;
-  }
+  if (!idPrefixes_.Empty() && !idPrefixes_.Match(fields.Field(0))) return false;
+  // The ID has 7 bytes: it fits a word.
+  if (dedupe_ && !ids_.insert(WordOf(fields.Field(0))).second) return false;
   ++kept_;
   return true;
 }

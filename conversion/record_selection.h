@@ -48,6 +48,24 @@ class CountryMatcher {
   std::vector<std::string> countries_;  // folded to capital letters, spaces protected
 };
 
+// The ID prefixes of a selection, looked up in a time that does not grow with their number (a
+// list of 30,000 took 6.5 s for 34,000 records when each was compared in turn): a set of them
+// for each length.
+class IdPrefixes {
+ public:
+  explicit IdPrefixes(const std::vector<std::string>& prefixes);
+  // Whether there were no prefixes at all.
+  bool Empty() const { return empty_; }
+  // Whether id (7 bytes) begins with one of the prefixes; one longer than 7 bytes begins none.
+  bool Match(std::string_view id) const;
+
+ private:
+  static constexpr std::size_t kLongest = 7;
+  bool empty_;
+  std::vector<std::size_t> lengths_;                      // of the prefixes, each once
+  std::unordered_set<std::uint64_t> keys_[kLongest + 1];  // the prefixes' bytes, by length
+};
+
 // Decides record by record, in file order, which records the selection keeps. Reads the region
 // table of lists, which must outlive it.
 class RecordFilter {
@@ -58,11 +76,9 @@ class RecordFilter {
   bool Keep(const FieldList& fields);
 
  private:
-  bool PrefixMatches(std::string_view id) const;
-
   const ConversionLists& lists_;
   CountryMatcher countries_;
-  std::vector<std::string> idPrefixes_;
+  IdPrefixes idPrefixes_;
   bool dedupe_;
   std::size_t limit_;
   std::size_t kept_ = 0;

@@ -93,6 +93,22 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"OnePrefix", Prefixes({"262"}), {"2620001", "2620001", "2620006", "2620008"}},
         SelectionCase{"Prefixes", Prefixes({"263", "31"}), {"2630002", "3100004", "2630002"}},
         SelectionCase{"WholeId", Prefixes({"2620006"}), {"2620006"}},
+        SelectionCase{"PrefixesWithinEachOther",
+                      Prefixes({"262", "26", "2620001"}),
+                      {"2620001", "2630002", "2620001", "2620006", "2630002", "2620008"}},
+        SelectionCase{"PrefixLongerThanAnId", Prefixes({"26200011", "2040007"}), {"2040007"}},
+        // Thousands of prefixes, as a list of a country's many repeaters: one of them matches.
+        SelectionCase{"ManyPrefixes",
+                      [] {
+                        std::vector<std::string> prefixes;
+                        for (int id = 5000000; id < 5030000; ++id)
+                          prefixes.push_back(std::to_string(id));
+                        prefixes.insert(prefixes.begin() + 12345, "232");
+                        for (int id = 40000; id < 40100; ++id)
+                          prefixes.push_back(std::to_string(id));
+                        return Prefixes(std::move(prefixes));
+                      }(),
+                      {"2320003"}},
         // --dedupe and --limit
         SelectionCase{
             "Dedupe",
