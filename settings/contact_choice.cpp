@@ -101,9 +101,11 @@ void WriteContactChoice(const ContactChoice& choice) {
 void WriteContactChoice(SettingsStore& store, const ContactChoice& choice) {
   auto key = store.OpenKey(nullptr, kLocation, true);
   // A location that cannot be created cannot take the first value.
-  if (!key) throw store_errors::CannotSet(kCountries);
+  if (!key) throw store_errors::Failure(store, store_errors::CannotSet(kCountries));
   const auto set = [&](const char* name, ValueKind kind, std::string_view data) {
-    if (!store.SetValue(*key, name, kind, data)) throw store_errors::CannotSet(name);
+    if (!store.SetValue(*key, name, kind, data)) {
+      throw store_errors::Failure(store, store_errors::CannotSet(name));
+    }
   };
   set(kCountries, ValueKind::TextList, JoinTextList(choice.countries));
   std::string mode(choice.mode == ChoiceMode::kFirst ? kModeFirst : kModeCountries);

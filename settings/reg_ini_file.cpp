@@ -72,6 +72,9 @@ void RegIniFile::OpenBase() {
   if (opened_) return;
   opened_ = true;
   base_ = store_.OpenKey(nullptr, basePath_, true);
+  baseLocked_ = !base_ && store_.LastFailure() == StoreFailure::Locked;
+  // Reads take no lock: the settings that are there are read while another program holds it.
+  if (baseLocked_) base_ = store_.OpenKey(nullptr, basePath_, false);
 }
 
 std::int32_t RegIniFile::ReadStoredInteger(const std::string& section, const std::string& name,
@@ -104,10 +107,16 @@ std::optional<std::int32_t> RegIniFile::ReadStoredIntegerIfAny(const std::string
 }
 
 std::unique_ptr<StoreKey> RegIniFile::OpenSectionForWrite(const std::string& section) {
+  // A base that the lock kept from being created is asked for again: the lock may be free now.
+  if (opened_ && !base_ && baseLocked_) opened_ = false;
   OpenBase();
   // Without its base the settings file has nowhere to create the section in.
-  if (!base_ || !store_.OpenKey(base_.get(), section, true)) {
+  if (!base_) {
+    if (baseLocked_) throw store_errors::Locked();
     throw store_errors::CannotCreate(section);
+  }
+  if (!store_.OpenKey(base_.get(), section, true)) {
+    throw store_errors::Failure(store_, store_errors::CannotCreate(section));
   }
   return store_.OpenKey(base_.get(), section, false);
 }
@@ -120,7 +129,7 @@ void RegIniFile::WriteStoredInteger(const std::string& section, const std::strin
   bool ok = (existing && existing->kind == ValueKind::Text)
                 ? store_.SetValue(*key, name, ValueKind::Text, TextBytes(std::to_string(value)))
                 : store_.SetValue(*key, name, ValueKind::Number, NumberBytes(value));
-  if (!ok) throw store_errors::CannotSet(name);
+  if (!ok) throw store_errors::Failure(store_, store_errors::CannotSet(name));
 }
 
 bool RegIniFile::ReadStoredFlag(const std::string& section, const std::string& name, bool def) {
@@ -131,7 +140,7 @@ void RegIniFile::WriteStoredFlag(const std::string& section, const std::string& 
   auto key = OpenSectionForWrite(section);
   if (!key) return;
   if (!store_.SetValue(*key, name, ValueKind::Text, TextBytes(value ? "1" : "0"))) {
-    throw store_errors::CannotSet(name);
+    throw store_errors::Failure(store_, store_errors::CannotSet(name));
   }
 }
 

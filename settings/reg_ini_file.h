@@ -13,7 +13,10 @@ class StoreKey;
 // A settings file over the per-user store: typed values by section and name, each section a
 // location directly below the base location. The base location is opened (and created) on first
 // use and held until the object ends; when that fails nothing is reported, reads give their
-// defaults and writes fail as for a section that cannot be created.
+// defaults and writes fail as for a section that cannot be created. Where the store's lock kept
+// it from being created, a base that is there is opened for the reads all the same, and a write
+// tries to create a missing one again. Writes that the store's lock keeps from being done fail
+// with the message "Die Einstellungen sind von einem anderen Programm gesperrt".
 class RegIniFile {
  public:
   explicit RegIniFile(std::string basePath = "Software\\TYT");
@@ -50,6 +53,8 @@ class RegIniFile {
   std::string basePath_;
   std::unique_ptr<StoreKey> base_;
   bool opened_ = false;
+  // The store's lock kept the base from being created.
+  bool baseLocked_ = false;
 };
 
 }  // namespace veltrano

@@ -27,6 +27,12 @@ enum class ValueKind : std::uint32_t {
   Number64 = 11,  // REG_QWORD
 };
 
+// Why an operation of a store reported failure.
+enum class StoreFailure {
+  Other,   // a location or value missing, a file that cannot be written, ...
+  Locked,  // another program held the store's lock for longer than the store waits for it
+};
+
 // A value's kind and the number of its bytes, as a query finds them.
 struct ValueInfo {
   ValueKind kind = ValueKind::None;
@@ -50,7 +56,9 @@ class StoreKey {
 // The per-user settings store with the registry's model: a tree of locations below the current
 // user's root, separated by "\", each holding named values of a kind. Names of locations and
 // values compare without regard to ASCII case, and keep the case they were created with.
-// Nothing is ever deleted. Operations report failure by their result and never throw.
+// Nothing is ever deleted. Operations report failure by their result and never throw. A back end
+// whose writers take a lock (the hive file) waits at most 5 s for one that another program holds,
+// and then fails the operation, so that no window waits for the settings for ever.
 class SettingsStore {
  public:
   virtual ~SettingsStore() = default;
@@ -72,6 +80,10 @@ class SettingsStore {
   // when it cannot be set.
   virtual bool SetValue(const StoreKey& key, std::string_view name, ValueKind kind,
                         std::string_view data) = 0;
+
+  // Returns why the last operation failed, asked right after it reported failure. A back end
+  // without a lock (the registry) always gives Other.
+  virtual StoreFailure LastFailure() const { return StoreFailure::Other; }
 };
 
 // Returns the current user's store: on Windows the registry hive HKEY_CURRENT_USER, elsewhere

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -110,6 +112,13 @@ void AddNotice(std::string line) {
 
 std::atomic<bool> unnamedTemporaryFiles{true};
 
+// How long an operation waits for the store's lock while another program holds it: far longer
+// than any write of another instance takes, and short enough that a program that keeps the lock
+// (hung, or stopped in a debugger) does not hold up a window's start or close for ever. flock has
+// no timeout of its own: the lock is asked for anew every few milliseconds.
+constexpr auto kLockWait = std::chrono::seconds(5);
+constexpr auto kLockRetry = std::chrono::milliseconds(20);
+
 constexpr const char* kTooLarge = "as it is larger than 16 MiB";
 constexpr const char* kNotAFile = "as it is not a regular file";
 
@@ -146,6 +155,7 @@ class HiveFileStore : public SettingsStore {
 
   std::unique_ptr<StoreKey> OpenKey(const StoreKey* parent, std::string_view path,
                                     bool create) override {
+    lastFailure_ = StoreFailure::Other;
     if (!usable_ || !hive::IsStorablePath(path)) return nullptr;
     const std::string full =
         JoinKeyPath(parent ? static_cast<const HiveKey*>(parent)->path : root_, path);
@@ -171,6 +181,7 @@ class HiveFileStore : public SettingsStore {
   }
 
   std::optional<StoredValue> ReadValue(const StoreKey& key, std::string_view name) override {
+    lastFailure_ = StoreFailure::Other;
     if (!usable_) return std::nullopt;
     Loaded loaded = Load();
     if (!loaded.ok) return std::nullopt;
@@ -182,6 +193,7 @@ class HiveFileStore : public SettingsStore {
 
   bool SetValue(const StoreKey& key, std::string_view name, ValueKind kind,
                 std::string_view data) override {
+    lastFailure_ = StoreFailure::Other;
     if (!usable_ || !hive::IsStorableName(name, false)) return false;
     const std::string& path = static_cast<const HiveKey&>(key).path;
     return Update([&](hive::Hive& h, bool& changed) {
@@ -192,6 +204,8 @@ class HiveFileStore : public SettingsStore {
       return true;
     });
   }
+
+  StoreFailure LastFailure() const override { return lastFailure_; }
 
  private:
   // The file as last read: every read of a start asks again, and a file that has not changed
@@ -322,7 +336,9 @@ class HiveFileStore : public SettingsStore {
     return {};
   }
 
-  // Returns the store's lock, held until the descriptor is closed, or -1 when it cannot be had.
+  // Returns the store's lock, held until the descriptor is closed, or -1 when it cannot be had:
+  // after kLockWait of another program holding it, with LastFailure Locked and errno
+  // EWOULDBLOCK.
   FileDescriptor Lock() {
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::path(file_).parent_path();
@@ -330,8 +346,16 @@ class HiveFileStore : public SettingsStore {
     if (ec) return FileDescriptor(-1);
     FileDescriptor lock(::open((file_ + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
     if (lock.get() < 0) return lock;
-    while (::flock(lock.get(), LOCK_EX) != 0) {
-      if (errno != EINTR) return FileDescriptor(-1);
+    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    while (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EINTR) continue;
+      if (errno != EWOULDBLOCK) return FileDescriptor(-1);
+      if (std::chrono::steady_clock::now() >= deadline) {
+        lastFailure_ = StoreFailure::Locked;
+        errno = EWOULDBLOCK;
+        return FileDescriptor(-1);
+      }
+      std::this_thread::sleep_for(kLockRetry);
     }
     return lock;
   }
@@ -363,6 +387,7 @@ class HiveFileStore : public SettingsStore {
   bool usable_;
   std::shared_ptr<const hive::Hive> cache_;
   Identity cacheIdentity_;
+  StoreFailure lastFailure_ = StoreFailure::Other;
 };
 
 }  // namespace

@@ -37,7 +37,7 @@ void WriteDefaultUserbinPath(SettingsStore& store, const std::string& folder) {
   std::string data = folder;
   data += '\0';
   if (!key || !store.SetValue(*key, kValue, ValueKind::Text, data)) {
-    throw store_errors::CannotSet(kValue);
+    throw store_errors::Failure(store, store_errors::CannotSet(kValue));
   }
 }
 

@@ -1,8 +1,10 @@
 #include "settings/hive_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -375,6 +377,50 @@ TEST_F(HiveFileTest, TwoProcessesWritingAtOnceLoseNoneOfEachOthersValues) {
     }
   }
   EXPECT_EQ(found, 2 * kWrites);
+}
+
+// Another program holds the store's lock and keeps it: the store waits for it a while, then the
+// reads of a start find what is stored, and the writes fail as locked, the file untouched. Once
+// the lock is free, writing works again.
+TEST_F(HiveFileTest, ALockThatAnotherProgramKeepsFailsTheWritesAsLocked) {
+  {
+    RegIniFile ini(*store, "Software\\TYT");
+    ini.WriteStoredInteger("FormPosAndSize", "Left", 120);
+  }
+  const std::string before = ReadFileBytes(file);
+  int held[2];
+  int release[2];
+  ASSERT_EQ(pipe(held), 0);
+  ASSERT_EQ(pipe(release), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    close(release[1]);
+    const int lock = open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
+    if (lock < 0 || flock(lock, LOCK_EX) != 0) _exit(1);
+    (void)!write(held[1], "x", 1);
+    char c;
+    (void)!read(release[0], &c, 1);  // until the parent closes its end
+    _exit(0);
+  }
+  close(held[1]);
+  close(release[0]);
+  char c = 0;
+  ASSERT_EQ(read(held[0], &c, 1), 1);
+  close(held[0]);
+
+  auto own = hive::OpenHiveFileStore(file.string());
+  RegIniFile ini(*own, "Software\\TYT");
+  EXPECT_EQ(ini.ReadStoredInteger("FormPosAndSize", "Left", -1), 120);
+  const char* const locked = "Die Einstellungen sind von einem anderen Programm gesperrt";
+  EXPECT_THROW_MSG(ini.WriteStoredInteger("FormPosAndSize", "Left", 7), ERegistryException, locked);
+  EXPECT_THROW_MSG(WriteDefaultUserbinPath(*own, "C:\\Data\\"), ERegistryException, locked);
+  EXPECT_EQ(ReadFileBytes(file), before);
+
+  close(release[1]);
+  EXPECT_EQ(Wait(holder), 0);
+  ini.WriteStoredInteger("FormPosAndSize", "Left", 7);
+  EXPECT_EQ(ini.ReadStoredInteger("FormPosAndSize", "Left", -1), 7);
 }
 
 // A file size limit ends the writer with SIGXFSZ in the middle of writing the new file, as a

@@ -85,6 +85,7 @@ class FaultyStore : public SettingsStore {
                 std::string_view data) override {
     return name != failSetOf && inner_.SetValue(key, name, kind, data);
   }
+  StoreFailure LastFailure() const override { return inner_.LastFailure(); }
 
  private:
   SettingsStore& inner_;

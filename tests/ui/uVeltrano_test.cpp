@@ -3,7 +3,10 @@
 #if defined(_WIN32)
 #include <windows.h>
 #else
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include <QAbstractButton>
@@ -22,6 +25,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <cstring>
+#include <optional>
 
 #include "conversion/conversion_lists.h"
 #include "settings/reg_ini_file.h"
@@ -194,6 +198,26 @@ void BlockStore() {
   QVERIFY(blocker.open(QIODevice::WriteOnly));
   blocker.close();
 }
+
+// The store's lock, held as another program holds it (an open file of its own) until the object
+// ends.
+class HeldStoreLock {
+ public:
+  HeldStoreLock()
+      : fd_(::open(QFile::encodeName(qEnvironmentVariable("XDG_CONFIG_HOME") +
+                                     QStringLiteral("/veltrano/user.reg.lock"))
+                       .constData(),
+                   O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {}
+  ~HeldStoreLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  HeldStoreLock(const HeldStoreLock&) = delete;
+  HeldStoreLock& operator=(const HeldStoreLock&) = delete;
+  bool Take() { return fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0; }
+
+ private:
+  int fd_;
+};
 #endif
 
 QStringList RunBlock(const QString& input, const QString& output) {
@@ -236,6 +260,7 @@ class UVeltranoTest : public QObject {
   void placementOffEveryMonitorGoesToTheCorner();
   void closeWithoutAKnownPositionKeepsTheStoredCorner_data();
   void closeWithoutAKnownPositionKeepsTheStoredCorner();
+  void failingPlacementSaveShowsTheErrorAndCloses_data();
   void failingPlacementSaveShowsTheErrorAndCloses();
 
  private:
@@ -918,12 +943,30 @@ void UVeltranoTest::closeWithoutAKnownPositionKeepsTheStoredCorner() {
   QCOMPARE(ini.ReadStoredFlag("FormPosAndSize", "Maximized", !maximize), maximize);
 }
 
+void UVeltranoTest::failingPlacementSaveShowsTheErrorAndCloses_data() {
+  QTest::addColumn<bool>("locked");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("section cannot be created")
+      << false << QStringLiteral("Erzeugung von Schlüssel FormPosAndSize misslungen");
+#if !defined(_WIN32)
+  // The registry has no lock. The close waits for it a while, then gives up.
+  QTest::newRow("locked by another program")
+      << true << QStringLiteral("Die Einstellungen sind von einem anderen Programm gesperrt");
+#endif
+}
+
 void UVeltranoTest::failingPlacementSaveShowsTheErrorAndCloses() {
+  QFETCH(bool, locked);
+  QFETCH(QString, message);
   TfrmUserDb window;
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-  // The section cannot be created.
-  BlockStore();
+#if !defined(_WIN32)
+  std::optional<HeldStoreLock> lock;
+  if (locked) QVERIFY(lock.emplace().Take());
+#endif
+  // Otherwise the section cannot be created.
+  if (!locked) BlockStore();
   BoxSeen seen;
   ModalAnswer answer(veltrano::QtFormWindow::kErrorBoxName, [&](QWidget& modal) {
     auto& box = static_cast<QMessageBox&>(modal);
@@ -936,7 +979,7 @@ void UVeltranoTest::failingPlacementSaveShowsTheErrorAndCloses() {
   QVERIFY(window.close());
   QVERIFY(answer.Answered());
   QCOMPARE(seen.caption, QStringLiteral("Fehler"));
-  QCOMPARE(seen.text, QStringLiteral("Erzeugung von Schlüssel FormPosAndSize misslungen"));
+  QCOMPARE(seen.text, message);
   QCOMPARE(seen.icon, QMessageBox::Critical);
   QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
   QVERIFY(!window.isVisible());
