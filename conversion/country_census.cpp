@@ -12,6 +12,7 @@
 #include "conversion/record_selection.h"
 #include "conversion/region_table.h"
 #include "conversion/transform_core.h"
+#include "conversion/utf16_input.h"
 
 namespace veltrano {
 
@@ -191,6 +192,7 @@ CountryCensus TakeCountryCensus(const std::string& inputPath, ConversionLists& l
   InputFile input(inputPath);
   std::string firstLine(kFirstLineStart, '\0');
   firstLine.resize(input.ReadAt(0, firstLine.data(), firstLine.size()));
+  RefuseUtf16(firstLine);
   pipeline.Begin(FirstLineOf(std::move(firstLine)));
 
   NoLog log;

@@ -58,7 +58,7 @@ class CountryCensus {
 // Returns the census of the records of inputPath that a run with options writes (the names as
 // the database has them: options.ascii is not applied), read in blocks through TransformCore
 // like the run and writing nothing; with ids, each group keeps its records' IDs. Throws
-// EFOpenError as the run does.
+// EFOpenError and EUtf16Input as the run does.
 CountryCensus TakeCountryCensus(const std::string& inputPath, ConversionLists& lists,
                                 const RunOptions& options, bool ids,
                                 const TransformOptions& how = {});

@@ -11,6 +11,7 @@
 #include "conversion/path_folder.h"
 #include "conversion/record_pipeline.h"
 #include "conversion/transform_core.h"
+#include "conversion/utf16_input.h"
 
 namespace veltrano {
 
@@ -52,6 +53,7 @@ std::uint64_t RunTransform(const std::string& inputPath, ConversionLists& lists,
   // The start of the first line tells the layout.
   std::string firstLine(kFirstLineStart, '\0');
   firstLine.resize(input.ReadAt(0, firstLine.data(), firstLine.size()));
+  RefuseUtf16(firstLine);
   pipeline.Begin(FirstLineOf(std::move(firstLine)));
 
   const std::string outputFolder = OutputFolder(inputPath, options.outputDir);

@@ -44,7 +44,9 @@ std::uint64_t RunTransform(const std::string& inputPath, ConversionLists& lists,
 // header even without options, and the log then names the layout), which records are written
 // (the log then counts the records left out, and N is the number of contacts written), ASCII
 // names, another folder for the contacts file. Also throws EAsciiUnavailable, before anything
-// is read, for ASCII names without a transliterator. how does not change what the run does.
+// is read, for ASCII names without a transliterator, and EUtf16Input (conversion/utf16_input.h)
+// for an input in UTF-16, before anything is logged or written. how does not change what the run
+// does.
 std::uint64_t RunTransform(const std::string& inputPath, ConversionLists& lists, TransformLog& log,
                            TransformProgress& progress, const RunOptions& options,
                            const TransformOptions& how = {});

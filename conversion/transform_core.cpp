@@ -21,6 +21,7 @@
 #include "conversion/input_layout.h"
 #include "conversion/record_pipeline.h"
 #include "conversion/record_split.h"
+#include "conversion/utf16_input.h"
 
 namespace veltrano {
 
@@ -591,6 +592,7 @@ TransformCounts ConvertBytes(std::string_view bytes, std::string_view name, Conv
                              const TransformOptions& how, const RunOptions& options,
                              std::shared_ptr<Transliterator> transliterator) {
   RecordPipeline pipeline(options, lists, std::move(transliterator));
+  RefuseUtf16(bytes.substr(0, kFirstLineStart));
   pipeline.Begin(FirstLineOf(std::string(bytes.substr(0, kFirstLineStart))));
   LineCounter counter;  // outlives the core's second thread, which counts into it
   TransformCore core(lists, log, progress, contacts, OptionsFor(how, pipeline, bytes.size()),

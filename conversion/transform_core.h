@@ -210,8 +210,8 @@ class TransformCore {
 
 // The whole conversion of bytes in memory, as the run with options makes it of a file called
 // name: the log from "File name read: " to the counter lines, the progress calls, the contacts
-// file's bytes into contacts. how does not change what it does. transliterator: the ASCII
-// names' in place of the system's, or null.
+// file's bytes into contacts; throws EUtf16Input as the run does, before any of it. how does not
+// change what it does. transliterator: the ASCII names' in place of the system's, or null.
 TransformCounts ConvertBytes(std::string_view bytes, std::string_view name, ConversionLists& lists,
                              TransformLog& log, TransformProgress& progress, ContactSink& contacts,
                              const TransformOptions& how = {}, const RunOptions& options = {},

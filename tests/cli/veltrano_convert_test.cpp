@@ -113,6 +113,28 @@ TEST_F(VeltranoConvert, FailedRunPrintsItsMessageAndExitsWithOne) {
                          "\" kann nicht erstellt werden. Is a directory\n");
 }
 
+// A database saved as UTF-16 gave no contacts and exit 0; it is refused before anything is
+// written, also when only its countries are asked for.
+TEST_F(VeltranoConvert, Utf16InputExitsWithOneAndWritesNothing) {
+  const std::string input =
+      WriteInput(std::string("\xFF\xFE"
+                             "8\0"
+                             "2\0"
+                             "0\0"
+                             "\r\0"
+                             "\n\0",
+                             12));
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{input}, std::vector<std::string>{"--countries", input}}) {
+    const Outcome run = Run(args);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "UTF-16 text is not read: save the database as UTF-8 or ANSI\n");
+    EXPECT_EQ(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(folder_), {}),
+              std::vector<std::filesystem::path>{input});
+  }
+}
+
 TEST_F(VeltranoConvert, WrongUsageExitsWithTwoAndWritesNothing) {
   const std::string input = WriteInput("1234567,DL1ABC,Hans,Mainz,,,Germany\n");
   // Each with the start of its message.
