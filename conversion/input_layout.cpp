@@ -46,6 +46,19 @@ InputLayout ResolveLayout(InputLayout layout, std::string_view firstLine) {
   return IsRadioIdHeader(firstLine) ? InputLayout::kRadioId : InputLayout::kUserDb;
 }
 
+std::string_view LayoutLine(InputLayout layout, std::string_view firstLine) {
+  if (layout == InputLayout::kRadioId) return "Layout: radioid.net user.csv";
+  FieldList fields;
+  SplitRecord(firstLine, fields, 1);
+  const std::string_view first = fields.Field(0);
+  const bool letter = std::any_of(first.begin(), first.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  });
+  if (!letter) return {};
+  return layout == InputLayout::kMd380Tools ? "Layout: md380tools users.csv"
+                                            : "Layout: user database";
+}
+
 void LayoutMapper::Map(FieldList& fields) {
   if (fields.Count() < kRecordFields) fields.Resize(kRecordFields);
   if (layout_ == InputLayout::kMd380Tools) {

@@ -27,6 +27,13 @@ bool IsRadioIdHeader(std::string_view line);
 // Returns layout, with kAuto decided by the file's first line.
 InputLayout ResolveLayout(InputLayout layout, std::string_view firstLine);
 
+// Returns the log's line that names layout (not kAuto), the one a run reads an input in whose
+// first line (spaces protected) is firstLine: "Layout: radioid.net user.csv" always, "Layout: user
+// database" or "Layout: md380tools users.csv" when the first field of that line holds an ASCII
+// letter, as a header's does, so that a header the run did not take for radioid.net's (quoted,
+// separated by tabs, after two byte order marks) does not pass unseen; empty otherwise.
+std::string_view LayoutLine(InputLayout layout, std::string_view firstLine);
+
 // Puts the fields of a record of a layout into the order of a user database record, so that
 // the contact line is composed from them as from that record. The fields it makes itself (the
 // full name of a radioid record) live in the mapper until the next record.

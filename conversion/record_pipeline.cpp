@@ -16,6 +16,7 @@ RecordPipeline::RecordPipeline(const RunOptions& options, const ConversionLists&
 
 void RecordPipeline::Begin(std::string_view firstLine) {
   layout_ = ResolveLayout(requested_, firstLine);
+  layoutLine_ = veltrano::LayoutLine(layout_, firstLine);
   mapper_ = LayoutMapper(layout_);
   active_ = mapper_.Maps() || filter_.has_value() || ascii_ != nullptr;
 }
@@ -25,6 +26,7 @@ std::unique_ptr<RecordPipeline> RecordPipeline::Beside() const {
   auto beside = std::unique_ptr<RecordPipeline>(new RecordPipeline());
   beside->requested_ = requested_;
   beside->layout_ = layout_;
+  beside->layoutLine_ = layoutLine_;
   beside->mapper_ = LayoutMapper(layout_);
   if (ascii_) beside->ascii_ = ascii_->Sibling();
   beside->active_ = active_;

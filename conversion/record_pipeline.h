@@ -26,6 +26,8 @@ class RecordPipeline {
   // enough). Call before Take.
   void Begin(std::string_view firstLine);
   InputLayout Layout() const { return layout_; }
+  // The log's line that names the layout, or empty (LayoutLine).
+  std::string_view LayoutLine() const { return layoutLine_; }
   // Whether records go through Take at all.
   bool Active() const { return active_; }
   // Whether the selection may drop records (the log then counts them).
@@ -46,6 +48,7 @@ class RecordPipeline {
 
   InputLayout requested_ = InputLayout::kUserDb;
   InputLayout layout_ = InputLayout::kUserDb;
+  std::string_view layoutLine_;
   LayoutMapper mapper_{InputLayout::kUserDb};
   std::optional<RecordFilter> filter_;
   std::unique_ptr<AsciiNames> ascii_;

@@ -18,7 +18,6 @@
 #include "conversion/contact_line.h"
 #include "conversion/conversion_lists.h"
 #include "conversion/cores.h"
-#include "conversion/input_layout.h"
 #include "conversion/record_pipeline.h"
 #include "conversion/record_split.h"
 #include "conversion/utf16_input.h"
@@ -263,6 +262,8 @@ TransformCore::TransformCore(ConversionLists& lists, TransformLog& log, Transfor
       progress_(progress),
       contacts_(contacts),
       pipeline_(pipeline != nullptr && pipeline->Active() ? pipeline : nullptr),
+      // Also where the pipeline has nothing to do with the records.
+      layoutLine_(pipeline != nullptr ? pipeline->LayoutLine() : std::string_view()),
       blockSize_(std::max<std::size_t>(options.blockSize, 1)) {
   lists_.slContacts.Clear();
   lists_.slFields.Clear();
@@ -319,8 +320,7 @@ void TransformCore::BeginOnceCounted(std::string_view name, const LineCounter& c
 void TransformCore::Begin(std::string_view name, std::uint64_t lineCount) {
   log_.AddLine("File name read: " + std::string(name));
   log_.AddLine("Lines found: " + std::to_string(lineCount));
-  if (pipeline_ != nullptr && pipeline_->Layout() == InputLayout::kRadioId)
-    log_.AddLine("Layout: radioid.net user.csv");
+  if (!layoutLine_.empty()) log_.AddLine(layoutLine_);
   // An empty input gives 0 - 1, the largest total: the bar then ends full.
   progress_.SetTotalParts(static_cast<std::uint32_t>(lineCount) - 1u);
   progress_.SetPartsComplete(0);

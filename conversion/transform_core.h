@@ -88,8 +88,8 @@ class TransformCore {
   bool BesideDone(bool wait);
 
   // Starts a conversion of the input called name, of lineCount lines as LineCounter counts them:
-  // logs "File name read: " and "Lines found: " (and "Layout: radioid.net user.csv" for that
-  // layout), sets the bar's total to lineCount - 1 (the largest total for an empty input, so that
+  // logs "File name read: " and "Lines found: " (and the pipeline's LayoutLine, if any), sets the
+  // bar's total to lineCount - 1 (the largest total for an empty input, so that
   // the bar ends full) and its part to 0, and makes the progress calls held back until now. Once,
   // before Report; blocks may have been committed before it.
   void Begin(std::string_view name, std::uint64_t lineCount);
@@ -162,6 +162,7 @@ class TransformCore {
   TransformProgress& progress_;
   ContactSink& contacts_;
   RecordPipeline* const pipeline_;
+  const std::string_view layoutLine_;
   const std::size_t blockSize_;
 
   // A block goes to the second thread while that has fewer than kSlots - 1 blocks to convert,

@@ -108,13 +108,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(counts.lines == lines);
   Require(counts.accepted == expected.accepted && counts.ignored == expected.ignored);
 
-  // The log, line by line; a radioid.net user.csv, told by its first line, is named.
+  // The log, line by line; the layout is named for a radioid.net user.csv, told by its first
+  // line, and for a first line that may be a header.
   const KeptLog& shown = *log;
-  const std::size_t layout = expected.radioId ? 1 : 0;
+  const std::size_t layout = expected.layoutLine.empty() ? 0 : 1;
   Require(shown.Count() == 4 + layout);
   Require(shown[0] == "File name read: UserDb.bin");
   Require(IsCount(shown[1], "Lines found: ", lines));
-  Require(!expected.radioId || shown[2] == "Layout: radioid.net user.csv");
+  Require(layout == 0 || shown[2] == expected.layoutLine);
   Require(
       IsCount(shown[2 + layout], "Lines accepted : ", static_cast<std::uint64_t>(counts.accepted)));
   Require(

@@ -46,16 +46,18 @@ class DifferentialTest : public TransformTest {
                                                               : InputLayout::kAuto;
     log_.lines.clear();
     RunTransform(WriteInput(bytes), lists_, log_, progress_, options, how);
-    const std::vector<std::string> lines = reference::Lines(bytes);
-    // A radioid.net user.csv is told by its first line; the log then names its layout.
-    const bool radioId = order == reference::Order::kRadioId ||
-                         (order == reference::Order::kDetect && !lines.empty() &&
-                          reference::IsRadioIdHeader(lines.front()));
-    ASSERT_EQ(log_.lines.size(), radioId ? 7u : 6u);
-    EXPECT_EQ(log_.lines[1], "Lines found: " + std::to_string(lines.size()));
+    const reference::Run expected = reference::Converted(bytes, lists_, order);
+    // A radioid.net user.csv is told by its first line, and a first line that may be a header
+    // shows the layout it was read in.
+    const std::size_t named = expected.layoutLine.empty() ? 0 : 1;
+    ASSERT_EQ(log_.lines.size(), 6 + named);
+    EXPECT_EQ(log_.lines[1], "Lines found: " + std::to_string(expected.lines.size()));
+    if (named != 0) {
+      EXPECT_EQ(log_.lines[2], expected.layoutLine);
+    }
     const std::string written =
-        ReadBytes(log_.lines[radioId ? 5 : 4].substr(std::strlen("File written to: ")));
-    ExpectSameBytes(written, reference::Contacts(bytes, lists_, order));
+        ReadBytes(log_.lines[4 + named].substr(std::strlen("File written to: ")));
+    ExpectSameBytes(written, expected.contacts);
   }
 };
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "transform_fixture.h"
 
@@ -116,6 +117,53 @@ TEST_F(LayoutRunTest, RadioIdRecordsAreTheRecordsWithFullNameAndFirstNameAsNickn
                   "File written to: " + PathOf("contacts_users_3.csv"), "=====> Done <======"}));
   }
 }
+
+struct LayoutLineCase {
+  const char* name;
+  std::string firstLine;
+  InputLayout layout;  // as asked for
+  std::string shown;   // the log's line after "Lines found: ", or none
+};
+
+class LayoutLineTest : public LayoutRunTest, public testing::WithParamInterface<LayoutLineCase> {};
+
+// A first line whose first field holds a letter may be a header: the log names the layout the
+// records were read in, so that a header the run did not recognise does not pass unseen.
+TEST_P(LayoutLineTest, NamesTheLayoutWhereTheFirstLineMayBeAHeader) {
+  Contacts(GetParam().firstLine + "\n" + kUserDb, GetParam().layout);
+  std::vector<std::string> expected = {"File name read: " + PathOf("UserDb.bin"), "Lines found: 4"};
+  if (!GetParam().shown.empty()) expected.push_back(GetParam().shown);
+  ASSERT_GE(log_.lines.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(log_.lines.begin(), log_.lines.begin() + expected.size()),
+            expected);
+  EXPECT_EQ(log_.lines[expected.size()].rfind("Lines accepted : ", 0), 0u) << log_.lines[2];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstLines, LayoutLineTest,
+    testing::Values(
+        LayoutLineCase{"RadioIdHeader", "RADIO_ID,CALLSIGN,FIRST_NAME,LAST_NAME,CITY,STATE,COUNTRY",
+                       InputLayout::kAuto, "Layout: radioid.net user.csv"},
+        LayoutLineCase{"QuotedHeader",
+                       "\"RADIO_ID\",\"CALLSIGN\",\"FIRST_NAME\",\"LAST_NAME\",\"CITY\",\"STATE\","
+                       "\"COUNTRY\"",
+                       InputLayout::kAuto, "Layout: user database"},
+        LayoutLineCase{"HeaderWithTabs",
+                       "RADIO_ID\tCALLSIGN\tFIRST_NAME\tLAST_NAME\tCITY\tSTATE\tCOUNTRY",
+                       InputLayout::kAuto, "Layout: user database"},
+        LayoutLineCase{
+            "HeaderAfterTwoMarks",
+            "\xEF\xBB\xBF\xEF\xBB\xBFRADIO_ID,CALLSIGN,FIRST_NAME,LAST_NAME,CITY,STATE,COUNTRY",
+            InputLayout::kAuto, "Layout: user database"},
+        LayoutLineCase{"HeaderAskedForAsMd380Tools", "RADIO_ID,CALLSIGN,NAME,NICKNAME,CITY,STATE",
+                       InputLayout::kMd380Tools, "Layout: md380tools users.csv"},
+        LayoutLineCase{"RadioIdAskedForWithoutHeader", "2620009,DL9ABC,Uwe,,,,Germany",
+                       InputLayout::kRadioId, "Layout: radioid.net user.csv"},
+        LayoutLineCase{"SizeLine", "820", InputLayout::kAuto, ""},
+        LayoutLineCase{"Record", "2620009,DL9ABC,Uwe,Bonn,,,Germany", InputLayout::kAuto, ""},
+        LayoutLineCase{"LetterAfterTheFirstField", "820,size", InputLayout::kUserDb, ""},
+        LayoutLineCase{"EmptyLine", "", InputLayout::kAuto, ""}),
+    [](const auto& each) { return std::string(each.param.name); });
 
 TEST_F(LayoutRunTest, RadioIdRecordWithoutFirstNameHasNoShortName) {
   // The nickname (the first name) is blank, and the full name's first word stands in: the full

@@ -176,6 +176,9 @@ inline std::vector<std::string> Lines(std::string_view bytes) {
 struct Run {
   std::vector<std::string> lines;
   bool radioId = false;
+  // The log's line that names the layout: always for radioid.net's, for the others when the first
+  // field of the first line (of the first 128 bytes) holds an ASCII letter, as a header's does.
+  std::string layoutLine;
   std::string contacts;
   std::int64_t accepted = 0;
   std::int64_t ignored = 0;
@@ -191,6 +194,16 @@ inline Run Converted(std::string_view bytes, const ConversionLists& table,
         !run.lines.empty() && IsRadioIdHeader(run.lines.front()) ? Order::kRadioId : Order::kUserDb;
   }
   run.radioId = order == Order::kRadioId;
+  const std::vector<std::string> start = Lines(bytes.substr(0, 128));
+  const std::vector<std::string> first =
+      start.empty() ? std::vector<std::string>() : Split(Protected(start.front()));
+  const bool letter = !first.empty() && std::any_of(first[0].begin(), first[0].end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  });
+  run.layoutLine = run.radioId                   ? "Layout: radioid.net user.csv"
+                   : !letter                     ? ""
+                   : order == Order::kMd380Tools ? "Layout: md380tools users.csv"
+                                                 : "Layout: user database";
   for (std::size_t i = 0; i < run.lines.size(); ++i) {
     std::vector<std::string> fields = Split(Protected(run.lines[i]));
     if (fields.size() <= 3) continue;
