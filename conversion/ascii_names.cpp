@@ -255,8 +255,10 @@ std::string_view AsciiNames::Ascii(std::string_view field) {
       out += '?';
     }
   }
-  // An empty city or region would drop its column from the contact line.
-  if (out.empty()) out = "?";
+  // A blank city or region would drop its column from the contact line.
+  if (std::all_of(out.begin(), out.end(),
+                  [](char c) { return static_cast<unsigned char>(c) <= 0x20; }))
+    out += '?';
   return cache_.emplace(std::string(field), std::move(out)).first->second;
 }
 

@@ -51,8 +51,8 @@ class AsciiNames {
   // protected; every character that has no ASCII form becomes "?", and so does every byte below
   // 0x20, ",", "|" or the double quote that the transliteration made (the contacts file's
   // separators and line ends, the quote of the split): only those of field itself stay. A field
-  // that the transliteration would empty is "?". The view is field itself when that is ASCII
-  // already, or lives as long as this object.
+  // that the transliteration would leave blank (no byte above 0x20) ends in a "?". The view is
+  // field itself when that is ASCII already, or lives as long as this object.
   std::string_view Ascii(std::string_view field);
   // Returns the ID (spaces protected) in ASCII byte for byte, so that it keeps its 7 bytes: a
   // 0xA0 is a space, every other byte from 0x80 up "?". Valid until the next call.

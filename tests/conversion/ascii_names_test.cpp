@@ -212,6 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A city that the transliteration empties keeps its column.
         AsciiLineCase{"CityEmptiedByTheTransliteration", "2620001,DL1ABC,Hans,\xC2\xAD,,,x",
                       "2620001,DL1ABC Hans,?|x"},
+        AsciiLineCase{"CityLeftBlankByTheTransliteration",
+                      "2620001,DL1ABC,Hans,\"\x01\xC2\xAD\",,,x", "2620001,DL1ABC Hans,\x01?|x"},
         // The ID keeps its 7 bytes; the callsign's protected spaces are spaces, those at its end
         // go, and the display name of 16 bytes is measured on the callsign as written.
         AsciiLineCase{"IdAndCallsignByteForByte",
