@@ -169,6 +169,28 @@ inline std::vector<std::string> Lines(std::string_view bytes) {
   return lines;
 }
 
+// Whether the bytes begin UTF-16 text, which the engine refuses: a byte order mark FF FE or FE FF,
+// or at least four pairs among the first 128 bytes, of which the first four and three quarters
+// of all hold a NUL on the same side and none on the other.
+inline bool IsUtf16(std::string_view bytes) {
+  if (bytes.size() >= 2 &&
+      ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF')))
+    return true;
+  const std::size_t pairs = std::min<std::size_t>(bytes.size(), 128) / 2;
+  if (pairs < 4) return false;
+  for (std::size_t side = 0; side < 2; ++side) {
+    std::size_t nuls = 0;
+    bool firstFour = true;
+    for (std::size_t i = 0; i < pairs; ++i) {
+      const bool nul = bytes[2 * i + side] == '\0' && bytes[2 * i + 1 - side] != '\0';
+      if (i < 4 && !nul) firstFour = false;
+      if (nul) ++nuls;
+    }
+    if (firstFour && nuls * 4 >= pairs * 3) return true;
+  }
+  return false;
+}
+
 // What a run shows for a user database's bytes: its lines, the layout told from the first one,
 // the contacts file's bytes, the two counters, and the parts that the progress bar is set to
 // between its first 0 and its final total: the index of every line that is a multiple of 100
