@@ -7,6 +7,7 @@
 
 #include "conversion/file_io.h"
 #include "conversion/path_folder.h"
+#include "platform/file_replacement.h"
 #include "platform/http_client.h"
 
 namespace veltrano {
@@ -18,6 +19,7 @@ constexpr std::string_view kRadioIdHeader =
 // The first line is judged once it is complete or this long.
 constexpr std::size_t kFirstLineLimit = 64 * 1024;
 constexpr int kMaxRedirects = 5;
+constexpr std::uint64_t kMebibyte = std::uint64_t{1} << 20;
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -188,17 +190,20 @@ class DatabaseReceiver : public HttpReceiver {
       return;
     }
     if (response.status != 200) throw EDownloadError(StatusText(response.status));
-    file_ = std::make_unique<AtomicFileWriter>(options_.target);
+    if (response.contentLength && *response.contentLength > MaxBytes()) throw TooLarge();
+    file_ = std::make_unique<FileReplacement>(options_.target, ReplacementOptions{});
+    if (file_->failure()) throw StoreFailure();
     if (progress_ != nullptr) progress_->Update(0, response.contentLength);
   }
 
   void Receive(std::string_view bytes) override {
     if (!file_) return;  // the body of a 304
+    if (bytes.size() > MaxBytes() - received_) throw TooLarge();
     if (!judged_) {
       head_.append(bytes.substr(0, kFirstLineLimit - std::min(head_.size(), kFirstLineLimit)));
       if (head_.find('\n') != std::string::npos || head_.size() >= kFirstLineLimit) Judge();
     }
-    file_->Write(bytes);
+    if (!file_->Write(bytes)) throw StoreFailure();
     received_ += bytes.size();
     if (progress_ != nullptr) progress_->Update(received_, response_.contentLength);
   }
@@ -208,7 +213,7 @@ class DatabaseReceiver : public HttpReceiver {
     if (received_ == 0) throw EDownloadError("not a user database: the server sent an empty file");
     if (!judged_) Judge();
     if (response_.contentLength && received_ != *response_.contentLength) throw CutShort();
-    file_->Commit();
+    if (!file_->Commit()) throw StoreFailure();
     return received_;
   }
 
@@ -224,6 +229,18 @@ class DatabaseReceiver : public HttpReceiver {
   const HttpResponse& response() const { return response_; }
 
  private:
+  std::uint64_t MaxBytes() const { return options_.maxMebibytes * kMebibyte; }
+
+  EDownloadError TooLarge() const {
+    return EDownloadError("the copy is larger than " + std::to_string(options_.maxMebibytes) +
+                          " MiB (--max-size raises the bound)");
+  }
+
+  EDownloadError StoreFailure() const {
+    return EDownloadError(options_.target +
+                          " cannot be written: " + SystemErrorText(file_->failure().code));
+  }
+
   void Judge() {
     judged_ = true;
     if (LooksLikeHtml(head_, response_.contentType))
@@ -238,7 +255,7 @@ class DatabaseReceiver : public HttpReceiver {
   bool conditional_;
   DownloadProgress* progress_;
   HttpResponse response_;
-  std::unique_ptr<AtomicFileWriter> file_;
+  std::unique_ptr<FileReplacement> file_;
   std::string head_;
   bool judged_ = false;
   bool upToDate_ = false;
@@ -275,6 +292,9 @@ DownloadOutcome DownloadDatabase(const DownloadOptions& options, DownloadProgres
                              Seconds(options.connectTimeoutSeconds));
       case HttpFailure::kStalled:
         throw EDownloadError("time-out: no data for " + Seconds(options.stallTimeoutSeconds));
+      case HttpFailure::kTooSlow:
+        throw EDownloadError("time-out: less than 1 KiB a second for " +
+                             Seconds(options.stallTimeoutSeconds));
       case HttpFailure::kTls:
         throw EDownloadError("TLS failure: " + std::string(e.what()));
       case HttpFailure::kRedirects:

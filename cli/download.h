@@ -16,7 +16,8 @@ struct DownloadOptions {
   std::string target = "user.csv";
   int connectTimeoutSeconds = 30;
   int stallTimeoutSeconds = 30;
-  std::string caFile;  // empty: the system's certificate store
+  std::string caFile;                // empty: the system's certificate store
+  std::uint64_t maxMebibytes = 256;  // a larger copy is refused
   const std::atomic<bool>* cancel = nullptr;
 };
 
@@ -45,11 +46,11 @@ class EDownloadError : public Exception {
 };
 
 // Fetches options.url into options.target. The copy goes to a temporary file beside the target
-// and takes its place only when the announced length arrived and its first line is the
-// database's; the validators of the fetch (ETag, Last-Modified) are kept in target + ".meta" and
-// sent with the next fetch of the same address, so that an unchanged database is not fetched
-// again. Throws EDownloadError when no new whole copy came (the earlier target stays as it was),
-// EFCreateError or EWriteError when the copy cannot be stored.
+// and takes its place only when the announced length arrived, it is at most
+// options.maxMebibytes and its first line is the database's; the validators of the fetch (ETag,
+// Last-Modified) are kept in target + ".meta" and sent with the next fetch of the same address,
+// so that an unchanged database is not fetched again. Throws EDownloadError when no new whole
+// copy came, also when it cannot be stored (the earlier target stays as it was).
 DownloadOutcome DownloadDatabase(const DownloadOptions& options, DownloadProgress* progress);
 
 }  // namespace veltrano

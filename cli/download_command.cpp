@@ -156,6 +156,7 @@ std::optional<int> RunDownload(const DownloadCommand& wanted) {
   options.connectTimeoutSeconds = wanted.connectTimeout;
   options.stallTimeoutSeconds = wanted.stallTimeout;
   options.caFile = wanted.caFile;
+  options.maxMebibytes = static_cast<std::uint64_t>(wanted.maxSizeMebibytes);
   options.cancel = &interrupted;
   std::error_code ignored;
   const bool hadCopy = std::filesystem::is_regular_file(options.target, ignored);

@@ -22,6 +22,7 @@ struct DownloadCommand {
   int connectTimeout = 30;
   int stallTimeout = 30;
   std::string caFile;
+  int maxSizeMebibytes = 256;  // --max-size: a larger copy is refused
 };
 
 // Fetches the database into user.csv, with a bar on standard error when it is a terminal, and

@@ -62,11 +62,13 @@ constexpr std::string_view kHelpAfterUsage =
     "      --connect-timeout SECS\n"
     "                        give up when no connection is made within SECS seconds (30)\n"
     "      --stall-timeout SECS\n"
-    "                        give up when no data comes for SECS seconds (30)\n"
+    "                        give up when no data comes for SECS seconds, or less than\n"
+    "                        1 KiB a second over SECS seconds (30)\n"
+    "      --max-size MIB    refuse a copy larger than MIB mebibytes (256)\n"
     "      --ca-file FILE    trust the certificate authorities of FILE (PEM) in place of the\n"
     "                        system's (not on Windows)\n"
-    "                        A failed or partial download leaves the earlier user.csv as it\n"
-    "                        was.\n"
+    "                        A failed, partial or oversized download leaves the earlier\n"
+    "                        user.csv as it was.\n"
     "\n"
     "  -h, --help            show this help and exit\n"
     "  -V, --version         show the program's version and exit\n"
@@ -96,6 +98,7 @@ struct GivenArguments {
   std::optional<std::string> limit;
   std::string connectTimeout;  // empty: the default
   std::string stallTimeout;
+  std::string maxSize;
   bool inputGiven = false;
   bool outputDirGiven = false;
   std::string downloadSettingGiven;  // the first of --url ... --ca-file given, if any
@@ -139,6 +142,7 @@ void ReadArguments(std::span<const std::string> args, GivenArguments& given,
       app.add_option("--url", download.url),
       app.add_option("--connect-timeout", given.connectTimeout),
       app.add_option("--stall-timeout", given.stallTimeout),
+      app.add_option("--max-size", given.maxSize),
       app.add_option("--ca-file", download.caFile),
   };
   app.parse(std::vector<std::string>(args.rbegin(), args.rend()));  // CLI11 takes them last first
@@ -154,17 +158,22 @@ void ReadArguments(std::span<const std::string> args, GivenArguments& given,
   }
 }
 
+// Returns the whole number text from 1 to most, written with digits alone and at most as many
+// as most has (no sign, no blank, no overflow), or nothing.
+std::optional<int> WholeNumber(const std::string& text, int most) {
+  int number = 0;
+  if (!text.empty() && text.size() <= std::to_string(most).size() &&
+      text.find_first_not_of("0123456789") == text.npos)
+    std::from_chars(text.data(), text.data() + text.size(), number);
+  if (number < 1 || number > most) return std::nullopt;
+  return number;
+}
+
 // Returns a time-out in whole seconds from 1 to a day. Throws WrongValue.
 int TimeoutSeconds(std::string_view option, const std::string& text) {
-  int seconds = 0;
-  // Digits alone, at most 5 of them: no sign, no blank, no overflow.
-  if (!text.empty() && text.size() <= 5 && text.find_first_not_of("0123456789") == text.npos)
-    std::from_chars(text.data(), text.data() + text.size(), seconds);
-  if (seconds < 1 || seconds > 86400) {
-    throw WrongValue{std::string(option) + " takes whole seconds from 1 to 86400, not '" + text +
-                     "'"};
-  }
-  return seconds;
+  if (const std::optional<int> seconds = WholeNumber(text, 86400)) return *seconds;
+  throw WrongValue{std::string(option) + " takes whole seconds from 1 to 86400, not '" + text +
+                   "'"};
 }
 
 // Either INPUT or --download, whose settings go with it alone. Throws WrongValue.
@@ -185,6 +194,15 @@ void CheckInputOrDownload(const GivenArguments& given, DownloadCommand& download
     download.connectTimeout = TimeoutSeconds("--connect-timeout", given.connectTimeout);
   if (!given.stallTimeout.empty())
     download.stallTimeout = TimeoutSeconds("--stall-timeout", given.stallTimeout);
+  if (!given.maxSize.empty()) {
+    // Up to a tebibyte: a hundred thousand times today's database.
+    const std::optional<int> mebibytes = WholeNumber(given.maxSize, 1 << 20);
+    if (!mebibytes) {
+      throw WrongValue{"--max-size takes whole mebibytes from 1 to 1048576, not '" + given.maxSize +
+                       "'"};
+    }
+    download.maxSizeMebibytes = *mebibytes;
+  }
   if (download.url.empty()) throw WrongValue{"--url takes an address, not ''"};
 }
 

@@ -20,7 +20,8 @@ struct HttpRequest {
   // Extra request headers, "Name: value" each (the validators of a conditional request).
   std::vector<std::string> headers;
   int connectTimeoutSeconds = 30;
-  // The transfer is given up when no byte arrives for this long.
+  // The transfer is given up when no byte arrives for this long, or fewer than
+  // kSlowestBytesPerSecond a second over this long.
   int stallTimeoutSeconds = 30;
   int maxRedirects = 5;
   // When set, the file (PEM) of the authorities trusted in place of the system's store, neither
@@ -31,6 +32,9 @@ struct HttpRequest {
   // waits and between its pieces.
   const std::atomic<bool>* cancel = nullptr;
 };
+
+// A transfer that brings less than this over the stall time-out is given up as stalled.
+inline constexpr std::uint64_t kSlowestBytesPerSecond = 1024;
 
 // The head of the final response, after any redirects.
 struct HttpResponse {
@@ -46,6 +50,7 @@ enum class HttpFailure {
   kConnect,         // the host was not found or would not connect
   kConnectTimeout,  // no connection within the connect time-out
   kStalled,         // no byte for the stall time-out
+  kTooSlow,         // fewer than kSlowestBytesPerSecond a second over the stall time-out
   kTls,             // the secure connection failed: a certificate refused, a handshake failed
   kRedirects,       // more redirects than allowed
   kPlainRedirect,   // a secure address sent on to a plain one, which is not followed

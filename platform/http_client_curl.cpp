@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/http_client.h"
+#include "platform/http_client_common.h"
 
 namespace veltrano {
 
@@ -103,12 +104,14 @@ struct Transfer {
   HttpReceiver* receiver = nullptr;
   const std::atomic<bool>* cancel = nullptr;
   Clock::duration stallLimit{};
+  http_detail::TransferPace pace{std::chrono::seconds(0)};
   bool connected = false;
   curl_off_t lastReceived = 0;
   Clock::time_point lastMoved = Clock::now();
   bool started = false;
   bool cancelled = false;
   bool stalled = false;
+  bool slow = false;
   std::exception_ptr failure;
 
   void Start() {
@@ -153,7 +156,8 @@ int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off
   }
   // The stall clock runs from the connection on (the connect has its own time-out) and starts
   // again with every byte. libcurl's own low-speed check averages over several seconds, so that a
-  // transfer that stops after a first burst would be given up only much later.
+  // transfer that stops after a first burst would be given up only much later; the pace is
+  // measured here too, so that a stall is told as one.
   const Transfer::Clock::time_point now = Transfer::Clock::now();
   if (!transfer->connected) {
     curl_off_t connectTime = 0;
@@ -167,6 +171,10 @@ int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off
     transfer->lastMoved = now;
   } else if (now - transfer->lastMoved >= transfer->stallLimit) {
     transfer->stalled = true;
+    return 1;
+  }
+  if (transfer->pace.TooSlow(now, static_cast<std::uint64_t>(received))) {
+    transfer->slow = true;
     return 1;
   }
   return 0;
@@ -266,6 +274,7 @@ void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
   transfer.receiver = &receiver;
   transfer.cancel = request.cancel;
   transfer.stallLimit = std::chrono::seconds(request.stallTimeoutSeconds);
+  transfer.pace = http_detail::TransferPace(std::chrono::seconds(request.stallTimeoutSeconds));
   char message[CURL_ERROR_SIZE] = {};
 
   Curl().setopt(handle, CURLOPT_URL, request.url.c_str());
@@ -307,6 +316,7 @@ void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
   if (transfer.failure) std::rethrow_exception(transfer.failure);
   if (transfer.cancelled) throw EHttpError(HttpFailure::kCancelled, "the download was interrupted");
   if (transfer.stalled) throw EHttpError(HttpFailure::kStalled, "no data for the stall time-out");
+  if (transfer.slow) throw EHttpError(HttpFailure::kTooSlow, "too slow for the stall time-out");
   if (result != CURLE_OK) {
     const std::string text = message[0] != '\0' ? message : curlCalls.strerror(result);
     long status = 0;

@@ -1,10 +1,13 @@
 #include <windows.h>
 #include <winhttp.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "platform/http_client.h"
+#include "platform/http_client_common.h"
 
 namespace veltrano {
 
@@ -219,17 +222,25 @@ void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
   response.lastModified = QueryHeader(handle.get(), WINHTTP_QUERY_LAST_MODIFIED);
   receiver.Start(response);
 
+  // No byte for the stall time-out ends a wait (the receive time-out); a trickle is measured.
+  // What is there is asked for first: WinHTTP's read would wait until the buffer is full.
+  http_detail::TransferPace pace{std::chrono::seconds(request.stallTimeoutSeconds)};
   std::vector<char> buffer(64 * 1024);
   std::uint64_t received = 0;
   for (;;) {
     if (Cancelled(request))
       throw EHttpError(HttpFailure::kCancelled, "the download was interrupted");
+    DWORD available = 0;
+    if (!WinHttpQueryDataAvailable(handle.get(), &available)) ThrowLastError(Phase::kReceiving);
+    if (available == 0) break;
     DWORD got = 0;
-    if (!WinHttpReadData(handle.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got))
-      ThrowLastError(Phase::kReceiving);
+    const DWORD ask = std::min(available, static_cast<DWORD>(buffer.size()));
+    if (!WinHttpReadData(handle.get(), buffer.data(), ask, &got)) ThrowLastError(Phase::kReceiving);
     if (got == 0) break;
     received += got;
     receiver.Receive(std::string_view(buffer.data(), got));
+    if (pace.TooSlow(http_detail::TransferPace::Clock::now(), received))
+      throw EHttpError(HttpFailure::kTooSlow, "too slow for the stall time-out");
   }
   if (response.contentLength && received < *response.contentLength) {
     throw EHttpError(HttpFailure::kCutShort, "the connection closed before the end of the body");

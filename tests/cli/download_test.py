@@ -40,6 +40,11 @@ ACCEPTED = [
 ]
 STALL_SECONDS = 1  # the time-out the tests set; the server stalls far longer
 CONNECT_SECONDS = 2
+MIB = 1 << 20
+HEADER_LINE = DATABASE[:DATABASE.index(b"\n") + 1]
+# A copy of exactly one mebibyte, which --max-size 1 still takes: the header and one long record.
+ONE_MIB = HEADER_LINE + b"2620000,DL1ABC,%s,Mainz,RP,Germany\n"
+ONE_MIB %= b"x" * (MIB - len(ONE_MIB) + 2)
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -97,6 +102,30 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wfile.write(DATABASE[: len(DATABASE) // 2])
             self.wfile.flush()
             self.close_connection = True
+        elif self.path == "/endless":
+            self.send_response(200)
+            self.end_headers()
+            records = DATABASE[len(HEADER_LINE):]
+            self.wfile.write(DATABASE)
+            while True:
+                self.wfile.write(records)
+        elif self.path == "/one-mib":
+            self.send(200, ONE_MIB)
+        elif self.path == "/huge":
+            self.send_response(200)
+            self.send_header("Content-Length", str(256 * MIB + 1))
+            self.end_headers()
+            self.wfile.write(DATABASE)
+            time.sleep(STALL_SECONDS + 20)
+        elif self.path == "/drip":
+            # Never a stall of STALL_SECONDS, but far below a kilobyte a second.
+            self.send_response(200)
+            self.send_header("Content-Length", str(len(DATABASE)))
+            self.end_headers()
+            for byte in DATABASE:
+                self.wfile.write(bytes([byte]))
+                self.wfile.flush()
+                time.sleep(STALL_SECONDS / 4)
         elif self.path == "/stall":
             self.send_response(200)
             self.send_header("Content-Length", str(len(DATABASE)))
@@ -111,6 +140,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
 class Server(http.server.ThreadingHTTPServer):
     daemon_threads = True
     block_on_close = False
+
+    def handle_error(self, request, client_address):
+        # The program gives up on an endless or a slow body by closing the connection.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
 
 
 def start_server(context=None):
@@ -239,7 +273,7 @@ class Download(unittest.TestCase):
 
     def test_a_wrong_option_costs_no_download(self):
         for wrong in (["--limit", "0"], ["--layout", "csv"], ["--stall-timeout", "0"],
-                      ["--connect-timeout", "x"], ["--url="]):
+                      ["--connect-timeout", "x"], ["--url="], ["--max-size", "0"]):
             with self.subTest(wrong=wrong):
                 done = subprocess.run(WRAPPER + [PROGRAM, "--download", "--url",
                                                  self.base + "/user.csv", *wrong],
@@ -289,6 +323,13 @@ class Download(unittest.TestCase):
                 self.assertEqual((code, err), (0, ""))
                 self.assertEqual(self.read("user.csv"), body)
 
+    def test_takes_a_whole_copy_up_to_the_bound(self):
+        for path, args, body in (("/one-mib", ["--max-size", "1"], ONE_MIB),):
+            with self.subTest(path=path):
+                code, _, err = self.run_tool("--download-only", "--url", self.base + path, *args)
+                self.assertEqual((code, err), (0, ""))
+                self.assertEqual(self.read("user.csv"), body)
+
     def test_follows_up_to_five_redirects(self):
         code, _, err = self.run_tool("--download-only", "--url", self.base + "/redirect/5")
         self.assertEqual((code, err), (0, ""))
@@ -323,6 +364,12 @@ class Download(unittest.TestCase):
             ("cut short", [self.base + "/short"],
              "the transfer ended after %d of %d bytes" % (len(DATABASE) // 2, len(DATABASE))),
             ("stall", [self.base + "/stall"], "time-out: no data for %d s" % STALL_SECONDS),
+            ("drip", [self.base + "/drip"],
+             "time-out: less than 1 KiB a second for %d s" % STALL_SECONDS),
+            ("endless", [self.base + "/endless", "--max-size", "1"],
+             "the copy is larger than 1 MiB (--max-size raises the bound)"),
+            ("announced too large", [self.base + "/huge"],
+             "the copy is larger than 256 MiB (--max-size raises the bound)"),
             ("redirects", [self.base + "/redirect/6"], "more than 5 redirects"),
             ("name mismatch", [wrong, *trusted], "TLS failure: ..."),
             ("untrusted", [good], "TLS failure: ..."),
@@ -389,6 +436,54 @@ class Download(unittest.TestCase):
                                      "no temporary file, no contacts file")
                     if earlier:
                         self.assertEqual(self.read("user.csv"), EARLIER)
+
+    def run_on_mount(self, options, *args):
+        """Runs the program with args in a mount namespace where the test's folder is a tmpfs
+        mounted with options, holding what the folder held; the folder then holds what the tmpfs
+        held after the run."""
+        namespace = mount_namespace()
+        if namespace is None:
+            self.skip_needing_root("a tmpfs of the test's own, in a mount namespace")
+        saved = tempfile.mkdtemp(prefix="veltrano-mount-")
+        script = (
+            'folder=$1 options=$2 saved=$3; shift 3\n'
+            'cp -a "$folder/." "$saved" && mount -t tmpfs -o size=1m veltrano "$folder" &&\n'
+            'cp -a "$saved/." "$folder" && rm -rf "$saved"/* &&\n'
+            'mount -o "remount,$options" "$folder" && cd "$folder" || exit 99\n'
+            '"$@"; code=$?\n'
+            'cp -a "$folder/." "$saved" || exit 99\n'
+            'exit $code\n')
+        try:
+            done = subprocess.run([*namespace, "sh", "-c", script, "sh", self.folder, options,
+                                   saved, *self.command(*args)], capture_output=True, timeout=120)
+            self.assertNotEqual(done.returncode, 99, done.stderr)
+            shutil.rmtree(self.folder)
+            shutil.copytree(saved, self.folder)
+        finally:
+            shutil.rmtree(saved, ignore_errors=True)
+        return done.returncode, done.stdout.decode(), done.stderr.decode().replace("\r\n", "\n")
+
+    def skip_needing_root(self, what):
+        why = "needs root for %s (or a user namespace where unshare may make one)" % what
+        if os.environ.get("VELTRANO_REQUIRE_ROOT_TESTS") == "1":
+            self.fail(why + "; VELTRANO_REQUIRE_ROOT_TESTS=1 wants it to run")
+        self.skipTest(why)
+
+    def test_a_copy_that_cannot_be_stored_leaves_the_earlier_one(self):
+        if windows():
+            self.skipTest("Wine's server, outside the mount namespace, would create the files "
+                          "where the program does not see them")
+        for what, options, reason in (("a full disk", "size=64k", "No space left on device"),
+                                      ("a read-only folder", "ro", "Read-only file system")):
+            with self.subTest(what=what):
+                self.write("user.csv", EARLIER)
+                code, out, err = self.run_on_mount(options, "--download", "--url",
+                                                   self.base + "/user.csv")
+                self.assertEqual((code, out), (1, ""), err)
+                self.assertEqual(err, "veltrano-convert: download failed: user.csv cannot be "
+                                      "written: %s; user.csv was not changed\n" % reason)
+                self.assertEqual(self.files(), ["user.csv"])
+                self.assertEqual(self.read("user.csv"), EARLIER)
 
     def test_wrong_usage(self):
         for args in (["--download", "input.csv"], ["--url", self.base], ["input.csv", "--url=x"],

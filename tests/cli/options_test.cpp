@@ -41,7 +41,7 @@ auto Fields(const ConvertOptions& o) {
   const veltrano::DownloadCommand& d = o.download;
   return std::make_tuple(o.input, o.run.layout, s.countries, s.idPrefixes, s.dedupe, s.limit,
                          o.run.ascii, o.run.outputDir, o.listCountries, d.wanted, d.convert, d.url,
-                         d.connectTimeout, d.stallTimeout, d.caFile);
+                         d.connectTimeout, d.stallTimeout, d.caFile, d.maxSizeMebibytes);
 }
 
 TEST(ParseCommandLine, DefaultsOfAPlainInput) {
@@ -52,7 +52,7 @@ TEST(ParseCommandLine, DefaultsOfAPlainInput) {
   EXPECT_EQ(Fields(line.options),
             std::make_tuple(std::string("UserDb.bin"), InputLayout::kAuto, Args{}, Args{}, false,
                             std::size_t{0}, false, std::string(), false, false, true,
-                            std::string(VELTRANO_DATABASE_URL), 30, 30, std::string()));
+                            std::string(VELTRANO_DATABASE_URL), 30, 30, std::string(), 256));
 }
 
 struct Accepted {
@@ -122,6 +122,17 @@ TEST(ParseCommandLine, TakesEveryOptionInEachOfItsForms) {
          o.download.convert = false;
          o.download.url = "https://example.org/x.csv";
          o.download.stallTimeout = 7;
+       }},
+      {{"--download", "--max-size", "1"},
+       [](auto& o) {
+         o.download.wanted = true;
+         o.download.maxSizeMebibytes = 1;
+       }},
+      {{"--download-only", "--max-size=1048576"},
+       [](auto& o) {
+         o.download.wanted = true;
+         o.download.convert = false;
+         o.download.maxSizeMebibytes = 1048576;
        }},
       // Only a value that is nothing but "=" is missing.
       {{"--download", "--url=http://127.0.0.1/?a="},
@@ -193,6 +204,15 @@ TEST(ParseCommandLine, WrongUsageTellsWhatIsWrong) {
       {{"--connect-timeout", "5", "in.bin"}, "--connect-timeout goes with --download"},
       {{"in.bin", "--stall-timeout", "5"}, "--stall-timeout goes with --download"},
       {{"in.bin", "--ca-file", "ca.pem"}, "--ca-file goes with --download"},
+      {{"in.bin", "--max-size", "300"}, "--max-size goes with --download"},
+      {{"--download", "--max-size", "0"},
+       "--max-size takes whole mebibytes from 1 to 1048576, not '0'"},
+      {{"--download", "--max-size", "1048577"},
+       "--max-size takes whole mebibytes from 1 to 1048576, not '1048577'"},
+      {{"--download-only", "--max-size=1G"},
+       "--max-size takes whole mebibytes from 1 to 1048576, not '1G'"},
+      {{"--download-only", "--max-size", "-1"},
+       "--max-size takes whole mebibytes from 1 to 1048576, not '-1'"},
       {{"--download", "--url"}, "--url: 1 required TEXT missing"},
       {{"--download", "--url", ""}, "--url takes an address, not ''"},
       {{"--download", "--connect-timeout", "0"},
@@ -280,11 +300,11 @@ TEST(ParseCommandLine, TheHelpListsOptionsThatAreTaken) {
     if (names[1].matched) listed.push_back(names[1]);
     listed.push_back(names[2]);
   }
-  EXPECT_THAT(listed,
-              testing::IsSupersetOf({"-h", "--help", "-V", "--version", "--layout", "--country",
-                                     "--id-prefix", "--dedupe", "--limit", "--countries", "--ascii",
-                                     "--output-dir", "--download", "--download-only", "--url",
-                                     "--connect-timeout", "--stall-timeout", "--ca-file"}));
+  EXPECT_THAT(listed, testing::IsSupersetOf({"-h", "--help", "-V", "--version", "--layout",
+                                             "--country", "--id-prefix", "--dedupe", "--limit",
+                                             "--countries", "--ascii", "--output-dir", "--download",
+                                             "--download-only", "--url", "--connect-timeout",
+                                             "--stall-timeout", "--max-size", "--ca-file"}));
   for (const std::string& option : listed) {
     const CommandLine line = Parse({option, "1", "--download"});
     EXPECT_THAT(line.error, testing::Not(testing::HasSubstr("not expected"))) << option;
