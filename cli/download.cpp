@@ -197,7 +197,7 @@ class DatabaseReceiver : public HttpReceiver {
   }
 
   void Receive(std::string_view bytes) override {
-    if (!file_) return;  // the body of a 304
+    if (!file_ || bytes.empty()) return;  // the body of a 304
     if (bytes.size() > MaxBytes() - received_) throw TooLarge();
     if (!judged_) {
       head_.append(bytes.substr(0, kFirstLineLimit - std::min(head_.size(), kFirstLineLimit)));
@@ -205,6 +205,7 @@ class DatabaseReceiver : public HttpReceiver {
     }
     if (!file_->Write(bytes)) throw StoreFailure();
     received_ += bytes.size();
+    lastByte_ = bytes.back();
     if (progress_ != nullptr) progress_->Update(received_, response_.contentLength);
   }
 
@@ -213,6 +214,9 @@ class DatabaseReceiver : public HttpReceiver {
     if (received_ == 0) throw EDownloadError("not a user database: the server sent an empty file");
     if (!judged_) Judge();
     if (response_.contentLength && received_ != *response_.contentLength) throw CutShort();
+    // The database's lines end so; a cut that falls on a line end is not told from a whole copy.
+    if (response_.cutLooksWhole && lastByte_ != '\n' && lastByte_ != '\r')
+      throw EDownloadError("the copy ends in the middle of a line");
     if (!file_->Commit()) throw StoreFailure();
     return received_;
   }
@@ -260,6 +264,7 @@ class DatabaseReceiver : public HttpReceiver {
   bool judged_ = false;
   bool upToDate_ = false;
   std::uint64_t received_ = 0;
+  char lastByte_ = '\0';
 };
 
 std::string Seconds(int seconds) { return std::to_string(seconds) + " s"; }

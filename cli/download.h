@@ -46,11 +46,12 @@ class EDownloadError : public Exception {
 };
 
 // Fetches options.url into options.target. The copy goes to a temporary file beside the target
-// and takes its place only when the announced length arrived, it is at most
-// options.maxMebibytes and its first line is the database's; the validators of the fetch (ETag,
-// Last-Modified) are kept in target + ".meta" and sent with the next fetch of the same address,
-// so that an unchanged database is not fetched again. Throws EDownloadError when no new whole
-// copy came, also when it cannot be stored (the earlier target stays as it was).
+// and takes its place only when it is whole (the announced length arrived; without one, its last
+// byte ends a line), at most options.maxMebibytes, and its first line is the database's; the
+// validators of the fetch (ETag, Last-Modified) are kept in target + ".meta" and sent with the
+// next fetch of the same address, so that an unchanged database is not fetched again. Throws
+// EDownloadError when no new whole copy came, also when it cannot be stored (the earlier target
+// stays as it was).
 DownloadOutcome DownloadDatabase(const DownloadOptions& options, DownloadProgress* progress);
 
 }  // namespace veltrano

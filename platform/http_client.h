@@ -40,6 +40,10 @@ inline constexpr std::uint64_t kSlowestBytesPerSecond = 1024;
 struct HttpResponse {
   int status = 0;
   std::optional<std::uint64_t> contentLength;  // as announced, if it was
+  // Whether a body cut off by a broken connection would look whole: one that only the
+  // connection's close ends (HTTP/1 without a length and without chunks), or one whose missing
+  // last chunk the client does not tell.
+  bool cutLooksWhole = false;
   std::string contentType;
   std::string etag;
   std::string lastModified;

@@ -4,11 +4,14 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/http_client.h"
 
-// What both clients of http_client.h do alike: the pace a transfer must keep.
+// What both clients of http_client.h do alike: the pace a transfer must keep, the reading of a
+// header's value.
 
 namespace veltrano::http_detail {
 
@@ -47,5 +50,11 @@ class TransferPace {
   Clock::duration step_;  // samples at most this often: a day's window keeps a few hundred
   std::deque<std::pair<Clock::time_point, std::uint64_t>> samples_;
 };
+
+inline std::string LowerAscii(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return lower;
+}
 
 }  // namespace veltrano::http_detail

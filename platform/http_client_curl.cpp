@@ -126,6 +126,13 @@ struct Transfer {
         length >= 0) {
       response.contentLength = static_cast<std::uint64_t>(length);
     }
+    long version = 0;
+    Curl().getinfo(curl, CURLINFO_HTTP_VERSION, &version);
+    const bool framed = version == CURL_HTTP_VERSION_2_0 || version == CURL_HTTP_VERSION_3;
+    const bool chunked =
+        http_detail::LowerAscii(HeaderValue(curl, "Transfer-Encoding")).find("chunked") !=
+        std::string::npos;
+    response.cutLooksWhole = !response.contentLength && !framed && !chunked;
     const char* type = nullptr;
     if (Curl().getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type != nullptr)
       response.contentType = type;

@@ -217,6 +217,9 @@ void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
       length.size() < 20) {
     response.contentLength = std::stoull(length);
   }
+  // WinHTTP speaks HTTP/1 here, and its reads end alike at the close and after a missing last
+  // chunk: only a body of an announced length is known to be whole.
+  response.cutLooksWhole = !response.contentLength;
   response.contentType = QueryHeader(handle.get(), WINHTTP_QUERY_CONTENT_TYPE);
   response.etag = QueryHeader(handle.get(), WINHTTP_QUERY_ETAG);
   response.lastModified = QueryHeader(handle.get(), WINHTTP_QUERY_LAST_MODIFIED);

@@ -102,6 +102,20 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wfile.write(DATABASE[: len(DATABASE) // 2])
             self.wfile.flush()
             self.close_connection = True
+        elif self.path == "/at-close":
+            # No length: the close ends the body, here after its last line.
+            self.send_response(200)
+            self.end_headers()
+            self.wfile.write(DATABASE)
+        elif self.path == "/cut-at-close":
+            self.send_response(200)
+            self.end_headers()
+            self.wfile.write(DATABASE[: len(DATABASE) // 2])
+        elif self.path == "/chunked-cut":
+            # The connection closes after the first chunk, in the middle of a line.
+            half = DATABASE[: len(DATABASE) // 2]
+            self.wfile.write(b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n")
+            self.wfile.write(b"%x\r\n%s\r\n" % (len(half), half))
         elif self.path == "/endless":
             self.send_response(200)
             self.end_headers()
@@ -324,7 +338,8 @@ class Download(unittest.TestCase):
                 self.assertEqual(self.read("user.csv"), body)
 
     def test_takes_a_whole_copy_up_to_the_bound(self):
-        for path, args, body in (("/one-mib", ["--max-size", "1"], ONE_MIB),):
+        for path, args, body in (("/at-close", [], DATABASE),  # no length: the close ends it
+                                 ("/one-mib", ["--max-size", "1"], ONE_MIB)):
             with self.subTest(path=path):
                 code, _, err = self.run_tool("--download-only", "--url", self.base + path, *args)
                 self.assertEqual((code, err), (0, ""))
@@ -370,6 +385,11 @@ class Download(unittest.TestCase):
              "the copy is larger than 1 MiB (--max-size raises the bound)"),
             ("announced too large", [self.base + "/huge"],
              "the copy is larger than 256 MiB (--max-size raises the bound)"),
+            ("cut at the close", [self.base + "/cut-at-close"],
+             "the copy ends in the middle of a line"),
+            ("cut after a chunk", [self.base + "/chunked-cut"],
+             "the copy ends in the middle of a line" if windows() else
+             "the transfer broke off after %d bytes" % (len(DATABASE) // 2)),
             ("redirects", [self.base + "/redirect/6"], "more than 5 redirects"),
             ("name mismatch", [wrong, *trusted], "TLS failure: ..."),
             ("untrusted", [good], "TLS failure: ..."),
