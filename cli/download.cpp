@@ -178,6 +178,14 @@ bool LooksLikeUserDatabase(std::string_view bytes) {
   return commas >= 3;
 }
 
+bool Interrupted(const DownloadOptions& options) {
+  return options.cancel != nullptr && options.cancel->load();
+}
+
+void ThrowIfInterrupted(const DownloadOptions& options) {
+  if (Interrupted(options)) throw EDownloadError("interrupted", true);
+}
+
 class DatabaseReceiver : public HttpReceiver {
  public:
   DatabaseReceiver(const DownloadOptions& options, bool conditional, DownloadProgress* progress)
@@ -217,6 +225,7 @@ class DatabaseReceiver : public HttpReceiver {
     // The database's lines end so; a cut that falls on a line end is not told from a whole copy.
     if (response_.cutLooksWhole && lastByte_ != '\n' && lastByte_ != '\r')
       throw EDownloadError("the copy ends in the middle of a line");
+    ThrowIfInterrupted(options_);
     if (!file_->Commit()) throw StoreFailure();
     return received_;
   }
@@ -315,6 +324,7 @@ DownloadOutcome DownloadDatabase(const DownloadOptions& options, DownloadProgres
     }
     throw EDownloadError(e.what());
   }
+  ThrowIfInterrupted(options);
 
   DownloadOutcome outcome;
   if (receiver.upToDate()) {
@@ -323,16 +333,24 @@ DownloadOutcome DownloadDatabase(const DownloadOptions& options, DownloadProgres
   }
   outcome.bytes = receiver.Finish();
 
-  // The new copy is in place; a record that cannot be written only costs a needless fetch next
-  // time, so it goes away rather than stays wrong.
+  // The new copy is in place. An interrupt from here on keeps it but stops the run, and leaves
+  // out the record, which would cost its own flush to the disk: the earlier one, which tells of
+  // the earlier copy, goes, and the next fetch is a whole one. A record that cannot be written
+  // goes too, rather than stays wrong.
+  std::error_code ignored;
+  if (Interrupted(options)) {
+    std::filesystem::remove(recordPath, ignored);
+    outcome.interrupted = true;
+    return outcome;
+  }
   FetchRecord record{options.url, receiver.response().etag, receiver.response().lastModified,
                      outcome.bytes};
   try {
     WriteFetchRecord(recordPath, record);
   } catch (const Exception&) {
-    std::error_code ignored;
     std::filesystem::remove(recordPath, ignored);
   }
+  outcome.interrupted = Interrupted(options);
   return outcome;
 }
 

@@ -31,6 +31,8 @@ class DownloadProgress {
 struct DownloadOutcome {
   bool upToDate = false;    // the server confirmed the copy at target; nothing was fetched
   std::uint64_t bytes = 0;  // the size of the new copy
+  // The cancel flag was set once the new copy was in place: nothing should follow.
+  bool interrupted = false;
 };
 
 // A download that did not give a new whole copy; what() tells why ("HTTP status 404 (Not
@@ -49,9 +51,10 @@ class EDownloadError : public Exception {
 // and takes its place only when it is whole (the announced length arrived; without one, its last
 // byte ends a line), at most options.maxMebibytes, and its first line is the database's; the
 // validators of the fetch (ETag, Last-Modified) are kept in target + ".meta" and sent with the
-// next fetch of the same address, so that an unchanged database is not fetched again. Throws
-// EDownloadError when no new whole copy came, also when it cannot be stored (the earlier target
-// stays as it was).
+// next fetch of the same address, so that an unchanged database is not fetched again. The cancel
+// flag is looked at during the transfer and at every step after it. Throws EDownloadError when no
+// new whole copy came, also when it cannot be stored or the cancel flag was set before it was in
+// place (the earlier target then stays as it was).
 DownloadOutcome DownloadDatabase(const DownloadOptions& options, DownloadProgress* progress);
 
 }  // namespace veltrano

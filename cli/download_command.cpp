@@ -195,6 +195,10 @@ std::optional<int> RunDownload(const DownloadCommand& wanted) {
                 static_cast<unsigned long long>(outcome.bytes), options.url.c_str());
   }
   std::fflush(stdout);
+  if (outcome.interrupted) {
+    std::fprintf(stderr, "veltrano-convert: interrupted; user.csv is the new copy\n");
+    EndBySignal(interruptSignal != 0 ? interruptSignal : SIGINT);
+  }
   return std::nullopt;
 #else
   (void)wanted;

@@ -22,6 +22,7 @@ import unittest
 
 PROGRAM = None
 WRAPPER = []
+FSYNC_SHIM = None  # a library whose fsync raises SIGINT the first time
 
 ETAG = '"db-2026-12-20"'
 LAST_MODIFIED = "Sun, 20 Dec 2026 04:00:00 GMT"
@@ -563,6 +564,24 @@ class Download(unittest.TestCase):
         self.assertEqual(self.files(), ["user.csv"])
         self.assertEqual(self.read("user.csv"), EARLIER)
 
+    def test_an_interrupt_while_the_copy_is_flushed_is_not_lost(self):
+        if windows() or FSYNC_SHIM is None:
+            self.skipTest("the interrupting fsync is a library preloaded on Linux")
+        self.write("user.csv", EARLIER)
+        url = self.base + "/user.csv"
+        # The sanitizers' run-time wants to come first, before any preloaded library.
+        asan = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
+        done = subprocess.run([PROGRAM, "--download", "--url", url], cwd=self.folder,
+                              capture_output=True, timeout=60,
+                              env=dict(os.environ, LD_PRELOAD=FSYNC_SHIM, ASAN_OPTIONS=asan))
+        self.assertEqual(done.returncode, -signal.SIGINT, done.stderr)
+        # The copy was being put in place in one step: it is there, but nothing follows.
+        self.assertEqual(done.stdout, b"Downloaded user.csv: %d bytes from %s\n"
+                                      % (len(DATABASE), url.encode()))
+        self.assertEqual(done.stderr, b"veltrano-convert: interrupted; user.csv is the new copy\n")
+        self.assertEqual(self.files(), ["user.csv"], "no contacts file, no record")
+        self.assertEqual(self.read("user.csv"), DATABASE)
+
 
 _namespace = []
 
@@ -609,13 +628,15 @@ def socket_that_takes_no_connection():
 
 
 def main():
-    global PROGRAM, WRAPPER
+    global PROGRAM, WRAPPER, FSYNC_SHIM
     parser = argparse.ArgumentParser()
     parser.add_argument("--wrapper")
+    parser.add_argument("--fsync-shim")
     parser.add_argument("program")
     args, rest = parser.parse_known_args()
     PROGRAM = os.path.abspath(args.program)
     WRAPPER = [args.wrapper] if args.wrapper else []
+    FSYNC_SHIM = args.fsync_shim and os.path.abspath(args.fsync_shim)
     unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
 
 
