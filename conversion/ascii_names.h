@@ -27,7 +27,7 @@ inline constexpr std::size_t kTransliterationPiece = 128;
 // transliterator on its own, and the same as text transliterated whole: a piece ends between two
 // ASCII letters with four ASCII characters on each side, across which ICU's "Any-Latin;
 // Latin-ASCII" reads nothing (its script runs end there, its contexts reach three characters).
-// A stretch without such a place (no real name has one) ends where fewer ASCII characters stand
+// A piece without such a place (no real name is as long) ends where fewer ASCII characters stand
 // around the letters, else before an ASCII character that nothing attaches to, else before a
 // character that is no combining mark, joiner or second half of a pair: there ICU may spell the
 // characters beside the end as it would at the end of a text.
