@@ -1,5 +1,6 @@
 #include "cli/download.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -83,13 +84,17 @@ std::string StatusText(int status) {
   return text;
 }
 
-// What is kept of the last whole fetch beside the file, one "Name: value" a line.
+// What is kept beside the copy of the last whole fetch, one "Name: value" a line.
 struct FetchRecord {
-  std::string url;
-  std::string etag;
+  std::string url;     // as asked for, without credentials
+  std::string origin;  // where the validators came from (HttpResponse::origin)
+  std::string etag;    // validators: sent back only to origin
   std::string lastModified;
-  std::uint64_t size = 0;
+  std::uint64_t size = 0;  // of the copy it describes
 };
+
+// A record file larger than this is no record of the download's and is passed over.
+constexpr std::size_t kMostRecordBytes = 4096;
 
 // A value taken from a response or the record file goes back into a request header only when it
 // cannot end that header or start another.
@@ -100,20 +105,13 @@ bool SafeHeaderValue(std::string_view value) {
   return !value.empty();
 }
 
-std::optional<FetchRecord> ReadFetchRecord(const std::string& path) {
-  std::string text;
-  try {
-    text = ReadWholeFile(path);
-  } catch (const EFOpenError&) {
-    return std::nullopt;
-  }
+std::optional<FetchRecord> ParseFetchRecord(std::string_view text) {
   FetchRecord record;
   bool haveSize = false;
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    const std::size_t end = rest.find('\n');
-    std::string_view line = rest.substr(0, end);
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::size_t colon = line.find(": ");
     if (colon == std::string_view::npos) continue;
@@ -121,6 +119,8 @@ std::optional<FetchRecord> ReadFetchRecord(const std::string& path) {
     const std::string value(line.substr(colon + 2));
     if (name == "URL") {
       record.url = value;
+    } else if (name == "Origin") {
+      record.origin = value;
     } else if (name == "ETag") {
       record.etag = value;
     } else if (name == "Last-Modified") {
@@ -135,30 +135,74 @@ std::optional<FetchRecord> ReadFetchRecord(const std::string& path) {
   return record;
 }
 
-void WriteFetchRecord(const std::string& path, const FetchRecord& record) {
-  std::string text = "URL: " + record.url + "\n";
-  if (SafeHeaderValue(record.etag)) text += "ETag: " + record.etag + "\n";
-  if (SafeHeaderValue(record.lastModified)) text += "Last-Modified: " + record.lastModified + "\n";
-  text += "Size: " + std::to_string(record.size) + "\n";
-  WriteFileAtomically(path, text);
+std::string FormatFetchRecord(const FetchRecord& record) {
+  std::string text;
+  const auto add = [&text](std::string_view name, std::string_view value) {
+    if (SafeHeaderValue(value)) text.append(name).append(": ").append(value).append("\n");
+  };
+  add("URL", record.url);
+  add("Origin", record.origin);
+  add("ETag", record.etag);
+  add("Last-Modified", record.lastModified);
+  add("Size", std::to_string(record.size));
+  return text;
+}
+
+// Whether the record file at path is one the download may read, replace and remove: a regular
+// file that is not write-protected (a record that could not be replaced would soon be wrong), or
+// nothing at all. Whatever else stands there is left alone.
+bool RecordIsOurs(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+  if (status.type() == std::filesystem::file_type::not_found) return true;
+  if (error || status.type() != std::filesystem::file_type::regular) return false;
+  using std::filesystem::perms;
+  return (status.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) !=
+         perms::none;
+}
+
+// The record at path, read without waiting for anything (a pipe under the name) and only when
+// it is small enough to be one.
+std::optional<FetchRecord> ReadFetchRecord(const std::string& path) {
+  try {
+    InputFile file(path);
+    if (file.SizeAtOpen() > kMostRecordBytes) return std::nullopt;
+    std::string text(kMostRecordBytes, '\0');
+    text.resize(file.Read(text.data(), text.size()));
+    return ParseFetchRecord(text);
+  } catch (const EFOpenError&) {
+    return std::nullopt;
+  }
+}
+
+// Puts record in place at path. A record that cannot be written only costs a needless fetch next
+// time, so it goes away rather than stays wrong.
+void KeepFetchRecord(const std::string& path, const FetchRecord& record) {
+  const std::string text = FormatFetchRecord(record);
+  if (text.size() <= kMostRecordBytes) {
+    FileReplacement file(path, ReplacementOptions{});
+    if (file.Write(text) && file.Commit()) return;
+  }
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
 }
 
 // The validators to send: those of the last fetch from the same address, while the file it gave
-// is still there as it came.
-std::vector<std::string> ConditionalHeaders(const DownloadOptions& options,
-                                            const std::string& recordPath) {
+// is still there as it came, for the origin that gave them.
+void AddConditionalHeaders(const DownloadOptions& options, const std::string& recordPath,
+                           HttpRequest& request) {
+  if (!RecordIsOurs(recordPath)) return;
   const std::optional<FetchRecord> record = ReadFetchRecord(recordPath);
-  if (!record || record->url != options.url) return {};
+  if (!record || record->url != WithoutCredentials(options.url) || record->origin.empty()) return;
   std::error_code error;
   const std::filesystem::path target(options.target);
-  if (!std::filesystem::is_regular_file(target, error)) return {};
+  if (!std::filesystem::is_regular_file(target, error)) return;
   const std::uintmax_t size = std::filesystem::file_size(target, error);
-  if (error || size != record->size) return {};
-  std::vector<std::string> headers;
-  if (SafeHeaderValue(record->etag)) headers.push_back("If-None-Match: " + record->etag);
+  if (error || size != record->size) return;
+  if (SafeHeaderValue(record->etag)) request.headers.push_back("If-None-Match: " + record->etag);
   if (SafeHeaderValue(record->lastModified))
-    headers.push_back("If-Modified-Since: " + record->lastModified);
-  return headers;
+    request.headers.push_back("If-Modified-Since: " + record->lastModified);
+  if (!request.headers.empty()) request.headersFor = record->origin;
 }
 
 // Whether the first line of bytes (which may be only the file's beginning) is the header of
@@ -280,6 +324,22 @@ std::string Seconds(int seconds) { return std::to_string(seconds) + " s"; }
 
 }  // namespace
 
+std::string WithoutCredentials(std::string_view url) {
+  // The host begins after "scheme://"; an address without a scheme begins with it.
+  std::size_t host = 0;
+  const std::size_t schemeEnd = url.find("://");
+  if (schemeEnd != std::string_view::npos && schemeEnd > 0 &&
+      url.substr(0, schemeEnd).find_first_of("/?#@") == std::string_view::npos) {
+    host = schemeEnd + 3;
+  }
+  const std::size_t hostEnd = std::min(url.find_first_of("/?#", host), url.size());
+  // The last '@' before the path, as the readers of addresses take it.
+  const std::size_t at = url.substr(host, hostEnd - host).rfind('@');
+  std::string stripped(url);
+  if (at != std::string_view::npos) stripped.erase(host, at + 1);
+  return stripped;
+}
+
 DownloadOutcome DownloadDatabase(const DownloadOptions& options, DownloadProgress* progress) {
   const std::string recordPath = options.target + ".meta";
   // What a killed fetch left where its copy could not be written without a name.
@@ -287,7 +347,7 @@ DownloadOutcome DownloadDatabase(const DownloadOptions& options, DownloadProgres
                                 options.target.substr(FolderOfPath(options.target).size()));
   HttpRequest request;
   request.url = options.url;
-  request.headers = ConditionalHeaders(options, recordPath);
+  AddConditionalHeaders(options, recordPath, request);
   request.connectTimeoutSeconds = options.connectTimeoutSeconds;
   request.stallTimeoutSeconds = options.stallTimeoutSeconds;
   request.maxRedirects = kMaxRedirects;
@@ -335,21 +395,20 @@ DownloadOutcome DownloadDatabase(const DownloadOptions& options, DownloadProgres
 
   // The new copy is in place. An interrupt from here on keeps it but stops the run, and leaves
   // out the record, which would cost its own flush to the disk: the earlier one, which tells of
-  // the earlier copy, goes, and the next fetch is a whole one. A record that cannot be written
-  // goes too, rather than stays wrong.
-  std::error_code ignored;
+  // the earlier copy, goes, and the next fetch is a whole one.
+  if (!RecordIsOurs(recordPath)) {
+    outcome.interrupted = Interrupted(options);
+    return outcome;
+  }
   if (Interrupted(options)) {
+    std::error_code ignored;
     std::filesystem::remove(recordPath, ignored);
     outcome.interrupted = true;
     return outcome;
   }
-  FetchRecord record{options.url, receiver.response().etag, receiver.response().lastModified,
-                     outcome.bytes};
-  try {
-    WriteFetchRecord(recordPath, record);
-  } catch (const Exception&) {
-    std::filesystem::remove(recordPath, ignored);
-  }
+  KeepFetchRecord(recordPath, FetchRecord{WithoutCredentials(options.url),
+                                          receiver.response().origin, receiver.response().etag,
+                                          receiver.response().lastModified, outcome.bytes});
   outcome.interrupted = Interrupted(options);
   return outcome;
 }

@@ -192,7 +192,8 @@ std::optional<int> RunDownload(const DownloadCommand& wanted) {
     std::printf("user.csv is up to date\n");
   } else {
     std::printf("Downloaded user.csv: %llu bytes from %s\n",
-                static_cast<unsigned long long>(outcome.bytes), options.url.c_str());
+                static_cast<unsigned long long>(outcome.bytes),
+                WithoutCredentials(options.url).c_str());
   }
   std::fflush(stdout);
   if (outcome.interrupted) {

@@ -17,8 +17,11 @@ namespace veltrano {
 
 struct HttpRequest {
   std::string url;
-  // Extra request headers, "Name: value" each (the validators of a conditional request).
+  // Extra request headers, "Name: value" each (the validators of a conditional request), sent
+  // only to headersFor: redirects are followed one at a time, and a hop to another origin goes
+  // without them.
   std::vector<std::string> headers;
+  std::string headersFor;  // an origin as HttpResponse::origin tells it; empty: no hop
   int connectTimeoutSeconds = 30;
   // The transfer is given up when no byte arrives for this long, or fewer than
   // kSlowestBytesPerSecond a second over this long.
@@ -47,6 +50,8 @@ struct HttpResponse {
   std::string contentType;
   std::string etag;
   std::string lastModified;
+  // Where the response came from: "scheme://host:port", lower case, the port always told.
+  std::string origin;
 };
 
 // Why a transfer failed.
@@ -84,9 +89,9 @@ class HttpReceiver {
   virtual void Receive(std::string_view bytes) = 0;
 };
 
-// Performs the GET of request.url, following redirects up to request.maxRedirects, and hands the
-// final response, whatever its status, to receiver. Throws EHttpError when the transfer fails,
-// and what the receiver throws.
+// Performs the GET of request.url, following redirects up to request.maxRedirects (only to http
+// or https, never from https to http), and hands the final response, whatever its status, to
+// receiver. Throws EHttpError when the transfer fails, and what the receiver throws.
 void HttpGet(const HttpRequest& request, HttpReceiver& receiver);
 
 }  // namespace veltrano

@@ -10,8 +10,8 @@
 
 #include "platform/http_client.h"
 
-// What both clients of http_client.h do alike: the pace a transfer must keep, the reading of a
-// header's value.
+// What both clients of http_client.h do alike: the pace a transfer must keep, the redirects they
+// follow and the form in which they tell an origin.
 
 namespace veltrano::http_detail {
 
@@ -55,6 +55,23 @@ inline std::string LowerAscii(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   return lower;
+}
+
+// The statuses whose Location is followed.
+inline bool IsRedirectStatus(long status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// Whether a redirect from an address of scheme from to one of scheme to (both lower case) is
+// followed: only to http or https, and never from a secure address to a plain one, where anybody
+// on the way could answer.
+inline bool RedirectAllowed(std::string_view from, std::string_view to) {
+  return to == "https" || (to == "http" && from == "http");
+}
+
+// The origin as HttpResponse::origin tells it.
+inline std::string Origin(std::string_view scheme, std::string_view host, unsigned port) {
+  return LowerAscii(scheme) + "://" + LowerAscii(host) + ":" + std::to_string(port);
 }
 
 }  // namespace veltrano::http_detail

@@ -16,7 +16,9 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/http_client.h"
 #include "platform/http_client_common.h"
@@ -37,6 +39,11 @@ struct CurlCalls {
   decltype(&::curl_easy_header) header;
   decltype(&::curl_slist_append) slistAppend;
   decltype(&::curl_slist_free_all) slistFreeAll;
+  decltype(&::curl_url) url;
+  decltype(&::curl_url_set) urlSet;
+  decltype(&::curl_url_get) urlGet;
+  decltype(&::curl_url_cleanup) urlCleanup;
+  decltype(&::curl_free) free;
   CURLcode (*setopt)(CURL*, CURLoption, ...);
   CURLcode (*getinfo)(CURL*, CURLINFO, ...);
 };
@@ -68,6 +75,11 @@ CurlCalls LoadCurl() {
   Bind(library, "curl_easy_header", calls.header);
   Bind(library, "curl_slist_append", calls.slistAppend);
   Bind(library, "curl_slist_free_all", calls.slistFreeAll);
+  Bind(library, "curl_url", calls.url);
+  Bind(library, "curl_url_set", calls.urlSet);
+  Bind(library, "curl_url_get", calls.urlGet);
+  Bind(library, "curl_url_cleanup", calls.urlCleanup);
+  Bind(library, "curl_free", calls.free);
   Bind(library, "curl_easy_setopt", calls.setopt);
   Bind(library, "curl_easy_getinfo", calls.getinfo);
   // libcurl's global state is set up once, before the first transfer, and kept until the end.
@@ -89,26 +101,76 @@ struct ListDeleter {
   void operator()(curl_slist* list) const { Curl().slistFreeAll(list); }
 };
 
+struct UrlDeleter {
+  void operator()(CURLU* url) const { Curl().urlCleanup(url); }
+};
+
 std::string HeaderValue(CURL* curl, const char* name) {
   curl_header* header = nullptr;
   if (Curl().header(curl, name, 0, CURLH_HEADER, -1, &header) != CURLHE_OK) return {};
   return header->value;
 }
 
-// What the callbacks share. libcurl is C: nothing may be thrown through it, so a callback's
-// exception is kept here, the transfer aborted, and the exception thrown again after it.
+// An address as libcurl reads it: its scheme and its origin.
+struct UrlParts {
+  std::string scheme;
+  std::string origin;
+};
+
+// Returns the parts of url, read as a transfer reads it (an address without a scheme is taken
+// for http), or nothing when libcurl cannot read it. Schemes that libcurl does not serve are
+// read too, so that a redirect to one can be told by its name.
+std::optional<UrlParts> ReadUrl(const std::string& url) {
+  const std::unique_ptr<CURLU, UrlDeleter> parsed(Curl().url());
+  if (!parsed || Curl().urlSet(parsed.get(), CURLUPART_URL, url.c_str(),
+                               CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+    return std::nullopt;
+  }
+  const auto part = [&parsed](CURLUPart which, unsigned flags) -> std::optional<std::string> {
+    char* text = nullptr;
+    if (Curl().urlGet(parsed.get(), which, &text, flags) != CURLUE_OK || text == nullptr)
+      return std::nullopt;
+    std::string value(text);
+    Curl().free(text);
+    return value;
+  };
+  const std::optional<std::string> scheme = part(CURLUPART_SCHEME, 0);
+  if (!scheme) return std::nullopt;
+  UrlParts parts{http_detail::LowerAscii(*scheme), {}};
+  const std::optional<std::string> host = part(CURLUPART_HOST, 0);
+  const std::optional<std::string> port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+  if (host && port && port->size() <= 5 && port->find_first_not_of("0123456789") == port->npos) {
+    parts.origin =
+        http_detail::Origin(parts.scheme, *host, static_cast<unsigned>(std::stoul(*port)));
+  }
+  return parts;
+}
+
+// One request of a chain of redirects, and what its callbacks share. libcurl is C: nothing may be
+// thrown through it, so a callback's exception is kept here, the transfer aborted, and the
+// exception thrown again after it.
 struct Transfer {
   using Clock = std::chrono::steady_clock;
 
-  CURL* curl = nullptr;
-  HttpReceiver* receiver = nullptr;
-  const std::atomic<bool>* cancel = nullptr;
-  Clock::duration stallLimit{};
-  http_detail::TransferPace pace{std::chrono::seconds(0)};
+  Transfer(CURL* handle, HttpReceiver& to, const HttpRequest& request, std::string from)
+      : curl(handle),
+        receiver(&to),
+        cancel(request.cancel),
+        stallLimit(std::chrono::seconds(request.stallTimeoutSeconds)),
+        pace(std::chrono::seconds(request.stallTimeoutSeconds)),
+        origin(std::move(from)) {}
+
+  CURL* curl;
+  HttpReceiver* receiver;
+  const std::atomic<bool>* cancel;
+  Clock::duration stallLimit;
+  http_detail::TransferPace pace;
+  std::string origin;
   bool connected = false;
   curl_off_t lastReceived = 0;
   Clock::time_point lastMoved = Clock::now();
   bool started = false;
+  std::optional<std::string> redirect;  // where a redirect leads, not yet followed
   bool cancelled = false;
   bool stalled = false;
   bool slow = false;
@@ -120,6 +182,14 @@ struct Transfer {
     HttpResponse response;
     long status = 0;
     Curl().getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    if (http_detail::IsRedirectStatus(status)) {
+      const char* location = nullptr;
+      if (Curl().getinfo(curl, CURLINFO_REDIRECT_URL, &location) == CURLE_OK &&
+          location != nullptr) {
+        redirect = location;
+        return;
+      }
+    }
     response.status = static_cast<int>(status);
     curl_off_t length = -1;
     if (Curl().getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
@@ -138,6 +208,7 @@ struct Transfer {
       response.contentType = type;
     response.etag = HeaderValue(curl, "ETag");
     response.lastModified = HeaderValue(curl, "Last-Modified");
+    response.origin = origin;
     receiver->Start(response);
   }
 };
@@ -146,6 +217,8 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
   auto* transfer = static_cast<Transfer*>(user);
   try {
     transfer->Start();
+    // The body of a redirect is of no use; the next request goes on a connection of its own.
+    if (transfer->redirect) return CURL_WRITEFUNC_ERROR;
     transfer->receiver->Receive(std::string_view(data, size * count));
   } catch (...) {
     transfer->failure = std::current_exception();
@@ -245,8 +318,6 @@ HttpFailure FailureOf(CURLcode code, CURL* curl) {
     case CURLE_SSL_CRL_BADFILE:
     case CURLE_SSL_SHUTDOWN_FAILED:
       return HttpFailure::kTls;
-    case CURLE_TOO_MANY_REDIRECTS:
-      return HttpFailure::kRedirects;
     case CURLE_PARTIAL_FILE:
     case CURLE_RECV_ERROR:
     case CURLE_GOT_NOTHING:
@@ -259,48 +330,31 @@ HttpFailure FailureOf(CURLcode code, CURL* curl) {
 
 }  // namespace
 
-void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
+namespace {
+
+// Performs the request of one address of a chain of redirects, at origin, with headers (or none).
+// Returns where a redirect leads; else the response went to receiver. Throws as HttpGet.
+std::optional<std::string> Request(const HttpRequest& request, HttpReceiver& receiver,
+                                   const std::string& url, const std::string& origin,
+                                   curl_slist* headers, const std::string& authorities) {
   const CurlCalls& curlCalls = Curl();
+  // A handle of its own for each address, so that the connect time tells this one's connection.
   const std::unique_ptr<CURL, CurlDeleter> curl(curlCalls.init());
   if (!curl) throw EHttpError(HttpFailure::kOther, "libcurl could not start a transfer");
   CURL* handle = curl.get();
-
-  curl_slist* headers = nullptr;
-  for (const std::string& header : request.headers) {
-    curl_slist* longer = curlCalls.slistAppend(headers, header.c_str());
-    if (longer == nullptr) {
-      curlCalls.slistFreeAll(headers);
-      throw std::bad_alloc();
-    }
-    headers = longer;
-  }
-  const std::unique_ptr<curl_slist, ListDeleter> headerList(headers);
-
-  Transfer transfer;
-  transfer.curl = handle;
-  transfer.receiver = &receiver;
-  transfer.cancel = request.cancel;
-  transfer.stallLimit = std::chrono::seconds(request.stallTimeoutSeconds);
-  transfer.pace = http_detail::TransferPace(std::chrono::seconds(request.stallTimeoutSeconds));
+  Transfer transfer(handle, receiver, request, origin);
   char message[CURL_ERROR_SIZE] = {};
 
-  Curl().setopt(handle, CURLOPT_URL, request.url.c_str());
+  Curl().setopt(handle, CURLOPT_URL, url.c_str());
   Curl().setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-  // A secure address is not sent on to a plain one, where anybody on the way could answer.
-  std::string scheme = request.url.substr(0, 8);
-  for (char& c : scheme) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  const bool secure = scheme == "https://";
-  Curl().setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-  Curl().setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-  Curl().setopt(handle, CURLOPT_MAXREDIRS, static_cast<long>(request.maxRedirects));
+  // Redirects are followed here, one at a time, so that the headers go to their origin alone.
+  Curl().setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
   Curl().setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
   Curl().setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
   // The authorities of the file, and none besides: no bundle of the system's and no folder of
   // them, which libcurl would otherwise still consult (its built-in CAPATH).
-  std::string authorities;
   if (!request.caFile.empty()) {
-    authorities = ReadAuthorities(request.caFile);
-    curl_blob blob{authorities.data(), authorities.size(), CURL_BLOB_COPY};
+    curl_blob blob{const_cast<char*>(authorities.data()), authorities.size(), CURL_BLOB_COPY};
     if (Curl().setopt(handle, CURLOPT_CAINFO_BLOB, &blob) != CURLE_OK) {
       throw EHttpError(HttpFailure::kTls,
                        "this libcurl cannot take authorities from a file of one's own");
@@ -310,7 +364,7 @@ void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
   }
   Curl().setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.connectTimeoutSeconds));
   Curl().setopt(handle, CURLOPT_USERAGENT, "veltrano-convert");
-  Curl().setopt(handle, CURLOPT_HTTPHEADER, headerList.get());
+  Curl().setopt(handle, CURLOPT_HTTPHEADER, headers);
   Curl().setopt(handle, CURLOPT_WRITEFUNCTION, OnBody);
   Curl().setopt(handle, CURLOPT_WRITEDATA, &transfer);
   Curl().setopt(handle, CURLOPT_NOPROGRESS, 0L);
@@ -321,18 +375,53 @@ void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
 
   const CURLcode result = curlCalls.perform(handle);
   if (transfer.failure) std::rethrow_exception(transfer.failure);
+  if (transfer.redirect) return transfer.redirect;
   if (transfer.cancelled) throw EHttpError(HttpFailure::kCancelled, "the download was interrupted");
   if (transfer.stalled) throw EHttpError(HttpFailure::kStalled, "no data for the stall time-out");
   if (transfer.slow) throw EHttpError(HttpFailure::kTooSlow, "too slow for the stall time-out");
   if (result != CURLE_OK) {
     const std::string text = message[0] != '\0' ? message : curlCalls.strerror(result);
-    long status = 0;
-    Curl().getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-    if (secure && result == CURLE_UNSUPPORTED_PROTOCOL && status / 100 == 3)
-      throw EHttpError(HttpFailure::kPlainRedirect, text);
     throw EHttpError(FailureOf(result, handle), text);
   }
   transfer.Start();
+  return transfer.redirect;
+}
+
+}  // namespace
+
+void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
+  const CurlCalls& curlCalls = Curl();
+  curl_slist* headers = nullptr;
+  for (const std::string& header : request.headers) {
+    curl_slist* longer = curlCalls.slistAppend(headers, header.c_str());
+    if (longer == nullptr) {
+      curlCalls.slistFreeAll(headers);
+      throw std::bad_alloc();
+    }
+    headers = longer;
+  }
+  const std::unique_ptr<curl_slist, ListDeleter> headerList(headers);
+  const std::string authorities = request.caFile.empty() ? "" : ReadAuthorities(request.caFile);
+
+  std::string url = request.url;
+  UrlParts here = ReadUrl(url).value_or(UrlParts{});
+  for (int redirects = 0;; ++redirects) {
+    const bool theirs = !here.origin.empty() && here.origin == request.headersFor;
+    const std::optional<std::string> next = Request(
+        request, receiver, url, here.origin, theirs ? headerList.get() : nullptr, authorities);
+    if (!next) return;
+    if (redirects == request.maxRedirects) {
+      throw EHttpError(HttpFailure::kRedirects,
+                       "more than " + std::to_string(request.maxRedirects) + " redirects");
+    }
+    const UrlParts there = ReadUrl(*next).value_or(UrlParts{"an address it cannot read", {}});
+    if (!http_detail::RedirectAllowed(here.scheme, there.scheme))
+      throw EHttpError(HttpFailure::kPlainRedirect, "from " + here.scheme + " to " + there.scheme);
+    if (request.cancel != nullptr && request.cancel->load())
+      throw EHttpError(HttpFailure::kCancelled, "the download was interrupted");
+    url = *next;
+    here = there;
+  }
 }
 
 }  // namespace veltrano

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,66 @@ bool Cancelled(const HttpRequest& request) {
   return request.cancel != nullptr && request.cancel->load();
 }
 
+// An address as WinHTTP reads it.
+struct Address {
+  std::string scheme;  // http or https
+  std::wstring host;
+  INTERNET_PORT port = 0;
+  std::wstring path;  // with the query
+  std::string origin;
+};
+
+// Returns the parts of url, or nothing when it is no http or https address WinHTTP can read.
+std::optional<Address> ReadUrl(const std::string& url) {
+  const std::wstring wide = Widen(url);
+  URL_COMPONENTS parts{};
+  parts.dwStructSize = sizeof(parts);
+  parts.dwSchemeLength = static_cast<DWORD>(-1);
+  parts.dwHostNameLength = static_cast<DWORD>(-1);
+  parts.dwUrlPathLength = static_cast<DWORD>(-1);
+  parts.dwExtraInfoLength = static_cast<DWORD>(-1);
+  if (!WinHttpCrackUrl(wide.c_str(), static_cast<DWORD>(wide.size()), 0, &parts) ||
+      (parts.nScheme != INTERNET_SCHEME_HTTP && parts.nScheme != INTERNET_SCHEME_HTTPS)) {
+    return std::nullopt;
+  }
+  Address address;
+  address.scheme = parts.nScheme == INTERNET_SCHEME_HTTPS ? "https" : "http";
+  address.host.assign(parts.lpszHostName, parts.dwHostNameLength);
+  address.port = parts.nPort;
+  address.path.assign(parts.lpszUrlPath, parts.dwUrlPathLength);
+  address.path.append(parts.lpszExtraInfo, parts.dwExtraInfoLength);
+  if (address.path.empty()) address.path = L"/";
+  address.origin = http_detail::Origin(address.scheme, Narrow(address.host), address.port);
+  return address;
+}
+
+// The scheme of an absolute address, lower case; empty for a relative one.
+std::string SchemeOf(std::string_view url) {
+  const std::size_t colon = url.find(':');
+  if (colon == 0 || colon == std::string_view::npos) return {};
+  const std::string_view scheme = url.substr(0, colon);
+  constexpr std::string_view kLetters =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.";
+  if (scheme.find_first_not_of(kLetters) != std::string_view::npos) return {};
+  return http_detail::LowerAscii(scheme);
+}
+
+// The address a Location leads to from base, an absolute http(s) address.
+std::string Resolve(const std::string& base, const std::string& location) {
+  if (!SchemeOf(location).empty()) return location;
+  const std::size_t authority = base.find("://") + 3;
+  if (location.starts_with("//")) return base.substr(0, authority - 2) + location;
+  const std::size_t pathStart = std::min(base.find_first_of("/?#", authority), base.size());
+  if (location.starts_with("/")) return base.substr(0, pathStart) + location;
+  const std::size_t pathEnd = std::min(base.find_first_of("?#", pathStart), base.size());
+  if (location.starts_with("?")) return base.substr(0, pathEnd) + location;
+  const std::size_t folderEnd = base.rfind('/', pathEnd);
+  const std::string folder = folderEnd == std::string::npos || folderEnd < pathStart
+                                 ? base.substr(0, pathStart) + "/"
+                                 : base.substr(0, folderEnd + 1);
+  return folder + location;
+}
+
 }  // namespace
 
 void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
@@ -154,22 +215,6 @@ void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
                      "a file of trusted authorities cannot be given on Windows; the system's "
                      "certificate store is used");
   }
-  const std::wstring url = Widen(request.url);
-  URL_COMPONENTS parts{};
-  parts.dwStructSize = sizeof(parts);
-  parts.dwSchemeLength = static_cast<DWORD>(-1);
-  parts.dwHostNameLength = static_cast<DWORD>(-1);
-  parts.dwUrlPathLength = static_cast<DWORD>(-1);
-  parts.dwExtraInfoLength = static_cast<DWORD>(-1);
-  if (!WinHttpCrackUrl(url.c_str(), static_cast<DWORD>(url.size()), 0, &parts) ||
-      (parts.nScheme != INTERNET_SCHEME_HTTP && parts.nScheme != INTERNET_SCHEME_HTTPS)) {
-    throw EHttpError(HttpFailure::kOther, "not an http or https address: " + request.url);
-  }
-  const std::wstring host(parts.lpszHostName, parts.dwHostNameLength);
-  std::wstring path(parts.lpszUrlPath, parts.dwUrlPathLength);
-  path.append(parts.lpszExtraInfo, parts.dwExtraInfoLength);
-  if (path.empty()) path = L"/";
-
   const InternetHandle session(WinHttpOpen(L"veltrano-convert", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
                                            WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0));
   if (session.get() == nullptr) ThrowLastError(Phase::kConnecting);
@@ -177,76 +222,96 @@ void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
   const int stallMs = request.stallTimeoutSeconds * 1000;
   WinHttpSetTimeouts(session.get(), connectMs, connectMs, stallMs, stallMs);
 
-  const InternetHandle connection(WinHttpConnect(session.get(), host.c_str(), parts.nPort, 0));
-  if (connection.get() == nullptr) ThrowLastError(Phase::kConnecting);
-  const DWORD flags = parts.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0;
-  const InternetHandle handle(WinHttpOpenRequest(connection.get(), L"GET", path.c_str(), nullptr,
-                                                 WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES,
-                                                 flags));
-  if (handle.get() == nullptr) ThrowLastError(Phase::kConnecting);
-  DWORD redirects = static_cast<DWORD>(request.maxRedirects);
-  WinHttpSetOption(handle.get(), WINHTTP_OPTION_MAX_HTTP_AUTOMATIC_REDIRECTS, &redirects,
-                   sizeof(redirects));
+  std::string url = request.url;
+  for (int redirects = 0;; ++redirects) {
+    const std::optional<Address> address = ReadUrl(url);
+    if (!address) throw EHttpError(HttpFailure::kOther, "not an http or https address");
+    const InternetHandle connection(
+        WinHttpConnect(session.get(), address->host.c_str(), address->port, 0));
+    if (connection.get() == nullptr) ThrowLastError(Phase::kConnecting);
+    const DWORD flags = address->scheme == "https" ? WINHTTP_FLAG_SECURE : 0;
+    const InternetHandle handle(WinHttpOpenRequest(connection.get(), L"GET", address->path.c_str(),
+                                                   nullptr, WINHTTP_NO_REFERER,
+                                                   WINHTTP_DEFAULT_ACCEPT_TYPES, flags));
+    if (handle.get() == nullptr) ThrowLastError(Phase::kConnecting);
+    // Redirects are followed here, one at a time, so that the headers go to their origin alone.
+    DWORD never = WINHTTP_OPTION_REDIRECT_POLICY_NEVER;
+    WinHttpSetOption(handle.get(), WINHTTP_OPTION_REDIRECT_POLICY, &never, sizeof(never));
+    DWORD noRedirects = WINHTTP_DISABLE_REDIRECTS;
+    WinHttpSetOption(handle.get(), WINHTTP_OPTION_DISABLE_FEATURE, &noRedirects,
+                     sizeof(noRedirects));
 
-  std::wstring headers;
-  for (const std::string& header : request.headers) headers += Widen(header) + L"\r\n";
-  if (!WinHttpSendRequest(handle.get(),
-                          headers.empty() ? WINHTTP_NO_ADDITIONAL_HEADERS : headers.c_str(),
-                          static_cast<DWORD>(headers.size()), WINHTTP_NO_REQUEST_DATA, 0, 0, 0)) {
-    ThrowLastError(Phase::kConnecting);
-  }
-  if (!WinHttpReceiveResponse(handle.get(), nullptr)) ThrowLastError(Phase::kReceiving);
+    std::wstring headers;
+    if (!address->origin.empty() && address->origin == request.headersFor) {
+      for (const std::string& header : request.headers) headers += Widen(header) + L"\r\n";
+    }
+    if (!WinHttpSendRequest(handle.get(),
+                            headers.empty() ? WINHTTP_NO_ADDITIONAL_HEADERS : headers.c_str(),
+                            static_cast<DWORD>(headers.size()), WINHTTP_NO_REQUEST_DATA, 0, 0, 0)) {
+      ThrowLastError(Phase::kConnecting);
+    }
+    if (!WinHttpReceiveResponse(handle.get(), nullptr)) ThrowLastError(Phase::kReceiving);
 
-  HttpResponse response;
-  DWORD status = 0;
-  DWORD size = sizeof(status);
-  WinHttpQueryHeaders(handle.get(), WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
-                      WINHTTP_HEADER_NAME_BY_INDEX, &status, &size, WINHTTP_NO_HEADER_INDEX);
-  response.status = static_cast<int>(status);
-  // A redirect still standing: one from https to http, which WinHTTP does not follow, or one
-  // after the allowed number was followed.
-  if (status == 301 || status == 302 || status == 303 || status == 307 || status == 308) {
+    HttpResponse response;
+    DWORD status = 0;
+    DWORD size = sizeof(status);
+    WinHttpQueryHeaders(handle.get(), WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
+                        WINHTTP_HEADER_NAME_BY_INDEX, &status, &size, WINHTTP_NO_HEADER_INDEX);
+    response.status = static_cast<int>(status);
     const std::string location = QueryHeader(handle.get(), WINHTTP_QUERY_LOCATION);
-    if (flags == WINHTTP_FLAG_SECURE && location.compare(0, 5, "http:") == 0)
-      throw EHttpError(HttpFailure::kPlainRedirect, "redirect to " + location);
-    throw EHttpError(HttpFailure::kRedirects,
-                     "more than " + std::to_string(request.maxRedirects) + " redirects");
-  }
-  const std::string length = QueryHeader(handle.get(), WINHTTP_QUERY_CONTENT_LENGTH);
-  if (!length.empty() && length.find_first_not_of("0123456789") == std::string::npos &&
-      length.size() < 20) {
-    response.contentLength = std::stoull(length);
-  }
-  // WinHTTP speaks HTTP/1 here, and its reads end alike at the close and after a missing last
-  // chunk: only a body of an announced length is known to be whole.
-  response.cutLooksWhole = !response.contentLength;
-  response.contentType = QueryHeader(handle.get(), WINHTTP_QUERY_CONTENT_TYPE);
-  response.etag = QueryHeader(handle.get(), WINHTTP_QUERY_ETAG);
-  response.lastModified = QueryHeader(handle.get(), WINHTTP_QUERY_LAST_MODIFIED);
-  receiver.Start(response);
+    if (http_detail::IsRedirectStatus(status) && !location.empty()) {
+      if (redirects == request.maxRedirects) {
+        throw EHttpError(HttpFailure::kRedirects,
+                         "more than " + std::to_string(request.maxRedirects) + " redirects");
+      }
+      const std::string next = Resolve(url, location);
+      const std::string scheme = SchemeOf(next);
+      if (!http_detail::RedirectAllowed(address->scheme, scheme))
+        throw EHttpError(HttpFailure::kPlainRedirect, "from " + address->scheme + " to " + scheme);
+      if (Cancelled(request))
+        throw EHttpError(HttpFailure::kCancelled, "the download was interrupted");
+      url = next;
+      continue;
+    }
+    const std::string length = QueryHeader(handle.get(), WINHTTP_QUERY_CONTENT_LENGTH);
+    if (!length.empty() && length.find_first_not_of("0123456789") == std::string::npos &&
+        length.size() < 20) {
+      response.contentLength = std::stoull(length);
+    }
+    // WinHTTP speaks HTTP/1 here, and its reads end alike at the close and after a missing last
+    // chunk: only a body of an announced length is known to be whole.
+    response.cutLooksWhole = !response.contentLength;
+    response.contentType = QueryHeader(handle.get(), WINHTTP_QUERY_CONTENT_TYPE);
+    response.etag = QueryHeader(handle.get(), WINHTTP_QUERY_ETAG);
+    response.lastModified = QueryHeader(handle.get(), WINHTTP_QUERY_LAST_MODIFIED);
+    response.origin = address->origin;
+    receiver.Start(response);
 
-  // No byte for the stall time-out ends a wait (the receive time-out); a trickle is measured.
-  // What is there is asked for first: WinHTTP's read would wait until the buffer is full.
-  http_detail::TransferPace pace{std::chrono::seconds(request.stallTimeoutSeconds)};
-  std::vector<char> buffer(64 * 1024);
-  std::uint64_t received = 0;
-  for (;;) {
-    if (Cancelled(request))
-      throw EHttpError(HttpFailure::kCancelled, "the download was interrupted");
-    DWORD available = 0;
-    if (!WinHttpQueryDataAvailable(handle.get(), &available)) ThrowLastError(Phase::kReceiving);
-    if (available == 0) break;
-    DWORD got = 0;
-    const DWORD ask = std::min(available, static_cast<DWORD>(buffer.size()));
-    if (!WinHttpReadData(handle.get(), buffer.data(), ask, &got)) ThrowLastError(Phase::kReceiving);
-    if (got == 0) break;
-    received += got;
-    receiver.Receive(std::string_view(buffer.data(), got));
-    if (pace.TooSlow(http_detail::TransferPace::Clock::now(), received))
-      throw EHttpError(HttpFailure::kTooSlow, "too slow for the stall time-out");
-  }
-  if (response.contentLength && received < *response.contentLength) {
-    throw EHttpError(HttpFailure::kCutShort, "the connection closed before the end of the body");
+    // No byte for the stall time-out ends a wait (the receive time-out); a trickle is measured.
+    // What is there is asked for first: WinHTTP's read would wait until the buffer is full.
+    http_detail::TransferPace pace{std::chrono::seconds(request.stallTimeoutSeconds)};
+    std::vector<char> buffer(64 * 1024);
+    std::uint64_t received = 0;
+    for (;;) {
+      if (Cancelled(request))
+        throw EHttpError(HttpFailure::kCancelled, "the download was interrupted");
+      DWORD available = 0;
+      if (!WinHttpQueryDataAvailable(handle.get(), &available)) ThrowLastError(Phase::kReceiving);
+      if (available == 0) break;
+      DWORD got = 0;
+      const DWORD ask = std::min(available, static_cast<DWORD>(buffer.size()));
+      if (!WinHttpReadData(handle.get(), buffer.data(), ask, &got))
+        ThrowLastError(Phase::kReceiving);
+      if (got == 0) break;
+      received += got;
+      receiver.Receive(std::string_view(buffer.data(), got));
+      if (pace.TooSlow(http_detail::TransferPace::Clock::now(), received))
+        throw EHttpError(HttpFailure::kTooSlow, "too slow for the stall time-out");
+    }
+    if (response.contentLength && received < *response.contentLength) {
+      throw EHttpError(HttpFailure::kCutShort, "the connection closed before the end of the body");
+    }
+    return;
   }
 }
 

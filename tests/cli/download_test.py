@@ -6,6 +6,7 @@ Usage: download_test.py [--wrapper PROGRAM] VELTRANO_CONVERT
 --wrapper runs the program through another (wine64 for the Windows build)."""
 
 import argparse
+import base64
 import http.server
 import os
 import pty
@@ -13,6 +14,7 @@ import shutil
 import signal
 import socket
 import ssl
+import stat
 import subprocess
 import sys
 import tempfile
@@ -53,7 +55,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
     database = DATABASE
     etag = ETAG
     seen = []  # (path, If-None-Match, If-Modified-Since) of every request
+    seen_at = []  # (port, path, If-None-Match) of every request
+    authorization = []  # the Authorization header of every request
+    moving = None  # where /moving sends on to; None: it serves the database itself
     plain_base = ""  # the plain HTTP server's address
+    other_base = ""  # the address of a second plain server, another origin
 
     def log_message(self, *args):
         pass
@@ -70,8 +76,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         Handler.seen.append((self.path, self.headers.get("If-None-Match"),
                              self.headers.get("If-Modified-Since")))
+        Handler.seen_at.append((self.server.server_address[1], self.path,
+                                self.headers.get("If-None-Match")))
+        Handler.authorization.append(self.headers.get("Authorization"))
         validators = [("ETag", Handler.etag), ("Last-Modified", LAST_MODIFIED)]
-        if self.path == "/user.csv":
+        if self.path == "/user.csv" or (self.path == "/moving" and Handler.moving is None):
             if self.headers.get("If-None-Match") == Handler.etag:
                 self.send_response(304)
                 self.send_header("ETag", Handler.etag)
@@ -84,6 +93,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send(302, b"", extra=[("Location", target)])
         elif self.path == "/to-plain":
             self.send(302, b"", extra=[("Location", Handler.plain_base + "/user.csv")])
+        elif self.path == "/away":
+            self.send(302, b"", extra=[("Location", Handler.other_base + "/user.csv")])
+        elif self.path == "/moving":
+            self.send(302, b"", extra=[("Location", Handler.moving)])
         elif self.path == "/missing":
             self.send(404, b"no such file\n", "text/plain")
         elif self.path == "/error":
@@ -210,7 +223,9 @@ class Download(unittest.TestCase):
         cls.http = start_server()
         cls.https = start_server(contexts["good"])
         cls.https_wrong = start_server(contexts["wrong"])
+        cls.other = start_server()
         cls.base = "http://127.0.0.1:%d" % cls.http.server_address[1]
+        Handler.other_base = "http://127.0.0.1:%d" % cls.other.server_address[1]
         cls.unanswered = socket_that_takes_no_connection()
         Handler.plain_base = cls.base
 
@@ -218,7 +233,7 @@ class Download(unittest.TestCase):
     def tearDownClass(cls):
         for s in cls.unanswered:
             s.close()
-        for server in (cls.http, cls.https, cls.https_wrong):
+        for server in (cls.http, cls.https, cls.https_wrong, cls.other):
             server.shutdown()
             server.server_close()
         shutil.rmtree(cls.certs, ignore_errors=True)
@@ -228,6 +243,9 @@ class Download(unittest.TestCase):
         Handler.database = DATABASE
         Handler.etag = ETAG
         Handler.seen = []
+        Handler.seen_at = []
+        Handler.authorization = []
+        Handler.moving = None
 
     def tearDown(self):
         shutil.rmtree(self.folder, ignore_errors=True)
@@ -329,6 +347,74 @@ class Download(unittest.TestCase):
         # Another address: the validators of the first are not sent to it.
         self.assertEqual(self.run_tool("--download-only", "--url", self.base + "/redirect/1")[0], 0)
         self.assertEqual(Handler.seen[-2:], [("/redirect/1", None, None), ("/user.csv", None, None)])
+
+    def test_validators_go_only_to_the_origin_that_gave_them(self):
+        here, there = self.http.server_address[1], self.other.server_address[1]
+        # They came from the other server, through a redirect: only that one gets them back.
+        away = self.base + "/away"
+        self.assertEqual(self.run_tool("--download-only", "--url", away)[0], 0)
+        code, out, _ = self.run_tool("--download-only", "--url", away)
+        self.assertEqual((code, out.replace("\r\n", "\n")), (0, "user.csv is up to date\n"))
+        self.assertEqual(Handler.seen_at[-2:], [(here, "/away", None), (there, "/user.csv", ETAG)])
+        # They came from this server, which now sends on to the other one: they stay here.
+        os.remove(self.path("user.csv"))
+        moving = self.base + "/moving"
+        self.assertEqual(self.run_tool("--download-only", "--url", moving)[0], 0)
+        Handler.moving = Handler.other_base + "/user.csv"
+        self.assertEqual(self.run_tool("--download-only", "--url", moving)[0], 0)
+        self.assertEqual(Handler.seen_at[-2:], [(here, "/moving", ETAG), (there, "/user.csv", None)])
+        self.assertEqual(self.read("user.csv"), DATABASE)
+
+    def test_credentials_of_the_address_are_neither_kept_nor_printed(self):
+        plain = self.base + "/user.csv"
+        url = plain.replace("http://", "http://alice:s3cret@")
+        code, out, err = self.run_tool("--download-only", "--url", url)
+        self.assertEqual((code, out.replace("\r\n", "\n"), err),
+                         (0, "Downloaded user.csv: %d bytes from %s\n" % (len(DATABASE), plain), ""))
+        meta = self.read("user.csv.meta")
+        self.assertIn(b"URL: %s\n" % plain.encode(), meta)
+        self.assertNotIn(b"s3cret", meta)
+        self.assertNotIn(b"alice", meta)
+        if not windows():  # libcurl sends them to the address's host; WinHTTP leaves them out
+            self.assertEqual(Handler.authorization[-1],
+                             "Basic " + base64.b64encode(b"alice:s3cret").decode())
+        # The record is the address's, whatever credentials go with it.
+        code, out, _ = self.run_tool("--download-only", "--url", url.replace("s3cret", "other"))
+        self.assertEqual((code, out.replace("\r\n", "\n")), (0, "user.csv is up to date\n"))
+
+    def test_a_record_file_of_another_kind_is_passed_over(self):
+        """Each case puts something in place of the record of a fetch, which held the right
+        validators: the next fetch sends none, and leaves the thing as it was or replaces it."""
+        url = self.base + "/user.csv"
+        record = self.path("user.csv.meta")
+        note = b"X-Note: a line that no fresh record has\n"
+        def protected(meta):
+            self.write("user.csv.meta", meta + note)
+            os.chmod(record, 0o444)
+        cases = [
+            ("a pipe", lambda meta: os.mkfifo(record),
+             lambda meta: self.assertTrue(stat.S_ISFIFO(os.lstat(record).st_mode))),
+            ("a folder", lambda meta: os.mkdir(record),
+             lambda meta: self.assertTrue(os.path.isdir(record))),
+            ("write-protected", protected,
+             lambda meta: self.assertEqual(self.read("user.csv.meta"), meta + note)),
+            ("over 4 KiB",
+             lambda meta: self.write("user.csv.meta", meta + b"X-Note: " + b"x" * 4096 + b"\n"),
+             lambda meta: self.assertEqual(self.read("user.csv.meta"), meta, "a fresh record")),
+        ]
+        for what, make, check in cases:
+            with self.subTest(what=what):
+                for name in self.files():
+                    (os.rmdir if os.path.isdir(self.path(name)) else os.remove)(self.path(name))
+                self.assertEqual(self.run_tool("--download-only", "--url", url)[0], 0)
+                meta = self.read("user.csv.meta")
+                os.remove(record)
+                make(meta)
+                code, _, err = self.run_tool("--download-only", "--url", url)
+                self.assertEqual((code, err), (0, ""))
+                self.assertEqual(Handler.seen[-1], ("/user.csv", None, None))
+                self.assertEqual(self.read("user.csv"), DATABASE)
+                check(meta)
 
     def test_takes_the_header_or_a_record_as_the_first_line(self):
         for index, body in enumerate(ACCEPTED):
