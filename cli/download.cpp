@@ -373,8 +373,10 @@ DownloadOutcome DownloadDatabase(const DownloadOptions& options, DownloadProgres
         throw EDownloadError("TLS failure: " + std::string(e.what()));
       case HttpFailure::kRedirects:
         throw EDownloadError("more than " + std::to_string(kMaxRedirects) + " redirects");
-      case HttpFailure::kPlainRedirect:
-        throw EDownloadError("refused a redirect from https to http");
+      case HttpFailure::kRefusedRedirect:
+        throw EDownloadError("refused a redirect " + std::string(e.what()));
+      case HttpFailure::kHeaderTooLarge:
+        throw EDownloadError("the server's header is too large");
       case HttpFailure::kCutShort:
         throw receiver.CutShort();
       case HttpFailure::kCancelled:

@@ -56,15 +56,17 @@ struct HttpResponse {
 
 // Why a transfer failed.
 enum class HttpFailure {
-  kConnect,         // the host was not found or would not connect
-  kConnectTimeout,  // no connection within the connect time-out
-  kStalled,         // no byte for the stall time-out
-  kTooSlow,         // fewer than kSlowestBytesPerSecond a second over the stall time-out
-  kTls,             // the secure connection failed: a certificate refused, a handshake failed
-  kRedirects,       // more redirects than allowed
-  kPlainRedirect,   // a secure address sent on to a plain one, which is not followed
-  kCutShort,        // the connection ended before the announced length
-  kCancelled,       // the request's cancel flag was set
+  kConnect,          // the host was not found or would not connect
+  kConnectTimeout,   // no connection within the connect time-out
+  kStalled,          // no byte for the stall time-out
+  kTooSlow,          // fewer than kSlowestBytesPerSecond a second over the stall time-out
+  kTls,              // the secure connection failed: a certificate refused, a handshake failed
+  kRedirects,        // more redirects than allowed
+  kRefusedRedirect,  // a redirect to another scheme than http(s), or from https to http; what()
+                     // is "from <scheme> to <scheme>"
+  kHeaderTooLarge,   // the response's header is larger than the client takes
+  kCutShort,         // the connection ended before the announced length
+  kCancelled,        // the request's cancel flag was set
   kOther,
 };
 

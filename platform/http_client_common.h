@@ -51,6 +51,10 @@ class TransferPace {
   std::deque<std::pair<Clock::time_point, std::uint64_t>> samples_;
 };
 
+// A response's header beyond this is refused: what a server sends before its body is a few
+// hundred bytes, and the client would keep all of it.
+inline constexpr std::size_t kMostHeaderBytes = 100 * 1024;
+
 inline std::string LowerAscii(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;

@@ -169,6 +169,9 @@ struct Transfer {
   bool connected = false;
   curl_off_t lastReceived = 0;
   Clock::time_point lastMoved = Clock::now();
+  std::size_t headerBytes = 0;
+  bool headerDone = false;
+  bool headerTooLarge = false;
   bool started = false;
   std::optional<std::string> redirect;  // where a redirect leads, not yet followed
   bool cancelled = false;
@@ -212,6 +215,23 @@ struct Transfer {
     receiver->Start(response);
   }
 };
+
+std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* transfer = static_cast<Transfer*>(user);
+  const std::string_view line(data, size * count);
+  // An interim response (100 Continue) ends with a header of its own before the real one.
+  if (line.starts_with("HTTP/")) {
+    transfer->headerBytes = 0;
+    transfer->headerDone = false;
+  }
+  transfer->headerBytes += line.size();
+  if (transfer->headerBytes > http_detail::kMostHeaderBytes) {
+    transfer->headerTooLarge = true;
+    return 0;
+  }
+  if (line == "\r\n" || line == "\n") transfer->headerDone = true;
+  return line.size();
+}
 
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
   auto* transfer = static_cast<Transfer*>(user);
@@ -365,6 +385,8 @@ std::optional<std::string> Request(const HttpRequest& request, HttpReceiver& rec
   Curl().setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.connectTimeoutSeconds));
   Curl().setopt(handle, CURLOPT_USERAGENT, "veltrano-convert");
   Curl().setopt(handle, CURLOPT_HTTPHEADER, headers);
+  Curl().setopt(handle, CURLOPT_HEADERFUNCTION, OnHeader);
+  Curl().setopt(handle, CURLOPT_HEADERDATA, &transfer);
   Curl().setopt(handle, CURLOPT_WRITEFUNCTION, OnBody);
   Curl().setopt(handle, CURLOPT_WRITEDATA, &transfer);
   Curl().setopt(handle, CURLOPT_NOPROGRESS, 0L);
@@ -379,6 +401,9 @@ std::optional<std::string> Request(const HttpRequest& request, HttpReceiver& rec
   if (transfer.cancelled) throw EHttpError(HttpFailure::kCancelled, "the download was interrupted");
   if (transfer.stalled) throw EHttpError(HttpFailure::kStalled, "no data for the stall time-out");
   if (transfer.slow) throw EHttpError(HttpFailure::kTooSlow, "too slow for the stall time-out");
+  // A single header line longer than libcurl's own bound fails as if memory were short.
+  if (transfer.headerTooLarge || (result == CURLE_OUT_OF_MEMORY && !transfer.headerDone))
+    throw EHttpError(HttpFailure::kHeaderTooLarge, "the response's header is too large");
   if (result != CURLE_OK) {
     const std::string text = message[0] != '\0' ? message : curlCalls.strerror(result);
     throw EHttpError(FailureOf(result, handle), text);
@@ -416,7 +441,8 @@ void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
     }
     const UrlParts there = ReadUrl(*next).value_or(UrlParts{"an address it cannot read", {}});
     if (!http_detail::RedirectAllowed(here.scheme, there.scheme))
-      throw EHttpError(HttpFailure::kPlainRedirect, "from " + here.scheme + " to " + there.scheme);
+      throw EHttpError(HttpFailure::kRefusedRedirect,
+                       "from " + here.scheme + " to " + there.scheme);
     if (request.cancel != nullptr && request.cancel->load())
       throw EHttpError(HttpFailure::kCancelled, "the download was interrupted");
     url = *next;

@@ -122,6 +122,10 @@ constexpr DWORD kSocketTimedOut = 10060;
     case ERROR_WINHTTP_OPERATION_CANCELLED:
       failure = HttpFailure::kCancelled;
       break;
+    case ERROR_WINHTTP_HEADER_COUNT_EXCEEDED:
+    case ERROR_WINHTTP_HEADER_SIZE_OVERFLOW:
+      failure = HttpFailure::kHeaderTooLarge;
+      break;
     default:
       break;
   }
@@ -240,6 +244,10 @@ void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
     DWORD noRedirects = WINHTTP_DISABLE_REDIRECTS;
     WinHttpSetOption(handle.get(), WINHTTP_OPTION_DISABLE_FEATURE, &noRedirects,
                      sizeof(noRedirects));
+    // Windows refuses a larger header itself (Wine takes any, and is asked afterwards).
+    DWORD mostHeader = http_detail::kMostHeaderBytes;
+    WinHttpSetOption(handle.get(), WINHTTP_OPTION_MAX_RESPONSE_HEADER_SIZE, &mostHeader,
+                     sizeof(mostHeader));
 
     std::wstring headers;
     if (!address->origin.empty() && address->origin == request.headersFor) {
@@ -251,6 +259,11 @@ void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
       ThrowLastError(Phase::kConnecting);
     }
     if (!WinHttpReceiveResponse(handle.get(), nullptr)) ThrowLastError(Phase::kReceiving);
+    DWORD headerSize = 0;
+    WinHttpQueryHeaders(handle.get(), WINHTTP_QUERY_RAW_HEADERS_CRLF, WINHTTP_HEADER_NAME_BY_INDEX,
+                        WINHTTP_NO_OUTPUT_BUFFER, &headerSize, WINHTTP_NO_HEADER_INDEX);
+    if (headerSize / sizeof(wchar_t) > http_detail::kMostHeaderBytes)
+      throw EHttpError(HttpFailure::kHeaderTooLarge, "the response's header is too large");
 
     HttpResponse response;
     DWORD status = 0;
@@ -267,7 +280,8 @@ void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
       const std::string next = Resolve(url, location);
       const std::string scheme = SchemeOf(next);
       if (!http_detail::RedirectAllowed(address->scheme, scheme))
-        throw EHttpError(HttpFailure::kPlainRedirect, "from " + address->scheme + " to " + scheme);
+        throw EHttpError(HttpFailure::kRefusedRedirect,
+                         "from " + address->scheme + " to " + scheme);
       if (Cancelled(request))
         throw EHttpError(HttpFailure::kCancelled, "the download was interrupted");
       url = next;

@@ -93,10 +93,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send(302, b"", extra=[("Location", target)])
         elif self.path == "/to-plain":
             self.send(302, b"", extra=[("Location", Handler.plain_base + "/user.csv")])
+        elif self.path == "/to-ftp":
+            self.send(302, b"", extra=[("Location", "ftp://127.0.0.1/user.csv")])
         elif self.path == "/away":
             self.send(302, b"", extra=[("Location", Handler.other_base + "/user.csv")])
         elif self.path == "/moving":
             self.send(302, b"", extra=[("Location", Handler.moving)])
+        elif self.path.startswith("/large-header/"):
+            # One line of 110 kB, or 120 lines of 1 kB.
+            lines = [("X-Padding", "x" * 110000)] if self.path.endswith("/1") else \
+                [("X-Padding-%d" % i, "x" * 1000) for i in range(120)]
+            self.send(200, DATABASE, extra=lines)
         elif self.path == "/missing":
             self.send(404, b"no such file\n", "text/plain")
         elif self.path == "/error":
@@ -454,6 +461,9 @@ class Download(unittest.TestCase):
         unix = [] if windows() else [
             ("authorities from a pipe", [good, "--ca-file", self.fifo],
              "the file of trusted authorities %s is not a regular file" % self.fifo),
+            # Wine cuts a header line to the length of its buffer and keeps nothing more.
+            ("a header line over 100 kB", [self.base + "/large-header/1"],
+             "the server's header is too large"),
         ]
         return unix + [
             ("404", [self.base + "/missing"], "HTTP status 404 (Not Found)"),
@@ -482,6 +492,11 @@ class Download(unittest.TestCase):
             ("untrusted", [good], "TLS failure: ..."),
             ("https to http", [good.replace("/user.csv", "/to-plain"), *trusted],
              "refused a redirect from https to http" if trusted else "TLS failure: ..."),
+            ("https to ftp", [good.replace("/user.csv", "/to-ftp"), *trusted],
+             "refused a redirect from https to ftp" if trusted else "TLS failure: ..."),
+            ("http to ftp", [self.base + "/to-ftp"], "refused a redirect from http to ftp"),
+            ("header lines over 100 kB", [self.base + "/large-header/120"],
+             "the server's header is too large"),
             ("refused", ["http://127.0.0.1:%d/user.csv" % closed], "could not connect: ..."),
             ("connect time-out",
              ["http://127.0.0.1:%d/user.csv" % self.unanswered[0].getsockname()[1]],
