@@ -1,11 +1,13 @@
 #include "cli/download.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <system_error>
-#include <vector>
 
+#include "cli/download_checks.h"
 #include "conversion/file_io.h"
 #include "conversion/path_folder.h"
 #include "platform/file_replacement.h"
@@ -15,37 +17,8 @@ namespace veltrano {
 
 namespace {
 
-constexpr std::string_view kRadioIdHeader =
-    "RADIO_ID,CALLSIGN,FIRST_NAME,LAST_NAME,CITY,STATE,COUNTRY";
-// The first line is judged once it is complete or this long.
-constexpr std::size_t kFirstLineLimit = 64 * 1024;
 constexpr int kMaxRedirects = 5;
 constexpr std::uint64_t kMebibyte = std::uint64_t{1} << 20;
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (Lower(text[i]) != Lower(prefix[i])) return false;
-  }
-  return true;
-}
-
-std::string_view FirstLine(std::string_view bytes) {
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  bytes = bytes.substr(0, bytes.find_first_of("\r\n"));
-  return bytes;
-}
-
-bool LooksLikeHtml(std::string_view bytes, std::string_view contentType) {
-  if (StartsWithNoCase(contentType, "text/html") ||
-      StartsWithNoCase(contentType, "application/xhtml"))
-    return true;
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  const std::size_t start = bytes.find_first_not_of(" \t\r\n");
-  return start != std::string_view::npos && bytes[start] == '<';
-}
 
 // The status line's wording of the statuses a download meets.
 std::string_view ReasonPhrase(int status) {
@@ -81,70 +54,6 @@ std::string StatusText(int status) {
   std::string text = "HTTP status " + std::to_string(status);
   const std::string_view reason = ReasonPhrase(status);
   if (!reason.empty()) text.append(" (").append(reason).append(")");
-  return text;
-}
-
-// What is kept beside the copy of the last whole fetch, one "Name: value" a line.
-struct FetchRecord {
-  std::string url;     // as asked for, without credentials
-  std::string origin;  // where the validators came from (HttpResponse::origin)
-  std::string etag;    // validators: sent back only to origin
-  std::string lastModified;
-  std::uint64_t size = 0;  // of the copy it describes
-};
-
-// A record file larger than this is no record of the download's and is passed over.
-constexpr std::size_t kMostRecordBytes = 4096;
-
-// A value taken from a response or the record file goes back into a request header only when it
-// cannot end that header or start another.
-bool SafeHeaderValue(std::string_view value) {
-  for (const char c : value) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
-  }
-  return !value.empty();
-}
-
-std::optional<FetchRecord> ParseFetchRecord(std::string_view text) {
-  FetchRecord record;
-  bool haveSize = false;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const std::size_t colon = line.find(": ");
-    if (colon == std::string_view::npos) continue;
-    const std::string_view name = line.substr(0, colon);
-    const std::string value(line.substr(colon + 2));
-    if (name == "URL") {
-      record.url = value;
-    } else if (name == "Origin") {
-      record.origin = value;
-    } else if (name == "ETag") {
-      record.etag = value;
-    } else if (name == "Last-Modified") {
-      record.lastModified = value;
-    } else if (name == "Size" && !value.empty() && value.size() < 20 &&
-               value.find_first_not_of("0123456789") == std::string::npos) {
-      record.size = std::stoull(value);
-      haveSize = true;
-    }
-  }
-  if (!haveSize) return std::nullopt;
-  return record;
-}
-
-std::string FormatFetchRecord(const FetchRecord& record) {
-  std::string text;
-  const auto add = [&text](std::string_view name, std::string_view value) {
-    if (SafeHeaderValue(value)) text.append(name).append(": ").append(value).append("\n");
-  };
-  add("URL", record.url);
-  add("Origin", record.origin);
-  add("ETag", record.etag);
-  add("Last-Modified", record.lastModified);
-  add("Size", std::to_string(record.size));
   return text;
 }
 
@@ -205,23 +114,6 @@ void AddConditionalHeaders(const DownloadOptions& options, const std::string& re
   if (!request.headers.empty()) request.headersFor = record->origin;
 }
 
-// Whether the first line of bytes (which may be only the file's beginning) is the header of
-// radioid.net's user.csv or a record of a user database.
-bool LooksLikeUserDatabase(std::string_view bytes) {
-  const std::string_view line = FirstLine(bytes);
-  if (StartsWithNoCase(line, kRadioIdHeader) &&
-      (line.size() == kRadioIdHeader.size() || line[kRadioIdHeader.size()] == ',')) {
-    return true;
-  }
-  // A record: a radio ID of digits, then more than three fields in all, as the conversion takes.
-  const std::size_t comma = line.find(',');
-  if (comma == 0 || comma == std::string_view::npos || comma > 10) return false;
-  if (line.substr(0, comma).find_first_not_of("0123456789") != std::string_view::npos) return false;
-  std::size_t commas = 0;
-  for (const char c : line) commas += c == ',' ? 1 : 0;
-  return commas >= 3;
-}
-
 bool Interrupted(const DownloadOptions& options) {
   return options.cancel != nullptr && options.cancel->load();
 }
@@ -245,16 +137,14 @@ class DatabaseReceiver : public HttpReceiver {
     if (response.contentLength && *response.contentLength > MaxBytes()) throw TooLarge();
     file_ = std::make_unique<FileReplacement>(options_.target, ReplacementOptions{});
     if (file_->failure()) throw StoreFailure();
+    judge_ = std::make_unique<CopyJudge>(response.contentType);
     if (progress_ != nullptr) progress_->Update(0, response.contentLength);
   }
 
   void Receive(std::string_view bytes) override {
     if (!file_ || bytes.empty()) return;  // the body of a 304
     if (bytes.size() > MaxBytes() - received_) throw TooLarge();
-    if (!judged_) {
-      head_.append(bytes.substr(0, kFirstLineLimit - std::min(head_.size(), kFirstLineLimit)));
-      if (head_.find('\n') != std::string::npos || head_.size() >= kFirstLineLimit) Judge();
-    }
+    Judge(judge_->Feed(bytes));
     if (!file_->Write(bytes)) throw StoreFailure();
     received_ += bytes.size();
     lastByte_ = bytes.back();
@@ -264,21 +154,15 @@ class DatabaseReceiver : public HttpReceiver {
   // After the transfer: the copy is put in place when whole; returns its size.
   std::uint64_t Finish() {
     if (received_ == 0) throw EDownloadError("not a user database: the server sent an empty file");
-    if (!judged_) Judge();
-    if (response_.contentLength && received_ != *response_.contentLength) throw CutShort();
-    // The database's lines end so; a cut that falls on a line end is not told from a whole copy.
-    if (response_.cutLooksWhole && lastByte_ != '\n' && lastByte_ != '\r')
-      throw EDownloadError("the copy ends in the middle of a line");
+    Judge(judge_->End());
+    if (const std::optional<std::string> why = WhyNotWhole(BodyEnd())) throw EDownloadError(*why);
     ThrowIfInterrupted(options_);
     if (!file_->Commit()) throw StoreFailure();
     return received_;
   }
 
   EDownloadError CutShort() const {
-    if (response_.contentLength) {
-      return EDownloadError("the transfer ended after " + std::to_string(received_) + " of " +
-                            std::to_string(*response_.contentLength) + " bytes");
-    }
+    if (response_.contentLength) return EDownloadError(*WhyNotWhole(BodyEnd()));
     return EDownloadError("the transfer broke off after " + std::to_string(received_) + " bytes");
   }
 
@@ -287,6 +171,10 @@ class DatabaseReceiver : public HttpReceiver {
 
  private:
   std::uint64_t MaxBytes() const { return options_.maxMebibytes * kMebibyte; }
+
+  veltrano::BodyEnd BodyEnd() const {
+    return {response_.contentLength, response_.cutLooksWhole, received_, lastByte_};
+  }
 
   EDownloadError TooLarge() const {
     return EDownloadError("the copy is larger than " + std::to_string(options_.maxMebibytes) +
@@ -298,13 +186,16 @@ class DatabaseReceiver : public HttpReceiver {
                           " cannot be written: " + SystemErrorText(file_->failure().code));
   }
 
-  void Judge() {
-    judged_ = true;
-    if (LooksLikeHtml(head_, response_.contentType))
-      throw EDownloadError("not a user database: got an HTML page");
-    if (!LooksLikeUserDatabase(head_)) {
-      throw EDownloadError(
-          "not a user database: its first line is neither the radioid.net header nor a record");
+  static void Judge(CopyVerdict verdict) {
+    switch (verdict) {
+      case CopyVerdict::kHtml:
+        throw EDownloadError("not a user database: got an HTML page");
+      case CopyVerdict::kOther:
+        throw EDownloadError(
+            "not a user database: its first line is neither the radioid.net header nor a record");
+      case CopyVerdict::kPending:
+      case CopyVerdict::kDatabase:
+        break;
     }
   }
 
@@ -313,8 +204,7 @@ class DatabaseReceiver : public HttpReceiver {
   DownloadProgress* progress_;
   HttpResponse response_;
   std::unique_ptr<FileReplacement> file_;
-  std::string head_;
-  bool judged_ = false;
+  std::unique_ptr<CopyJudge> judge_;
   bool upToDate_ = false;
   std::uint64_t received_ = 0;
   char lastByte_ = '\0';
@@ -323,22 +213,6 @@ class DatabaseReceiver : public HttpReceiver {
 std::string Seconds(int seconds) { return std::to_string(seconds) + " s"; }
 
 }  // namespace
-
-std::string WithoutCredentials(std::string_view url) {
-  // The host begins after "scheme://"; an address without a scheme begins with it.
-  std::size_t host = 0;
-  const std::size_t schemeEnd = url.find("://");
-  if (schemeEnd != std::string_view::npos && schemeEnd > 0 &&
-      url.substr(0, schemeEnd).find_first_of("/?#@") == std::string_view::npos) {
-    host = schemeEnd + 3;
-  }
-  const std::size_t hostEnd = std::min(url.find_first_of("/?#", host), url.size());
-  // The last '@' before the path, as the readers of addresses take it.
-  const std::size_t at = url.substr(host, hostEnd - host).rfind('@');
-  std::string stripped(url);
-  if (at != std::string_view::npos) stripped.erase(host, at + 1);
-  return stripped;
-}
 
 DownloadOutcome DownloadDatabase(const DownloadOptions& options, DownloadProgress* progress) {
   const std::string recordPath = options.target + ".meta";

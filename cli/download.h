@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "errors/errors.h"
 
@@ -50,19 +49,14 @@ class EDownloadError : public Exception {
 
 // Fetches options.url into options.target. The copy goes to a temporary file beside the target
 // and takes its place only when it is whole (the announced length arrived; without one, its last
-// byte ends a line), at most options.maxMebibytes, and its first line is the database's; the
-// validators of the fetch (ETag, Last-Modified) are kept in target + ".meta" and sent with the
-// next fetch of the same address, so that an unchanged database is not fetched again. The record
-// holds the address without its credentials and the origin that gave the validators, which go
-// to that origin alone; a record file that is write-protected or no regular file is neither read
-// nor touched, and one larger than 4 KiB is not read. The cancel flag is looked at during the
-// transfer and at every step after it. Throws EDownloadError when no
-// new whole copy came, also when it cannot be stored or the cancel flag was set before it was in
-// place (the earlier target then stays as it was).
+// byte ends a line), at most options.maxMebibytes, and its first line is the database's. The
+// validators of the fetch (ETag, Last-Modified) are kept in target + ".meta" with the address
+// (without its credentials) and the origin that gave them, and sent with the next fetch of the
+// same address to that origin alone, so that an unchanged database is not fetched again; a record
+// file that is write-protected or no regular file is neither read nor touched, and one larger
+// than 4 KiB is not read. The cancel flag is looked at during the transfer and at every step
+// after it. Throws EDownloadError when no new whole copy came, also when it cannot be stored or
+// the cancel flag was set before it was in place (the earlier target then stays as it was).
 DownloadOutcome DownloadDatabase(const DownloadOptions& options, DownloadProgress* progress);
-
-// Returns url without the user name and password it may carry before its host
-// ("http://alice:s3cret@host/x" gives "http://host/x"), as it may be stored and printed.
-std::string WithoutCredentials(std::string_view url);
 
 }  // namespace veltrano

@@ -14,6 +14,7 @@
 
 #ifdef VELTRANO_WITH_DOWNLOAD
 #include "cli/download.h"
+#include "cli/download_checks.h"
 #include "platform/file_system.h"
 #endif
 

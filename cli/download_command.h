@@ -27,9 +27,9 @@ struct DownloadCommand {
 
 // Fetches the database into user.csv, with a bar on standard error when it is a terminal, and
 // prints the outcome ("Downloaded user.csv: ...", "user.csv is up to date"; the address without
-// its credentials) on standard output or the reason of a failure on standard error. Returns nothing
-// on success, else the exit code 1; interrupted by SIGINT, SIGTERM or SIGHUP, it ends the process
-// by that signal, user.csv left as it was unless the new copy was in place already.
+// its credentials) on standard output or the reason of a failure on standard error. Returns
+// nothing on success, else the exit code 1; interrupted by SIGINT, SIGTERM or SIGHUP, it ends the
+// process by that signal, user.csv left as it was unless the new copy was in place already.
 std::optional<int> RunDownload(const DownloadCommand& command);
 
 }  // namespace veltrano
