@@ -100,7 +100,9 @@ TEST(ParseCommandLine, TakesEveryOptionInEachOfItsForms) {
        }},
       // Not an option on Windows either: CLI11 would read /name as one there.
       {{"/data/UserDb.bin"}, [](auto& o) { o.input = "/data/UserDb.bin"; }},
-      {{"-"}, [](auto& o) { o.input = "-"; }},
+      // A string, not the literal: MinGW's GCC 12 takes the assignment of a one-byte literal
+      // here for an overlapping copy (-Wrestrict), a false alarm that -Werror makes an error.
+      {{"-"}, [](auto& o) { o.input = std::string("-"); }},
       {{"--download"}, [](auto& o) { o.download.wanted = true; }},
       {{"--download-only"},
        [](auto& o) {
