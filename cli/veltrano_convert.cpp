@@ -14,6 +14,7 @@
 #include "conversion/conversion_lists.h"
 #include "conversion/country_census.h"
 #include "conversion/file_io.h"
+#include "conversion/null_sinks.h"
 #include "conversion/region_table.h"
 #include "conversion/transform.h"
 #include "platform/file_system.h"
@@ -67,16 +68,6 @@ class TerminalProgress : public veltrano::TransformProgress {
   std::uint32_t done_ = 0;
   int shown_ = -1;
   bool open_ = false;
-};
-
-class NoProgress : public veltrano::TransformProgress {
- public:
-  void SetTotalParts(std::uint32_t total) override { total_ = total; }
-  void SetPartsComplete(std::uint32_t) override {}
-  std::uint32_t TotalParts() const override { return total_; }
-
- private:
-  std::uint32_t total_ = 0;
 };
 
 class StdoutLog : public veltrano::TransformLog {
@@ -151,7 +142,7 @@ int Convert(const std::string& input, veltrano::ConversionLists& lists,
     bar = terminal.get();
     progress = std::move(terminal);
   } else {
-    progress = std::make_unique<NoProgress>();
+    progress = std::make_unique<veltrano::NullProgress>();
   }
   StdoutLog log(bar);
   std::uint64_t written = 0;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "conversion/file_io.h"
+#include "conversion/null_sinks.h"
 #include "conversion/record_pipeline.h"
 #include "conversion/record_selection.h"
 #include "conversion/region_table.h"
@@ -20,26 +21,6 @@ namespace {
 
 // A 7-digit ID is its own number; every other ID of 7 bytes gets a number from here on.
 constexpr std::uint32_t kFirstOtherId = 10000000;
-
-class NoLog : public TransformLog {
- public:
-  void AddLine(std::string_view) override {}
-};
-
-class NoProgress : public TransformProgress {
- public:
-  void SetTotalParts(std::uint32_t total) override { total_ = total; }
-  void SetPartsComplete(std::uint32_t) override {}
-  std::uint32_t TotalParts() const override { return total_; }
-
- private:
-  std::uint32_t total_ = 0;
-};
-
-class NoContacts : public ContactSink {
- public:
-  void Write(std::string_view) override {}
-};
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -195,9 +176,9 @@ CountryCensus TakeCountryCensus(const std::string& inputPath, ConversionLists& l
   RefuseUtf16(firstLine);
   pipeline.Begin(FirstLineOf(std::move(firstLine)));
 
-  NoLog log;
-  NoProgress progress;
-  NoContacts contacts;
+  NullLog log;
+  NullProgress progress;
+  NullContacts contacts;
   CensusTaker taker(lists, ids);
   std::optional<TransformCore> core;
   // The lines are not counted: nothing is logged.

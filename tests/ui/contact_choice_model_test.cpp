@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "conversion/conversion_lists.h"
+#include "conversion/null_sinks.h"
 #include "conversion/region_table.h"
 #include "conversion/transform.h"
 #include "tests/support/files.h"
@@ -30,21 +31,6 @@ Q_DECLARE_METATYPE(Names)
 Q_DECLARE_METATYPE(ChoiceMode)
 
 namespace {
-
-class NoLog : public veltrano::TransformLog {
- public:
-  void AddLine(std::string_view) override {}
-};
-
-class NoProgress : public veltrano::TransformProgress {
- public:
-  void SetTotalParts(std::uint32_t total) override { total_ = total; }
-  void SetPartsComplete(std::uint32_t) override {}
-  std::uint32_t TotalParts() const override { return total_; }
-
- private:
-  std::uint32_t total_ = 0;
-};
 
 std::string Record(int id, const std::string& country) {
   return std::to_string(id) + ",DL1ABC,Hans,Mainz,Rheinland-Pfalz,," + country + "\r\n";
@@ -73,8 +59,8 @@ class Database {
   const CountryCensus& Census() const { return census_; }
   // The number of contacts the run writes with options.
   std::uint64_t Run(const RunOptions& options) {
-    NoLog log;
-    NoProgress progress;
+    veltrano::NullLog log;
+    veltrano::NullProgress progress;
     return veltrano::RunTransform(path_, lists_, log, progress, options);
   }
 

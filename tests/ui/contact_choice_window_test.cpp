@@ -15,6 +15,7 @@
 
 #include "conversion/conversion_lists.h"
 #include "conversion/file_io.h"
+#include "conversion/null_sinks.h"
 #include "conversion/region_table.h"
 #include "conversion/transform.h"
 #include "settings/contact_choice.h"
@@ -41,21 +42,6 @@ namespace {
 QStringList failures;
 
 const QString kDone = QStringLiteral("=====> Done <======");
-
-class NoLog : public veltrano::TransformLog {
- public:
-  void AddLine(std::string_view) override {}
-};
-
-class NoProgress : public veltrano::TransformProgress {
- public:
-  void SetTotalParts(std::uint32_t total) override { total_ = total; }
-  void SetPartsComplete(std::uint32_t) override {}
-  std::uint32_t TotalParts() const override { return total_; }
-
- private:
-  std::uint32_t total_ = 0;
-};
 
 // records records, most of Germany; every tenth of Austria in Windows-1252 ("\xD6sterreich"),
 // every tenth without a country, every tenth of the United Kingdom, and every seventh repeats
@@ -104,8 +90,8 @@ QByteArray EngineBytes(const QString& input, const RunOptions& options) {
   if (!QFile::copy(input, copy)) return {};
   veltrano::ConversionLists lists;
   veltrano::FillRegionTable(lists);
-  NoLog log;
-  NoProgress progress;
+  veltrano::NullLog log;
+  veltrano::NullProgress progress;
   const std::uint64_t written =
       veltrano::RunTransform(QFile::encodeName(copy).toStdString(), lists, log, progress, options);
   return veltrano::test::ReadAll(folder.path() + QStringLiteral("/contacts_users_") +
