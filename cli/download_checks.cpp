@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "conversion/input_layout.h"
+
 namespace veltrano {
 
 namespace {
 
-constexpr std::string_view kRadioIdHeader =
-    "RADIO_ID,CALLSIGN,FIRST_NAME,LAST_NAME,CITY,STATE,COUNTRY";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -31,19 +31,11 @@ bool IsHtmlType(std::string_view contentType) {
 }
 
 // Whether the first line of bytes (which may be only the file's beginning) is the header of
-// radioid.net's user.csv or a record of a user database.
+// radioid.net's user.csv or a record that the conversion takes, by the conversion's own rule. A
+// byte order mark before a record does not make the copy something else.
 bool LooksLikeUserDatabase(std::string_view bytes) {
   bytes = WithoutByteOrderMark(bytes);
-  const std::string_view line = bytes.substr(0, bytes.find_first_of("\r\n"));
-  if (StartsWithNoCase(line, kRadioIdHeader) &&
-      (line.size() == kRadioIdHeader.size() || line[kRadioIdHeader.size()] == ',')) {
-    return true;
-  }
-  // A record: a radio ID of digits, then more than three fields in all, as the conversion takes.
-  const std::size_t comma = line.find(',');
-  if (comma == 0 || comma == std::string_view::npos || comma > 10) return false;
-  if (line.substr(0, comma).find_first_not_of("0123456789") != std::string_view::npos) return false;
-  return std::count(line.begin(), line.end(), ',') >= 3;
+  return BeginsUserDatabase(bytes.substr(0, bytes.find_first_of("\r\n")));
 }
 
 // Whether text holds a byte that ends a line of the record file.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 namespace veltrano {
 
@@ -39,6 +40,14 @@ bool IsRadioIdHeader(std::string_view line) {
   if (line.size() < kHeader.size() || !EqualsIgnoringCase(line.substr(0, kHeader.size()), kHeader))
     return false;
   return line.size() == kHeader.size() || line[kHeader.size()] == ',';
+}
+
+bool BeginsUserDatabase(std::string_view firstLine) {
+  const std::string line = ProtectSpaces(firstLine);
+  if (IsRadioIdHeader(line)) return true;
+  FieldList fields;
+  SplitRecord(line, fields, kRecordFields);
+  return KindOfLine(fields) == LineKind::kRecord;
 }
 
 InputLayout ResolveLayout(InputLayout layout, std::string_view firstLine) {

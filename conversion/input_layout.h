@@ -24,6 +24,24 @@ std::optional<InputLayout> ParseInputLayout(std::string_view name);
 // maybe after a UTF-8 byte order mark, maybe followed by more columns.
 bool IsRadioIdHeader(std::string_view line);
 
+// What a run makes of a line of the input, the same in every layout.
+enum class LineKind {
+  kPassedOver,  // three fields or fewer (a size line), or radioid.net's header: counted nowhere
+  kIgnored,     // a record whose ID is not 7 bytes long: counted under "Lines ignored"
+  kRecord,      // converted (or left out by the selection)
+};
+
+// Returns what the run makes of a line split into fields (SplitRecord, at most seven fields
+// are enough), when it is not the header of the input's first line.
+inline LineKind KindOfLine(const FieldList& fields) {
+  if (fields.Count() <= 3) return LineKind::kPassedOver;
+  return fields[0].size() == 7 ? LineKind::kRecord : LineKind::kIgnored;
+}
+
+// Returns whether firstLine (as it came, spaces not protected) begins a user database as the
+// run reads one: it is radioid.net's header, or a record the run converts.
+bool BeginsUserDatabase(std::string_view firstLine);
+
 // Returns layout, with kAuto decided by the file's first line.
 InputLayout ResolveLayout(InputLayout layout, std::string_view firstLine);
 

@@ -18,6 +18,7 @@
 #include "conversion/contact_line.h"
 #include "conversion/conversion_lists.h"
 #include "conversion/cores.h"
+#include "conversion/input_layout.h"
 #include "conversion/record_pipeline.h"
 #include "conversion/record_split.h"
 #include "conversion/utf16_input.h"
@@ -532,11 +533,17 @@ void TransformCore::Convert(Unit& unit) {
   for (const std::string_view line : lists.slUserDb) {
     const std::uint64_t index = i++;
     SplitRecord(line, lists.slFields, kRecordFields);
-    if (lists.slFields.Count() <= 3) {
+    // radioid.net's header is passed over as a size line is, in the layout that it names.
+    const LineKind kind = index == 0 && unit.sequence == 0 && unit.pipeline != nullptr &&
+                                  unit.pipeline->Layout() == InputLayout::kRadioId &&
+                                  IsRadioIdHeader(line)
+                              ? LineKind::kPassedOver
+                              : KindOfLine(lists.slFields);
+    if (kind == LineKind::kPassedOver) {
       unit.skipped.push_back(index);
       continue;
     }
-    if (lists.slFields[0].size() != 7) {
+    if (kind == LineKind::kIgnored) {
       ++ignored;
       continue;
     }

@@ -37,6 +37,12 @@ TEST(CopyJudge, JudgesTheBeginningAlikeInEveryPiecing) {
        "\xEF\xBB\xBF"
        "1234567,DL1ABC,Hans,Mainz\r\n",
        CopyVerdict::kDatabase},
+      // The conversion's own rule: an ID of 7 bytes and more than three fields as it splits them.
+      {"a record of an ID of 7 letters", "", "ABCDEFG,DL1ABC,Hans,Mainz\n", CopyVerdict::kDatabase},
+      {"a record of an ID of 8 digits", "", "12345678,DL1ABC,Hans,Mainz\n", CopyVerdict::kOther},
+      {"three fields", "", "1234567,DL1ABC,Hans\n", CopyVerdict::kOther},
+      {"commas inside quotes", "", "1234567,\"DL1ABC,Hans,Mainz\"\n", CopyVerdict::kOther},
+      {"fields apart by blanks", "", "1234567 DL1ABC Hans Mainz\n", CopyVerdict::kOther},
       {"a page after blank lines", "", "\n \r\n<!DOCTYPE html>\n<html>", CopyVerdict::kHtml},
       {"a page after a byte order mark", "", "\xEF\xBB\xBF<html>\n", CopyVerdict::kHtml},
       {"a page by its type", "text/html; charset=utf-8", "1234567,DL1ABC,Hans,Mainz\n",

@@ -113,8 +113,11 @@ TEST_F(LayoutRunTest, RadioIdRecordsAreTheRecordsWithFullNameAndFirstNameAsNickn
     EXPECT_EQ(log_.lines,
               (std::vector<std::string>{
                   "File name read: " + PathOf("UserDb.bin"), "Lines found: 4",
-                  "Layout: radioid.net user.csv", "Lines accepted : 3", "Lines ignored  : 1",
+                  "Layout: radioid.net user.csv", "Lines accepted : 3", "Lines ignored  : 0",
                   "File written to: " + PathOf("contacts_users_3.csv"), "=====> Done <======"}));
+    // Read as a user database, the header is a record whose ID is not 7 bytes long.
+    Contacts(bytes, InputLayout::kUserDb);
+    EXPECT_EQ(log_.lines.at(4), "Lines ignored  : 1");
   }
 }
 

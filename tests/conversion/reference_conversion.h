@@ -194,7 +194,7 @@ inline bool IsUtf16(std::string_view bytes) {
 // What a run shows for a user database's bytes: its lines, the layout told from the first one,
 // the contacts file's bytes, the two counters, and the parts that the progress bar is set to
 // between its first 0 and its final total: the index of every line that is a multiple of 100
-// and splits into more than 3 fields.
+// and splits into more than 3 fields, but for radioid.net's header where it names the layout.
 struct Run {
   std::vector<std::string> lines;
   bool radioId = false;
@@ -229,6 +229,8 @@ inline Run Converted(std::string_view bytes, const ConversionLists& table,
   for (std::size_t i = 0; i < run.lines.size(); ++i) {
     std::vector<std::string> fields = Split(Protected(run.lines[i]));
     if (fields.size() <= 3) continue;
+    // radioid.net's header counts nowhere where it names the layout.
+    if (i == 0 && run.radioId && IsRadioIdHeader(run.lines[0])) continue;
     if (i % 100 == 0) run.parts.push_back(static_cast<std::uint32_t>(i));
     if (fields[0].size() != 7) {
       ++run.ignored;
