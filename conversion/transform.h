@@ -7,27 +7,13 @@
 #include <vector>
 
 #include "conversion/run_options.h"
+#include "conversion/transform_core.h"
 #include "conversion/transform_log.h"
 #include "conversion/transform_progress.h"
 
 namespace veltrano {
 
 struct ConversionLists;  // conversion/conversion_lists.h
-
-// The size of the blocks the input is read and converted in: large enough that the calls per
-// block cost nothing (256 KiB blocks were no faster), small enough that the run's buffers (three
-// blocks and up to seven blocks' contact lines) stay in the cache and add little to its memory.
-inline constexpr std::size_t kTransformBlockSize = std::size_t{64} << 10;
-
-// How a conversion goes about its work; nothing of it shows in the contacts or the reports.
-// Tests set a small block size, so that lines and fields meet the blocks' ends.
-struct TransformOptions {
-  std::size_t blockSize = kTransformBlockSize;
-  // 0: a second thread where it pays (see OptionsFor); 1: one thread does all; 2: a second
-  // thread converts blocks while the calling thread reads, writes, reports and converts what the
-  // second cannot take.
-  unsigned threads = 0;
-};
 
 // Converts the user database at inputPath (known to exist) into contacts_users_N.csv beside it,
 // reporting through log and progress. The file is read twice in blocks: once to count its lines

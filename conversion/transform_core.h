@@ -16,8 +16,10 @@
 #include "conversion/line_counter.h"
 #include "conversion/line_list.h"
 #include "conversion/record_sink.h"
+#include "conversion/run_options.h"
 #include "conversion/string_sink.h"  // the sink that collects ConvertBytes's bytes
-#include "conversion/transform.h"
+#include "conversion/transform_log.h"
+#include "conversion/transform_progress.h"
 #include "conversion/transliterator.h"
 
 // The conversion itself, bytes in and bytes out, touching no file: the run feeds it the input
@@ -27,6 +29,21 @@ namespace veltrano {
 
 struct ConversionLists;  // conversion/conversion_lists.h
 class RecordPipeline;    // conversion/record_pipeline.h
+
+// The size of the blocks the input is read and converted in: large enough that the calls per
+// block cost nothing (256 KiB blocks were no faster), small enough that the run's buffers (three
+// blocks and up to seven blocks' contact lines) stay in the cache and add little to its memory.
+inline constexpr std::size_t kTransformBlockSize = std::size_t{64} << 10;
+
+// How a conversion goes about its work; nothing of it shows in the contacts or the reports.
+// Tests set a small block size, so that lines and fields meet the blocks' ends.
+struct TransformOptions {
+  std::size_t blockSize = kTransformBlockSize;
+  // 0: a second thread where it pays (see OptionsFor); 1: one thread does all; 2: a second
+  // thread converts blocks while the calling thread reads, writes, reports and converts what the
+  // second cannot take.
+  unsigned threads = 0;
+};
 
 // How much of the input's start tells its layout.
 inline constexpr std::size_t kFirstLineStart = 128;
