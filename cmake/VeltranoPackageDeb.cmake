@@ -30,8 +30,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # veltrano-convert --download loads libcurl when it starts a download, so dpkg-shlibdeps does not
-# see it; 7.83 brought curl_easy_header.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.83.0)")
+# see it; 7.83 brought curl_easy_header. The window loads Qt's own texts in German and English
+# (its file dialog's) from Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.83.0), qt6-translations-l10n")
 # Bug reports are mailed through xdg-email; the window's layout is drawn for metric clones of Arial;
 # veltrano-convert --download checks the server's certificate against the system's authorities.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-liberation2 | fonts-liberation, ca-certificates")

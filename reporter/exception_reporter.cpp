@@ -78,7 +78,7 @@ ExceptionReporter::ExceptionReporter(QString programFile, QStringList arguments,
 ExceptionReporter::~ExceptionReporter() = default;
 
 QString ExceptionReporter::Text(std::string_view setting) const {
-  return SettingText(setting, QFileInfo(programFile_).fileName());
+  return ShownText(setting, QFileInfo(programFile_).fileName());
 }
 
 QWidget* ExceptionReporter::Parent() const { return QApplication::activeWindow(); }
@@ -108,7 +108,7 @@ void ExceptionReporter::HandleCurrentException() noexcept {
     // The picture shows the windows as they were when the failure happened.
     const QImage screenshot = CaptureProgramWindows(settings_.ScrShotDepth);
     BugReport report = [&] {
-      WaitBox wait(SettingText(settings_.PlWaitTitle), SettingText(settings_.PlWaitText), Parent());
+      WaitBox wait(ShownText(settings_.PlWaitTitle), ShownText(settings_.PlWaitText), Parent());
       return BuildReport(exceptionClass, message, StackText(trace),
                          trace.isEmpty() ? QByteArray("unknown") : trace.constFirst());
     }();
@@ -122,7 +122,8 @@ void ExceptionReporter::ShowShortBox(const QByteArray& message) {
   QMessageBox box(QMessageBox::Critical, QFileInfo(programFile_).completeBaseName(),
                   QString::fromUtf8(message), QMessageBox::NoButton, Parent());
   box.setObjectName(QStringLiteral("ShortBox"));
-  box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
+  box.addButton(QCoreApplication::translate("veltrano::ExceptionReporter", "&OK"),
+                QMessageBox::AcceptRole);
   box.exec();
 }
 
@@ -181,7 +182,7 @@ void ExceptionReporter::ShowFailureBox(BugReport& report, const QImage& screensh
 
 bool ExceptionReporter::Send(FailureBox& box, BugReport& report, const QImage& screenshot) {
   const bool attachScreenshot = answers_.attachScreenshot;
-  ReportAssistant assistant(SettingText(settings_.SendAssis), SettingText(settings_.SendBtnTxt),
+  ReportAssistant assistant(SettingText(settings_.SendAssis), ShownText(settings_.SendBtnTxt),
                             answers_, screenshot, &box);
   if (assistant.exec() != QDialog::Accepted) return false;
   answers_ = assistant.Answers();
@@ -189,7 +190,7 @@ bool ExceptionReporter::Send(FailureBox& box, BugReport& report, const QImage& s
   TakeAnswers(report);
   box.SetReportText(QString::fromUtf8(report.Text()));
 
-  WaitBox wait(SettingText(settings_.SendBoxTitle), SettingText(settings_.PlWaitText), &box);
+  WaitBox wait(ShownText(settings_.SendBoxTitle), ShownText(settings_.PlWaitText), &box);
   if (!mailFolder_) mailFolder_ = std::make_unique<QTemporaryDir>();
   MailMessage mail;
   mail.to = SettingText(settings_.MailAddr);
@@ -208,7 +209,7 @@ bool ExceptionReporter::Send(FailureBox& box, BugReport& report, const QImage& s
   wait.close();
   if (!sent) {
     QMessageBox failed(QMessageBox::Warning, Text(settings_.TitleBar),
-                       SettingText(settings_.SendFailMsg), QMessageBox::Ok, &box);
+                       ShownText(settings_.SendFailMsg), QMessageBox::Ok, &box);
     failed.setObjectName(QStringLiteral("SendFailBox"));
     failed.exec();
   }
@@ -216,7 +217,7 @@ bool ExceptionReporter::Send(FailureBox& box, BugReport& report, const QImage& s
 }
 
 bool ExceptionReporter::Save(FailureBox& box, BugReport& report) {
-  ReportAssistant assistant(SettingText(settings_.SaveAssis), SettingText(settings_.SaveBtnTxt),
+  ReportAssistant assistant(SettingText(settings_.SaveAssis), ShownText(settings_.SaveBtnTxt),
                             answers_, QImage(), &box);
   if (assistant.exec() != QDialog::Accepted) return false;
   const bool attachScreenshot = answers_.attachScreenshot;
@@ -225,13 +226,14 @@ bool ExceptionReporter::Save(FailureBox& box, BugReport& report) {
   TakeAnswers(report);
   box.SetReportText(QString::fromUtf8(report.Text()));
 
-  const QString path = AskBugReportSavePath(&box, SettingText(settings_.SaveBtnTxt),
+  const QString path = AskBugReportSavePath(&box, ShownText(settings_.SaveBtnTxt),
                                             QFileInfo(BugReportPath()).absolutePath(),
                                             SettingText(settings_.BugRepFile));
   if (path.isEmpty()) return false;
   if (!AddToBugReportFile(path, report)) {
     QMessageBox failed(QMessageBox::Warning, Text(settings_.TitleBar),
-                       QStringLiteral("Datei \"%1\" kann nicht erstellt werden.")
+                       QCoreApplication::translate("veltrano::ExceptionReporter",
+                                                   "Datei \"%1\" kann nicht erstellt werden.")
                            .arg(QDir::toNativeSeparators(path)),
                        QMessageBox::Ok, &box);
     failed.setObjectName(QStringLiteral("SaveFailBox"));

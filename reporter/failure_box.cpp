@@ -31,7 +31,7 @@ FailureBox::FailureBox(const ReporterSettings& settings, const QString& title, Q
 FailureBox::~FailureBox() = default;
 
 void FailureBox::ApplySettings(const ReporterSettings& settings) {
-  ui_->lblExceptMsg->setText(SettingText(settings.ExceptMsg));
+  ui_->lblExceptMsg->setText(ShownText(settings.ExceptMsg));
   struct Shown {
     std::string_view text;
     bool visible;
@@ -46,7 +46,7 @@ void FailureBox::ApplySettings(const ReporterSettings& settings) {
   }};
   const std::array<QPushButton*, 6> buttons = NumberedButtons(*ui_);
   for (std::size_t i = 0; i < buttons.size(); ++i) {
-    buttons[i]->setText(SettingText(shown[i].text));
+    buttons[i]->setText(ShownText(shown[i].text));
     buttons[i]->setVisible(shown[i].visible);
   }
 }

@@ -6,6 +6,7 @@
 
 #include "platform/program_file.h"
 #include "reporter/file_crc.h"
+#include "reporter/program_language.h"
 #include "reporter/reporter_settings.h"
 #include "reporter/setting_text.h"
 
@@ -18,9 +19,10 @@ bool ProgramFileIntact(int& argc, char** argv) {
   // A program file that cannot be read is not known to be damaged.
   if (path.empty() || CheckFileCrc(path) != FileCrcState::Damaged) return true;
   QApplication app(argc, argv);
+  const ProgramTranslations translations(ChosenLanguage());
   const QString name = QFileInfo(QString::fromLocal8Bit(path)).fileName();
   const QString title = SettingText(settings.TitleBar, name);
-  QString text = SettingText(settings.BitFaultMsg);
+  QString text = ShownText(settings.BitFaultMsg);
   text.replace(QStringLiteral("%modname%"), name);
   QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
   box.setObjectName(QStringLiteral("BitFaultBox"));

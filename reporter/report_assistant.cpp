@@ -1,5 +1,7 @@
 #include "reporter/report_assistant.h"
 
+#include <QCoreApplication>
+
 #include "ui_report_assistant.h"
 
 namespace veltrano {
@@ -24,11 +26,16 @@ ReportAssistant::~ReportAssistant() = default;
 
 void ReportAssistant::SetUpButtons() {
   setOption(QWizard::NoBackButtonOnStartPage);
-  // The reporter speaks German; Qt's own button texts would be English.
-  setButtonText(QWizard::BackButton, QStringLiteral("< &Zurück"));
-  setButtonText(QWizard::NextButton, QStringLiteral("&Weiter >"));
-  setButtonText(QWizard::FinishButton, QStringLiteral("&Fertig stellen"));
-  setButtonText(QWizard::CancelButton, QStringLiteral("Abbrechen"));
+  // The reporter's own texts are German; Qt's button texts would be English without a
+  // translation, so the assistant words them itself in the reporter's language.
+  setButtonText(QWizard::BackButton,
+                QCoreApplication::translate("veltrano::ReportAssistant", "< &Zurück"));
+  setButtonText(QWizard::NextButton,
+                QCoreApplication::translate("veltrano::ReportAssistant", "&Weiter >"));
+  setButtonText(QWizard::FinishButton,
+                QCoreApplication::translate("veltrano::ReportAssistant", "&Fertig stellen"));
+  setButtonText(QWizard::CancelButton,
+                QCoreApplication::translate("veltrano::ReportAssistant", "Abbrechen"));
 }
 
 void ReportAssistant::ShowAnswers(const AssistantAnswers& answers) {

@@ -4,8 +4,10 @@
 #include <QFileDialog>
 #include <QTranslator>
 #include <cstring>
+#include <optional>
 
 #include "reporter/file_dialog.h"
+#include "reporter/program_language.h"
 
 namespace veltrano {
 
@@ -105,8 +107,10 @@ class GermanFileDialogTexts : public QTranslator {
 
 QString AskBugReportSavePath(QWidget* parent, const QString& title, const QString& folder,
                              const QString& fileName) {
-  // Installed before the dialog is built, so that it is built with the German texts.
-  const GermanFileDialogTexts german;
+  // Installed before the dialog is built, so that it is built with the German texts. Only the
+  // program's own texts are the reporter's German: in English or German, Qt's translations speak.
+  std::optional<GermanFileDialogTexts> german;
+  if (CurrentLanguage() == Language::C) german.emplace();
   QFileDialog dialog(parent, title, folder);
   SetUpOwnFileDialog(dialog, kSaveDialogName, QFileDialog::AcceptSave,
                      QFileDialog::DontConfirmOverwrite);

@@ -12,4 +12,12 @@ QString SettingText(std::string_view setting);
 // file's name with its extension). Never throws.
 QString SettingText(std::string_view setting, const QString& programFileName);
 
+// Returns a text of the settings that the user reads (a box's text, a button, a title) in the
+// program's language: its translation where one is installed, else the setting itself. Never
+// throws.
+QString ShownText(std::string_view setting);
+
+// ShownText with every "%appname%" replaced by programFileName. Never throws.
+QString ShownText(std::string_view setting, const QString& programFileName);
+
 }  // namespace veltrano

@@ -26,6 +26,8 @@ wineserver=/usr/lib/wine/wineserver
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/veltrano-wine.XXXXXX")
 export WINEPREFIX
 export WINEDEBUG=-all
+# Wine may report an English system under LANG=C: the tests expect the program's own texts.
+export VELTRANO_LANGUAGE=C
 # Without a display Wine must not try to install Mono or Gecko.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY

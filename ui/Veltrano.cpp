@@ -1,4 +1,5 @@
 #include "reporter/program_check.h"
+#include "reporter/program_language.h"
 #include "reporter/reporter_application.h"
 #include "ui/program_icon.h"
 #include "ui/program_title.h"
@@ -6,11 +7,12 @@
 #include "ui/uVeltrano.h"
 
 // The start: the program file's check before any window exists, the application object with the
-// exception reporter, the main window with the file the command line names, the event loop until
-// the window closes.
+// exception reporter, the user's language, the main window with the file the command line names,
+// the event loop until the window closes.
 int main(int argc, char** argv) {
   if (!veltrano::ProgramFileIntact(argc, argv)) return 0;
   veltrano::ReporterApplication app(argc, argv);
+  const veltrano::ProgramTranslations translations(veltrano::ChosenLanguage());
   QApplication::setApplicationName(veltrano::ProgramTitle());
   veltrano::SetProgramIdentity();
   veltrano::TfrmUserDb window;

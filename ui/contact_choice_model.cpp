@@ -9,6 +9,7 @@
 #include "conversion/record_selection.h"
 #include "conversion/record_split.h"
 #include "conversion/transform.h"
+#include "reporter/program_language.h"
 
 namespace veltrano {
 
@@ -32,6 +33,13 @@ constexpr TerritoryCode kTerritoryCodes[] = {
 };
 
 QString Capacity() { return GroupedNumber(kRadioContactCapacity); }
+
+// A number as the dialog shows it: grouped as the program's language groups thousands.
+QString ShownNumber(std::uint64_t number) {
+  QString text = GroupedNumber(number);
+  if (CurrentLanguage() == Language::German) text.replace(u',', u'.');
+  return text;
+}
 
 bool Selects(const std::string& name, const CountryGroup& group) {
   return CountryMatcher({name}).Matches(ProtectSpaces(group.name), group.code);
@@ -68,9 +76,10 @@ ContactChoiceModel::ContactChoiceModel(const CountryCensus& census,
       dedupe_(stored.dedupe.value_or(false)),
       preferFirst_(stored.mode == ChoiceMode::kFirst) {
   for (const CountryGroup& group : census_.Groups()) {
-    QString text = DisplayName(group.name);
+    // The log names the records without a country as "(no country)" in every language.
+    QString text = group.name.empty() ? tr("(no country)") : DisplayName(group.name);
     if (!group.code.empty()) text += QStringLiteral(" (") + QString::fromLatin1(group.code) + u')';
-    texts_.push_back(text + QStringLiteral(" \u2014 ") + GroupedNumber(group.records));
+    texts_.push_back(text + QStringLiteral(" \u2014 ") + ShownNumber(group.records));
   }
   shown_.assign(texts_.size(), true);
   if (stored.countries) {
@@ -209,8 +218,8 @@ void ContactChoiceModel::SetDedupe(bool dedupe) {
 }
 
 QString ContactChoiceModel::HoldsText() const {
-  return QStringLiteral("This database holds %1 contacts; the radio takes %2.")
-      .arg(GroupedNumber(census_.Records()), Capacity());
+  return tr("This database holds %1 contacts; the radio takes %2.")
+      .arg(ShownNumber(census_.Records()), ShownNumber(kRadioContactCapacity));
 }
 
 std::uint64_t ContactChoiceModel::ChosenTotal() const { return total_; }
@@ -218,9 +227,10 @@ std::uint64_t ContactChoiceModel::ChosenTotal() const { return total_; }
 bool ContactChoiceModel::OverCapacity() const { return total_ > kRadioContactCapacity; }
 
 QString ContactChoiceModel::TotalText() const {
-  QString text = QStringLiteral("%1 of %2 chosen").arg(GroupedNumber(total_), Capacity());
+  const QString capacity = ShownNumber(kRadioContactCapacity);
+  QString text = tr("%1 of %2 chosen").arg(ShownNumber(total_), capacity);
   if (OverCapacity())
-    text += QStringLiteral(" \u2014 more than the radio takes: it keeps the first ") + Capacity();
+    text += tr(" — more than the radio takes: it keeps the first %1").arg(capacity);
   return text;
 }
 

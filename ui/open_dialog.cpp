@@ -1,5 +1,6 @@
 #include "ui/open_dialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -60,6 +61,10 @@ QString CompleteTypedName(const QString& folder, const QString& typed, OpenFileT
   return LinkTarget(AsWrittenInFolder(path));
 }
 
+QString OpenDialog::DefaultTitle() {
+  return QCoreApplication::translate("veltrano::OpenDialog", "Laden der USERDB.BIN");
+}
+
 bool OpenDialog::Execute() {
   // The filter comes as caption|pattern pairs; the dialog wants "caption (pattern)".
   const QStringList parts = Filter.split(u'|');
@@ -74,8 +79,10 @@ bool OpenDialog::Execute() {
   SetUpOwnFileDialog(dialog, kWindowName, QFileDialog::AcceptOpen,
                      QFileDialog::DontResolveSymlinks);
   dialog.setWindowModality(Qt::ApplicationModal);
-  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Open"));
-  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancel"));
+  dialog.setLabelText(QFileDialog::Accept,
+                      QCoreApplication::translate("veltrano::OpenDialog", "&Open"));
+  dialog.setLabelText(QFileDialog::Reject,
+                      QCoreApplication::translate("veltrano::OpenDialog", "Cancel"));
   // No QDir::CaseSensitive: *.Bin also lists userdb.bin and USERDB.BIN.
   dialog.setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden |
                    QDir::System);

@@ -23,7 +23,8 @@ class OpenDialog {
   // The objectName of the dialog's window, for tests and tools that answer it.
   static constexpr const char* kWindowName = "RzOpenDialog";
 
-  QString Title = QStringLiteral("Laden der USERDB.BIN");
+  // In the program's language, as it was when the dialog was made.
+  QString Title = DefaultTitle();
   // Pairs of caption and pattern, as "BIN|*.Bin|CSV|*.Csv".
   QString Filter = QStringLiteral("BIN|*.Bin|CSV|*.Csv");
   // Never used: a file type is always selected, and its extension is the one appended.
@@ -32,6 +33,9 @@ class OpenDialog {
   QString InitialDir;
   // The file picked last; empty until the user confirms one.
   QString FileName;
+
+  // The title a new dialog has. Never throws.
+  static QString DefaultTitle();
 
   // Shows the dialog modally. Returns true and sets FileName (in native separators) when the user
   // confirms a file, which also makes the folder shown the process's current folder; false when

@@ -31,10 +31,12 @@ TfrmUserDb* frmUserDb = nullptr;
 
 namespace {
 
-const QString kVersionCaption = QStringLiteral("Ver.: ");
 constexpr QPoint kDesignedPosition(286, 242);
 
 QString FromBytes(const std::string& bytes) { return QString::fromLocal8Bit(bytes); }
+
+// The version label's caption at design time, which the creation completes.
+QString VersionCaption() { return TfrmUserDb::tr("Ver.: "); }
 
 // Returns a new control of window, named as the window's member that holds it, with its caption
 // where it has one.
@@ -99,7 +101,7 @@ void TfrmUserDb::BuildControls() {
 
 void TfrmUserDb::ApplyDesignedLook() {
   setObjectName(QStringLiteral("frmUserDb"));
-  setWindowTitle(QStringLiteral("Transform UserDb.bin for MD9600/MD2017 usage"));
+  setWindowTitle(tr("Transform UserDb.bin for MD9600/MD2017 usage"));
   // Where the bitmap font is missing, Windows itself draws it as Microsoft Sans Serif, whose
   // widths are Arial's; the metric clones of Arial come closest to the designed layout.
   QFont::insertSubstitutions(
@@ -117,12 +119,11 @@ void TfrmUserDb::ApplyDesignedLook() {
 }
 
 void TfrmUserDb::CreateControls() {
-  lblUserdbauswahl =
-      NewControl<QLabel>(*this, "lblUserdbauswahl", QStringLiteral("Select UserDb.bin first"));
+  lblUserdbauswahl = NewControl<QLabel>(*this, "lblUserdbauswahl", tr("Select UserDb.bin first"));
   edtUserdbauswahl = NewControl<ButtonEdit>(*this, "edtUserdbauswahl");
-  btnWeiter = NewControl<HotTrackButton>(*this, "btnWeiter", QStringLiteral("Transform"));
-  lblVersion = NewControl<QLabel>(*this, "lblVersion", kVersionCaption);
-  lblAction = NewControl<QLabel>(*this, "lblAction", QStringLiteral("Process action"));
+  btnWeiter = NewControl<HotTrackButton>(*this, "btnWeiter", tr("Transform"));
+  lblVersion = NewControl<QLabel>(*this, "lblVersion", VersionCaption());
+  lblAction = NewControl<QLabel>(*this, "lblAction", tr("Process action"));
   ProgressBar = NewControl<GradientProgressBar>(*this, "ProgressBar");
   Memo = NewControl<QPlainTextEdit>(*this, "Memo");
   Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -223,7 +224,7 @@ void TfrmUserDb::FormCreate() {
   for (const std::string& notice : TakeStoreNotices()) memoLog_->AddLine(notice);
   // The log shows the beginnings of its lines, not the end of a long notice.
   Memo->moveCursor(QTextCursor::StartOfLine);
-  lblVersion->setText(kVersionCaption + FromBytes(RzVersionInfo1.String("ProductVersion")) +
+  lblVersion->setText(VersionCaption() + FromBytes(RzVersionInfo1.String("ProductVersion")) +
                       QStringLiteral(" @ ") + FromBytes(RzVersionInfo1.String("OriginalFilename")));
   FitLabels();
   ApplyAnchors();
@@ -279,7 +280,7 @@ void TfrmUserDb::btnWeiterClick() {
 
 void TfrmUserDb::ShowMissingFileBox() {
   // No parent: the box stands centred on the screen, not on the window.
-  QMessageBox box(QMessageBox::NoIcon, ProgramTitle(), QStringLiteral("File not exists or blocked"),
+  QMessageBox box(QMessageBox::NoIcon, ProgramTitle(), tr("File not exists or blocked"),
                   QMessageBox::NoButton);
   box.setObjectName(QString::fromLatin1(kMissingFileBoxName));
   QPushButton* ok = box.addButton(QMessageBox::Ok);

@@ -1,0 +1,232 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QWizard>
+#include <QtTest>
+#include <optional>
+
+#include "reporter/failure_box.h"
+#include "reporter/program_language.h"
+#include "reporter/report_assistant.h"
+#include "reporter/reporter_settings.h"
+#include "reporter/setting_text.h"
+#include "ui/button_edit.h"
+#include "ui/gradient_progress_bar.h"
+#include "ui/uVeltrano.h"
+#include "ui/veltrano_application.h"
+
+using veltrano::Language;
+
+Q_DECLARE_METATYPE(std::optional<Language>)
+
+namespace {
+
+// Sets VELTRANO_LANGUAGE for as long as it lives and puts the earlier value back.
+class LanguageVariable {
+ public:
+  explicit LanguageVariable(const QByteArray& value)
+      : had_(qEnvironmentVariableIsSet("VELTRANO_LANGUAGE")), old_(qgetenv("VELTRANO_LANGUAGE")) {
+    qputenv("VELTRANO_LANGUAGE", value);
+  }
+  ~LanguageVariable() {
+    if (had_) {
+      qputenv("VELTRANO_LANGUAGE", old_);
+    } else {
+      qunsetenv("VELTRANO_LANGUAGE");
+    }
+  }
+  LanguageVariable(const LanguageVariable&) = delete;
+  LanguageVariable& operator=(const LanguageVariable&) = delete;
+
+ private:
+  bool had_;
+  QByteArray old_;
+};
+
+QString ButtonText(const QDialog& box, const char* name) {
+  const auto* button = box.findChild<QPushButton*>(QLatin1String(name));
+  return button == nullptr ? QStringLiteral("<no %1>").arg(QLatin1String(name)) : button->text();
+}
+
+// The room a push button leaves its caption: the designed width less the style's frame and
+// margins on both sides.
+int CaptionRoom(const QPushButton& button, int designedWidth) {
+  const QStyle& style = *button.style();
+  return designedWidth - style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) -
+         2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+}
+
+}  // namespace
+
+class LanguageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(config_.isValid());
+    // The window reads the remembered folder; no test may touch the user's.
+    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+  }
+
+  void namesOfLanguages_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<std::optional<Language>>("language");
+    const std::optional<Language> none;
+    QTest::newRow("C") << "C" << std::optional(Language::C);
+    QTest::newRow("POSIX") << "POSIX" << std::optional(Language::C);
+    QTest::newRow("C.UTF-8") << "C.UTF-8" << std::optional(Language::C);
+    QTest::newRow("en") << "en" << std::optional(Language::English);
+    QTest::newRow("EN upper case") << "EN" << std::optional(Language::English);
+    QTest::newRow("en_US.UTF-8") << "en_US.UTF-8" << std::optional(Language::English);
+    QTest::newRow("en-GB (Windows)") << "en-GB" << std::optional(Language::English);
+    QTest::newRow("de") << "de" << std::optional(Language::German);
+    QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8" << std::optional(Language::German);
+    QTest::newRow("de_AT@euro") << "de_AT@euro" << std::optional(Language::German);
+    QTest::newRow("de-CH (Windows)") << "de-CH" << std::optional(Language::German);
+    QTest::newRow("French") << "fr_FR.UTF-8" << none;
+    QTest::newRow("deu is no de") << "deu" << none;
+    QTest::newRow("Cyrillic C is no C") << "\u0421" << none;
+    QTest::newRow("empty") << "" << none;
+  }
+  void namesOfLanguages() {
+    QFETCH(QString, name);
+    QFETCH(std::optional<Language>, language);
+    QCOMPARE(veltrano::LanguageNamed(name), language);
+  }
+
+  // The variable is read before the system's language: each of its values wins over whatever
+  // the system says, and a value it does not know leaves the choice to the system.
+  void variableChoosesTheLanguage() {
+    const Language system =
+        veltrano::LanguageNamed(veltrano::SystemLanguageName()).value_or(Language::C);
+    for (const auto& [value, expected] :
+         {std::pair{"de", Language::German}, std::pair{"en", Language::English},
+          std::pair{"C", Language::C}, std::pair{"Klingon", system}, std::pair{"", system}}) {
+      const LanguageVariable variable(value);
+      QCOMPARE(veltrano::ChosenLanguage(), expected);
+    }
+  }
+
+  void textsOfTheLanguage_data() {
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QStringList>("window");
+    QTest::addColumn<QStringList>("failureBox");
+    QTest::addColumn<QStringList>("assistant");
+    QTest::addColumn<QString>("qtFileName");
+    // The program's own texts, as they are without a translation.
+    QTest::newRow("C") << QByteArray("C")
+                       << QStringList{"Transform UserDb.bin for MD9600/MD2017 usage",
+                                      "Select UserDb.bin first", "Transform", "Process action",
+                                      "Laden der USERDB.BIN"}
+                       << QStringList{"In der Anwendung trat ein Fehler auf",
+                                      "Sende einen Fehlerbericht",
+                                      "Fehlerbericht speichern",
+                                      "Fehlerbericht anzeigen",
+                                      "Anwendung fortsetzen",
+                                      "Anwendung neu starten",
+                                      "Anwendung schließen"}
+                       << QStringList{"Kontaktdaten", "&Weiter >", "Abbrechen"} << "File &name:";
+    QTest::newRow("en") << QByteArray("en")
+                        << QStringList{"Transform UserDb.bin for MD9600/MD2017 usage",
+                                       "Select UserDb.bin first", "Transform", "Process action",
+                                       "Load USERDB.BIN"}
+                        << QStringList{"An error occurred in the application",
+                                       "Send a bug report",
+                                       "Save the bug report",
+                                       "Show the bug report",
+                                       "Continue the application",
+                                       "Restart the application",
+                                       "Close the application"}
+                        << QStringList{"Contact details", "&Next >", "Cancel"} << "File &name:";
+    QTest::newRow("de") << QByteArray("de")
+                        << QStringList{"UserDb.bin für MD9600/MD2017 umwandeln",
+                                       "Zuerst UserDb.bin wählen", "Umwandeln", "Vorgang",
+                                       "Laden der USERDB.BIN"}
+                        << QStringList{"In der Anwendung trat ein Fehler auf",
+                                       "Sende einen Fehlerbericht",
+                                       "Fehlerbericht speichern",
+                                       "Fehlerbericht anzeigen",
+                                       "Anwendung fortsetzen",
+                                       "Anwendung neu starten",
+                                       "Anwendung schließen"}
+                        << QStringList{"Kontaktdaten", "&Weiter >", "Abbrechen"} << "Datei&name:";
+  }
+  void textsOfTheLanguage() {
+    QFETCH(QByteArray, variable);
+    QFETCH(QStringList, window);
+    QFETCH(QStringList, failureBox);
+    QFETCH(QStringList, assistant);
+    QFETCH(QString, qtFileName);
+    const LanguageVariable chosen(variable);
+    const veltrano::ProgramTranslations translations(veltrano::ChosenLanguage());
+
+    const veltrano::TfrmUserDb form;
+    QCOMPARE((QStringList{form.windowTitle(), form.lblUserdbauswahl->text(), form.btnWeiter->text(),
+                          form.lblAction->text(), form.RzOpenDialog.Title}),
+             window);
+    // The version label's caption is the same in every language.
+    QVERIFY2(form.lblVersion->text().startsWith(QStringLiteral("Ver.: ")),
+             qPrintable(form.lblVersion->text()));
+
+    // The failure box's title is the program's name, whatever the language.
+    const veltrano::FailureBox box(veltrano::kReporterSettings, QStringLiteral("Veltrano.exe"));
+    QCOMPARE(box.windowTitle(), QStringLiteral("Veltrano.exe"));
+    const auto* message = box.findChild<QLabel*>(QStringLiteral("lblExceptMsg"));
+    QVERIFY(message != nullptr);
+    QCOMPARE((QStringList{message->text(), ButtonText(box, "btnSend"), ButtonText(box, "btnSave"),
+                          ButtonText(box, "btnShow"), ButtonText(box, "btnContinue"),
+                          ButtonText(box, "btnRestart"), ButtonText(box, "btnClose")}),
+             failureBox);
+
+    const veltrano::ReportAssistant wizard(
+        QStringLiteral("SaveAssistant"),
+        veltrano::ShownText(veltrano::kReporterSettings.SaveBtnTxt), {}, QImage());
+    QCOMPARE(wizard.windowTitle(), failureBox[2]);
+    QCOMPARE(
+        (QStringList{wizard.page(wizard.startId())->title(), wizard.buttonText(QWizard::NextButton),
+                     wizard.buttonText(QWizard::CancelButton)}),
+        assistant);
+
+    // Qt's own texts (its file dialog's) come from Qt's translations.
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), qtFileName);
+  }
+
+  // Every caption fits where the window's fixed layout puts it, at the designed font: the
+  // translated label before the progress bar in its 70 pixels, the button's caption inside its
+  // 75. The program's own "Process action" was laid out for the narrower bitmap font; in Arial's
+  // widths it takes 72 pixels, and the label grows to it without reaching the bar.
+  void captionsFitTheDesignedLayout_data() {
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<int>("actionWidth");
+    QTest::newRow("C") << QByteArray("C") << 88;
+    QTest::newRow("en") << QByteArray("en") << 88;
+    QTest::newRow("de") << QByteArray("de") << 70;
+  }
+  void captionsFitTheDesignedLayout() {
+    QFETCH(QByteArray, variable);
+    QFETCH(int, actionWidth);
+    const LanguageVariable chosen(variable);
+    const veltrano::ProgramTranslations translations(veltrano::ChosenLanguage());
+    const veltrano::TfrmUserDb form;
+    const QFontMetrics action(form.lblAction->font());
+    QVERIFY2(action.horizontalAdvance(form.lblAction->text()) <= actionWidth,
+             qPrintable(form.lblAction->text()));
+    const QFontMetrics button(form.btnWeiter->font());
+    QVERIFY2(button.horizontalAdvance(form.btnWeiter->text()) <= CaptionRoom(*form.btnWeiter, 75),
+             qPrintable(form.btnWeiter->text()));
+    // The label reaches no further than where the progress bar begins.
+    QVERIFY(form.lblAction->geometry().right() < form.ProgressBar->geometry().left());
+  }
+
+ private:
+  QTemporaryDir config_;
+};
+
+int main(int argc, char** argv) {
+  veltrano::VeltranoApplication app(argc, argv);
+  LanguageTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "language_test.moc"

@@ -1,0 +1,228 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>ContactChoiceDialog</name>
+    <message>
+        <source>Choose contacts for the radio</source>
+        <translation>Kontakte für das Funkgerät wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Countries:</source>
+        <translation>&amp;Länder:</translation>
+    </message>
+    <message>
+        <source>Filter the countries</source>
+        <translation>Länder filtern</translation>
+    </message>
+    <message>
+        <source>Names in ASCII (Müller → Muller)</source>
+        <translation>Namen in ASCII (Müller → Muller)</translation>
+    </message>
+    <message>
+        <source>One contact per ID</source>
+        <translation>Ein Kontakt je ID</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Write the first 100,000</source>
+        <translation>Die ersten 100.000 schreiben</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ReportAssistant</name>
+    <message>
+        <source>Kontaktdaten</source>
+        <translation>Kontaktdaten</translation>
+    </message>
+    <message>
+        <source>Damit wir Sie bei Rückfragen erreichen können.</source>
+        <translation>Damit wir Sie bei Rückfragen erreichen können.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>E-Mail-Adresse:</source>
+        <translation>E-Mail-Adresse:</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Was haben Sie getan, als der Fehler auftrat?</source>
+        <translation>Was haben Sie getan, als der Fehler auftrat?</translation>
+    </message>
+    <message>
+        <source>Bildschirmfoto</source>
+        <translation>Bildschirmfoto</translation>
+    </message>
+    <message>
+        <source>Ein Bild der Fenster der Anwendung wird mitgeschickt.</source>
+        <translation>Ein Bild der Fenster der Anwendung wird mitgeschickt.</translation>
+    </message>
+    <message>
+        <source>Bildschirmfoto anhängen</source>
+        <translation>Bildschirmfoto anhängen</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::ContactChoiceModel</name>
+    <message>
+        <source>(no country)</source>
+        <translation>(kein Land)</translation>
+    </message>
+    <message>
+        <source>This database holds %1 contacts; the radio takes %2.</source>
+        <translation>Diese Datenbank enthält %1 Kontakte; das Funkgerät nimmt %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 chosen</source>
+        <translation>%1 von %2 gewählt</translation>
+    </message>
+    <message>
+        <source> — more than the radio takes: it keeps the first %1</source>
+        <translation> — mehr, als das Funkgerät nimmt: es behält die ersten %1</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::ExceptionReporter</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Datei &quot;%1&quot; kann nicht erstellt werden.</source>
+        <translation>Datei &quot;%1&quot; kann nicht erstellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::OpenDialog</name>
+    <message>
+        <source>Laden der USERDB.BIN</source>
+        <translation>Laden der USERDB.BIN</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::ReportAssistant</name>
+    <message>
+        <source>&lt; &amp;Zurück</source>
+        <translation>&lt; &amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter &gt;</source>
+        <translation>&amp;Weiter &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Fertig stellen</source>
+        <translation>&amp;Fertig stellen</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::ReporterSettings</name>
+    <message>
+        <source>In der Anwendung trat ein Fehler auf</source>
+        <translation>In der Anwendung trat ein Fehler auf</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%modname%&quot; scheint defekt zu sein!</source>
+        <translation>Die Datei &quot;%modname%&quot; scheint defekt zu sein!</translation>
+    </message>
+    <message>
+        <source>Sende einen Fehlerbericht</source>
+        <translation>Sende einen Fehlerbericht</translation>
+    </message>
+    <message>
+        <source>Fehlerbericht speichern</source>
+        <translation>Fehlerbericht speichern</translation>
+    </message>
+    <message>
+        <source>Fehlerbericht anzeigen</source>
+        <translation>Fehlerbericht anzeigen</translation>
+    </message>
+    <message>
+        <source>Anwendung fortsetzen</source>
+        <translation>Anwendung fortsetzen</translation>
+    </message>
+    <message>
+        <source>Anwendung neu starten</source>
+        <translation>Anwendung neu starten</translation>
+    </message>
+    <message>
+        <source>Anwendung schließen</source>
+        <translation>Anwendung schließen</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Einen Moment bitte...</source>
+        <translation>Einen Moment bitte...</translation>
+    </message>
+    <message>
+        <source>Fehlerbericht der Anwendung %appname%</source>
+        <translation>Fehlerbericht der Anwendung %appname%</translation>
+    </message>
+    <message>
+        <source>Fehlerbericht wurde als Anlage beigefügt.</source>
+        <translation>Fehlerbericht wurde als Anlage beigefügt.</translation>
+    </message>
+    <message>
+        <source>Sende Fehlerbericht per E-Mail</source>
+        <translation>Sende Fehlerbericht per E-Mail</translation>
+    </message>
+    <message>
+        <source>Sorry, das Senden des Fehlerberichts per E-Mail hat nicht funktioniert!</source>
+        <translation>Sorry, das Senden des Fehlerberichts per E-Mail hat nicht funktioniert!</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::TfrmUserDb</name>
+    <message>
+        <source>Ver.: </source>
+        <translation>Ver.: </translation>
+    </message>
+    <message>
+        <source>Transform UserDb.bin for MD9600/MD2017 usage</source>
+        <translation>UserDb.bin für MD9600/MD2017 umwandeln</translation>
+    </message>
+    <message>
+        <source>Select UserDb.bin first</source>
+        <translation>Zuerst UserDb.bin wählen</translation>
+    </message>
+    <message>
+        <source>Transform</source>
+        <translation>Umwandeln</translation>
+    </message>
+    <message>
+        <source>Process action</source>
+        <translation>Vorgang</translation>
+    </message>
+    <message>
+        <source>File not exists or blocked</source>
+        <translation>Datei fehlt oder ist gesperrt</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,228 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>ContactChoiceDialog</name>
+    <message>
+        <source>Choose contacts for the radio</source>
+        <translation>Choose contacts for the radio</translation>
+    </message>
+    <message>
+        <source>&amp;Countries:</source>
+        <translation>&amp;Countries:</translation>
+    </message>
+    <message>
+        <source>Filter the countries</source>
+        <translation>Filter the countries</translation>
+    </message>
+    <message>
+        <source>Names in ASCII (Müller → Muller)</source>
+        <translation>Names in ASCII (Müller → Muller)</translation>
+    </message>
+    <message>
+        <source>One contact per ID</source>
+        <translation>One contact per ID</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Write the first 100,000</source>
+        <translation>Write the first 100,000</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ReportAssistant</name>
+    <message>
+        <source>Kontaktdaten</source>
+        <translation>Contact details</translation>
+    </message>
+    <message>
+        <source>Damit wir Sie bei Rückfragen erreichen können.</source>
+        <translation>So that we can reach you if we have questions.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>E-Mail-Adresse:</source>
+        <translation>E-mail address:</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Was haben Sie getan, als der Fehler auftrat?</source>
+        <translation>What were you doing when the error occurred?</translation>
+    </message>
+    <message>
+        <source>Bildschirmfoto</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>Ein Bild der Fenster der Anwendung wird mitgeschickt.</source>
+        <translation>A picture of the application&apos;s windows is sent along.</translation>
+    </message>
+    <message>
+        <source>Bildschirmfoto anhängen</source>
+        <translation>Attach the screenshot</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::ContactChoiceModel</name>
+    <message>
+        <source>(no country)</source>
+        <translation>(no country)</translation>
+    </message>
+    <message>
+        <source>This database holds %1 contacts; the radio takes %2.</source>
+        <translation>This database holds %1 contacts; the radio takes %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 chosen</source>
+        <translation>%1 of %2 chosen</translation>
+    </message>
+    <message>
+        <source> — more than the radio takes: it keeps the first %1</source>
+        <translation> — more than the radio takes: it keeps the first %1</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::ExceptionReporter</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Datei &quot;%1&quot; kann nicht erstellt werden.</source>
+        <translation>File &quot;%1&quot; cannot be created.</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::OpenDialog</name>
+    <message>
+        <source>Laden der USERDB.BIN</source>
+        <translation>Load USERDB.BIN</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::ReportAssistant</name>
+    <message>
+        <source>&lt; &amp;Zurück</source>
+        <translation>&lt; &amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter &gt;</source>
+        <translation>&amp;Next &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Fertig stellen</source>
+        <translation>&amp;Finish</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::ReporterSettings</name>
+    <message>
+        <source>In der Anwendung trat ein Fehler auf</source>
+        <translation>An error occurred in the application</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%modname%&quot; scheint defekt zu sein!</source>
+        <translation>The file &quot;%modname%&quot; seems to be damaged!</translation>
+    </message>
+    <message>
+        <source>Sende einen Fehlerbericht</source>
+        <translation>Send a bug report</translation>
+    </message>
+    <message>
+        <source>Fehlerbericht speichern</source>
+        <translation>Save the bug report</translation>
+    </message>
+    <message>
+        <source>Fehlerbericht anzeigen</source>
+        <translation>Show the bug report</translation>
+    </message>
+    <message>
+        <source>Anwendung fortsetzen</source>
+        <translation>Continue the application</translation>
+    </message>
+    <message>
+        <source>Anwendung neu starten</source>
+        <translation>Restart the application</translation>
+    </message>
+    <message>
+        <source>Anwendung schließen</source>
+        <translation>Close the application</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Einen Moment bitte...</source>
+        <translation>One moment, please...</translation>
+    </message>
+    <message>
+        <source>Fehlerbericht der Anwendung %appname%</source>
+        <translation>Bug report of the application %appname%</translation>
+    </message>
+    <message>
+        <source>Fehlerbericht wurde als Anlage beigefügt.</source>
+        <translation>The bug report is attached.</translation>
+    </message>
+    <message>
+        <source>Sende Fehlerbericht per E-Mail</source>
+        <translation>Sending the bug report by e-mail</translation>
+    </message>
+    <message>
+        <source>Sorry, das Senden des Fehlerberichts per E-Mail hat nicht funktioniert!</source>
+        <translation>Sorry, sending the bug report by e-mail did not work!</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::TfrmUserDb</name>
+    <message>
+        <source>Ver.: </source>
+        <translation>Ver.: </translation>
+    </message>
+    <message>
+        <source>Transform UserDb.bin for MD9600/MD2017 usage</source>
+        <translation>Transform UserDb.bin for MD9600/MD2017 usage</translation>
+    </message>
+    <message>
+        <source>Select UserDb.bin first</source>
+        <translation>Select UserDb.bin first</translation>
+    </message>
+    <message>
+        <source>Transform</source>
+        <translation>Transform</translation>
+    </message>
+    <message>
+        <source>Process action</source>
+        <translation>Process action</translation>
+    </message>
+    <message>
+        <source>File not exists or blocked</source>
+        <translation>File not exists or blocked</translation>
+    </message>
+</context>
+</TS>
