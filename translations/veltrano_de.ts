@@ -35,6 +35,25 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Countries</source>
+        <translation>Länder</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>FailureBox</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Fehlerbericht</source>
+        <translation>Fehlerbericht</translation>
+    </message>
 </context>
 <context>
     <name>ReportAssistant</name>
@@ -223,6 +242,22 @@
     <message>
         <source>File not exists or blocked</source>
         <translation>Datei fehlt oder ist gesperrt</translation>
+    </message>
+    <message>
+        <source>Choose the database file (F4)</source>
+        <translation>Datenbankdatei wählen (F4)</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Scroll the log up and down</source>
+        <translation>Im Protokoll auf und ab blättern</translation>
+    </message>
+    <message>
+        <source>Scroll the log sideways</source>
+        <translation>Im Protokoll seitwärts blättern</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,25 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Countries</source>
+        <translation>Countries</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>FailureBox</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Fehlerbericht</source>
+        <translation>Bug report</translation>
+    </message>
 </context>
 <context>
     <name>ReportAssistant</name>
@@ -223,6 +242,22 @@
     <message>
         <source>File not exists or blocked</source>
         <translation>File not exists or blocked</translation>
+    </message>
+    <message>
+        <source>Choose the database file (F4)</source>
+        <translation>Choose the database file (F4)</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Scroll the log up and down</source>
+        <translation>Scroll the log up and down</translation>
+    </message>
+    <message>
+        <source>Scroll the log sideways</source>
+        <translation>Scroll the log sideways</translation>
     </message>
 </context>
 </TS>

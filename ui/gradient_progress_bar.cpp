@@ -1,5 +1,6 @@
 #include "ui/gradient_progress_bar.h"
 
+#include <QAccessibleWidget>
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
@@ -27,7 +28,50 @@ std::int64_t RoundedPercent(std::uint32_t done, std::uint32_t total) {
   return quotient;
 }
 
+namespace {
+
+// The bar as screen readers see it: a progress bar whose value is the percentage shown, as
+// QProgressBar's would be. The bar paints itself, so without this it would be a nameless filler.
+class AccessibleGradientProgressBar : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit AccessibleGradientProgressBar(GradientProgressBar* bar)
+      : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value) return QString::number(Shown()) + u'%';
+    return QAccessibleWidget::text(kind);
+  }
+  QVariant currentValue() const override { return Shown(); }
+  // The user cannot move the bar.
+  void setCurrentValue(const QVariant&) override {}
+  QVariant maximumValue() const override { return 100; }
+  QVariant minimumValue() const override { return 0; }
+  QVariant minimumStepSize() const override { return 1; }
+
+ private:
+  int Shown() const {
+    const auto* bar = static_cast<const GradientProgressBar*>(object());
+    return static_cast<int>(std::clamp<std::int64_t>(bar->Percent(), 0, 100));
+  }
+};
+
+QAccessibleInterface* AccessibleBarFor(const QString& className, QObject* object) {
+  if (className == QLatin1String(GradientProgressBar::staticMetaObject.className()) &&
+      object != nullptr && object->isWidgetType()) {
+    return new AccessibleGradientProgressBar(static_cast<GradientProgressBar*>(object));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 GradientProgressBar::GradientProgressBar(QWidget* parent) : QWidget(parent) {
+  static const bool accessible = (QAccessible::installFactory(AccessibleBarFor), true);
+  Q_UNUSED(accessible);
   setFocusPolicy(Qt::NoFocus);
   // The bar paints every pixel itself; nothing underneath needs drawing first.
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -55,6 +99,11 @@ void GradientProgressBar::SetPercent(std::int64_t percent) {
   if (percent == percent_) return;
   const int before = FilledWidth(percent_);
   percent_ = percent;
+  if (QAccessible::isActive()) {
+    QAccessibleValueChangeEvent changed(
+        this, static_cast<int>(std::clamp<std::int64_t>(percent_, 0, 100)));
+    QAccessible::updateAccessibility(&changed);
+  }
   const int after = FilledWidth(percent_);
   // Only the columns between the old and the new end of the fill change: the gradient spans the
   // whole bar, whatever part of it is filled. Painting no more than them also spares a round trip

@@ -1,11 +1,14 @@
 #include "ui/uVeltrano.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QToolButton>
 #include <algorithm>
 #include <optional>
 
@@ -45,6 +48,16 @@ Control* NewControl(QWidget& window, const char* name, const Caption&... caption
   auto* control = new Control(caption..., &window);
   control->setObjectName(QLatin1String(name));
   return control;
+}
+
+// The window as screen readers see it: a window (a plain top-level widget would be a nameless
+// filler's kin, a "client area"), named by its caption.
+QAccessibleInterface* AccessibleWindowFor(const QString& className, QObject* object) {
+  if (className == QLatin1String(TfrmUserDb::staticMetaObject.className()) && object != nullptr &&
+      object->isWidgetType()) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  }
+  return nullptr;
 }
 
 // A regular file of that name, links followed. Whatever else stands there counts as missing.
@@ -131,6 +144,21 @@ void TfrmUserDb::CreateControls() {
   Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo->setTabChangesFocus(true);
   memoLog_ = std::make_unique<MemoLog>(*Memo);
+  NameForScreenReaders();
+}
+
+void TfrmUserDb::NameForScreenReaders() {
+  static const bool windowRole = (QAccessible::installFactory(AccessibleWindowFor), true);
+  Q_UNUSED(windowRole);
+  // A screen reader names the path field and the log by the labels above them; the buddy gives
+  // them their names without changing what the window shows (the labels have no mnemonic).
+  lblUserdbauswahl->setBuddy(edtUserdbauswahl);
+  lblAction->setBuddy(Memo);
+  // The button shows three dots; the name says what it does and that F4 does it too.
+  edtUserdbauswahl->Button()->setAccessibleName(tr("Choose the database file (F4)"));
+  ProgressBar->setAccessibleName(tr("Progress"));
+  Memo->verticalScrollBar()->setAccessibleName(tr("Scroll the log up and down"));
+  Memo->horizontalScrollBar()->setAccessibleName(tr("Scroll the log sideways"));
 }
 
 template <class Sender, class Signal>

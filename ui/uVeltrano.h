@@ -93,6 +93,7 @@ class TfrmUserDb : public QWidget {
   void BuildControls();
   void ApplyDesignedLook();
   void CreateControls();
+  void NameForScreenReaders();
   void ConnectHandlers();
   void SetFocusOrder();
   void LayOutAsDesigned();

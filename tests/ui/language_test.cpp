@@ -1,3 +1,4 @@
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -209,6 +210,16 @@ class LanguageTest : public QObject {
     const LanguageVariable chosen(variable);
     const veltrano::ProgramTranslations translations(veltrano::ChosenLanguage());
     const veltrano::TfrmUserDb form;
+    // Widths of some other font say nothing about the layout (Qt's offscreen platform under Wine
+    // has none of these).
+    // Fontconfig adds the foundry: "Nimbus Sans [urw]".
+    const QString family =
+        QFontInfo(form.lblAction->font()).family().section(QStringLiteral(" ["), 0, 0);
+    const QStringList designed = {"MS Sans Serif", "Microsoft Sans Serif",
+                                  "Arial",         "Liberation Sans",
+                                  "Arimo",         "Nimbus Sans"};
+    if (!designed.contains(family, Qt::CaseInsensitive))
+      QSKIP(qPrintable(QStringLiteral("no font of the designed widths here, only ") + family));
     const QFontMetrics action(form.lblAction->font());
     QVERIFY2(action.horizontalAdvance(form.lblAction->text()) <= actionWidth,
              qPrintable(form.lblAction->text()));

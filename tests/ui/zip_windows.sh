@@ -27,6 +27,8 @@ Veltrano-1.0.0.0-win64/libstdc++-6.dll
 Veltrano-1.0.0.0-win64/libwinpthread-1.dll
 Veltrano-1.0.0.0-win64/platforms/qwindows.dll
 Veltrano-1.0.0.0-win64/styles/qwindowsvistastyle.dll
+Veltrano-1.0.0.0-win64/translations/qtbase_de.qm
+Veltrano-1.0.0.0-win64/translations/qtbase_en.qm
 Veltrano-1.0.0.0-win64/veltrano-convert.exe"
 [[ $listing == "$expected" ]] || fail "the zip holds: $listing"
 echo "zip: $(stat -c %s "$zip") bytes"
