@@ -14,6 +14,9 @@ declare -A group=(
 )
 # The window manager that the window tests under X run with.
 group[gui]+=" openbox"
+# The window read as a screen reader reads it (AT-SPI on a session bus of its own), and the
+# locales of the language tests.
+group[test]+=" python3-pyatspi at-spi2-core dbus-daemon locales"
 # The compositor and Qt's platform plugin that the window test under Wayland runs with.
 group[test]+=" weston qt6-wayland"
 

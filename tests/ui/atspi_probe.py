@@ -1,0 +1,249 @@
+#!/usr/bin/python3
+"""The program as a screen reader meets it, read through AT-SPI (pyatspi) on the session bus that
+dbus-run-session gives it.
+
+  atspi_probe.py tree PROGRAM SAMPLE
+      the accessible tree of the window: every control's role and name, the path field labelled
+      by its label, the progress bar's value before and after a Transform of SAMPLE.
+  atspi_probe.py language de|en PROGRAM
+      under the system language given (LANG), the texts of the failure box after a Transform that
+      fails and of the open dialog, as the screen reader reads them.
+
+Ends with 0 when everything held, 1 (saying what) when not."""
+import os
+import pathlib
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import Atspi, GLib
+
+faults = []
+
+
+def check(condition, what):
+    if not condition:
+        faults.append(what)
+    return condition
+
+
+def wait(what, probe, seconds=30):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        try:
+            found = probe()
+        except Exception:  # the tree changes under the walk: look again
+            found = None
+        if found:
+            return found
+        time.sleep(0.2)
+    sys.exit(f"FAIL: timed out waiting for {what}\n" + "\n".join(faults))
+
+
+def children(node):
+    return [node[i] for i in range(node.childCount)]
+
+
+def walk(node):
+    yield node
+    for child in children(node):
+        yield from walk(child)
+
+
+def application(pid):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == pid and app.childCount > 0:
+            return app
+    return None
+
+
+def shown(app, role, name):
+    """The top-level window of app with that role and name, when it shows."""
+    for window in children(app):
+        if (window.getRoleName() == role and window.name == name and
+                window.getState().contains(pyatspi.STATE_SHOWING)):
+            return window
+    return None
+
+
+def find(root, role, name=None):
+    for node in walk(root):
+        if node.getRoleName() == role and (name is None or node.name == name):
+            return node
+    return None
+
+
+def value(node):
+    return node.queryValue().currentValue
+
+
+def press(node, opens_modal=False):
+    """Presses the button as a screen reader does. Qt answers the press of a tool button only
+    when its click returns, which for one that opens a modal dialog is when the dialog closes:
+    then the call is given up after a moment, and the dialog is looked for as usual."""
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    check("Press" in names, f"{node.name!r} offers no Press, only {names}")
+    if not opens_modal:
+        action.doAction(names.index("Press") if "Press" in names else 0)
+        return
+    Atspi.set_timeout(1000, -1)
+    try:
+        action.doAction(names.index("Press") if "Press" in names else 0)
+    except GLib.GError as e:
+        if "reply" not in str(e):
+            raise
+    finally:
+        Atspi.set_timeout(-1, -1)
+
+
+def start(program, arguments, environment, folder):
+    return subprocess.Popen([program, *arguments], cwd=folder, env=environment,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def environment(**values):
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("LANG", "LANGUAGE", "VELTRANO_LANGUAGE") and not k.startswith("LC_")}
+    # Qt's bridge speaks AT-SPI without a desktop that asks for it.
+    env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    env.update(values)
+    return env
+
+
+MAIN_TITLE = "Transform UserDb.bin for MD9600/MD2017 usage"
+
+
+def tree(program, sample):
+    folder = tempfile.mkdtemp()
+    database = pathlib.Path(folder, "UserDb.bin")
+    database.write_bytes(pathlib.Path(sample).read_bytes())
+    env = environment(LANG="C", XDG_CONFIG_HOME=os.path.join(folder, "config"))
+    process = start(program, [str(database)], env, folder)
+    try:
+        app = wait("the program on the accessibility bus", lambda: application(process.pid))
+        frame = wait("the main window", lambda: shown(app, "frame", MAIN_TITLE))
+        got = [(node.getRoleName(), node.name) for node in walk(frame)
+               if node.getRoleName() not in ("filler", "scroll bar")]
+        got = [(role, name if not name.startswith("Ver.: ") else "Ver.: ...") for role, name in got]
+        expected = [
+            ("frame", MAIN_TITLE),
+            ("label", "Select UserDb.bin first"),
+            ("text", "Select UserDb.bin first"),
+            ("push button", "Choose the database file (F4)"),
+            ("push button", "Transform"),
+            ("label", "Ver.: ..."),
+            ("label", "Process action"),
+            ("progress bar", "Progress"),
+            ("text", "Process action"),
+        ]
+        check(got == expected, f"the window's tree is {got}")
+        for node in walk(frame):
+            if node.getRoleName() != "filler":
+                check(node.name != "", f"a {node.getRoleName()} without a name")
+        path = find(frame, "text", "Select UserDb.bin first")
+        if path is not None:
+            labels = [target.name for relation in path.getRelationSet()
+                      if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                      for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
+            check(labels == ["Select UserDb.bin first"], f"the path field is labelled by {labels}")
+        bar = find(frame, "progress bar", "Progress")
+        if bar is not None:
+            interface = bar.queryValue()
+            check((interface.minimumValue, interface.maximumValue, value(bar)) == (0, 100, 0),
+                  "the bar before the run: "
+                  f"{(interface.minimumValue, interface.maximumValue, value(bar))}")
+            press(find(frame, "push button", "Transform"))
+            wait("the bar at 100", lambda: value(bar) == 100)
+            log = find(frame, "text", "Process action").queryText()
+            check("contacts_users_13.csv" in log.getText(0, -1),
+                  f"the log read through AT-SPI: {log.getText(0, -1)!r}")
+    finally:
+        process.send_signal(signal.SIGTERM)
+        process.wait(30)
+
+
+# What a user of each language reads: the failure box (its title is the program's name in every
+# language), then the open dialog with its own buttons and Qt's texts in it.
+TEXTS = {
+    "de": {
+        "LANG": "de_DE.UTF-8",
+        "main": "UserDb.bin für MD9600/MD2017 umwandeln",
+        "transform": "Umwandeln",
+        "message": "In der Anwendung trat ein Fehler auf",
+        "buttons": ["Sende einen Fehlerbericht", "Fehlerbericht speichern",
+                    "Fehlerbericht anzeigen", "Anwendung fortsetzen", "Anwendung neu starten",
+                    "Anwendung schließen"],
+        "continue": "Anwendung fortsetzen",
+        "choose": "Datenbankdatei wählen (F4)",
+        "dialog": "Laden der USERDB.BIN",
+        "dialog buttons": ["Öffnen", "Abbrechen"],
+        "qt label": "Suchen in:",
+    },
+    "en": {
+        "LANG": "en_US.UTF-8",
+        "main": MAIN_TITLE,
+        "transform": "Transform",
+        "message": "An error occurred in the application",
+        "buttons": ["Send a bug report", "Save the bug report", "Show the bug report",
+                    "Continue the application", "Restart the application",
+                    "Close the application"],
+        "continue": "Continue the application",
+        "choose": "Choose the database file (F4)",
+        "dialog": "Load USERDB.BIN",
+        "dialog buttons": ["Open", "Cancel"],
+        "qt label": "Look in:",
+    },
+}
+
+
+def language(code, program):
+    texts = TEXTS[code]
+    folder = tempfile.mkdtemp()
+    env = environment(LANG=texts["LANG"], XDG_CONFIG_HOME=os.path.join(folder, "config"),
+                      XDG_STATE_HOME=os.path.join(folder, "state"))
+    name = os.path.basename(program)
+    # Even root cannot read this regular file: the run's open fails.
+    process = start(program, ["/proc/sys/vm/drop_caches"], env, folder)
+    try:
+        app = wait("the program on the accessibility bus", lambda: application(process.pid))
+        frame = wait(f"the main window {texts['main']!r}",
+                     lambda: shown(app, "frame", texts["main"]))
+        press(wait("the Transform button", lambda: find(frame, "push button", texts["transform"])))
+        box = wait(f"the failure box titled {name!r}", lambda: shown(app, "dialog", name))
+        labels = [node.name for node in walk(box) if node.getRoleName() == "label"]
+        check(texts["message"] in labels, f"the failure box says {labels}")
+        buttons = [node.name for node in walk(box) if node.getRoleName() == "push button"]
+        check(sorted(buttons) == sorted(texts["buttons"]), f"the failure box's buttons: {buttons}")
+        press(find(box, "push button", texts["continue"]))
+        wait("the failure box to close", lambda: shown(app, "dialog", name) is None)
+
+        press(wait("the path field's button", lambda: find(frame, "push button", texts["choose"])),
+              opens_modal=True)
+        dialog = wait(f"the open dialog {texts['dialog']!r}",
+                      lambda: shown(app, "dialog", texts["dialog"]))
+        buttons = [node.name for node in walk(dialog) if node.getRoleName() == "push button"]
+        for button in texts["dialog buttons"]:
+            check(button in buttons, f"the open dialog has no button {button!r}: {buttons}")
+        labels = [node.name for node in walk(dialog) if node.getRoleName() == "label"]
+        check(texts["qt label"] in labels, f"the open dialog's labels: {labels}")
+        cancel = find(dialog, "push button", texts["dialog buttons"][1])
+        if cancel is not None:
+            press(cancel)
+            wait("the open dialog to close", lambda: shown(app, "dialog", texts["dialog"]) is None)
+    finally:
+        process.send_signal(signal.SIGTERM)
+        process.wait(30)
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "tree":
+        tree(sys.argv[2], sys.argv[3])
+    else:
+        language(sys.argv[2], sys.argv[3])
+    for fault in faults:
+        print(f"FAIL: {fault}")
+    sys.exit(1 if faults else 0)
