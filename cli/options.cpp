@@ -10,6 +10,7 @@
 
 #include "conversion/ascii_names.h"
 #include "conversion/input_layout.h"
+#include "conversion/path_folder.h"
 #include "platform/file_system.h"
 
 namespace veltrano {
@@ -25,14 +26,15 @@ constexpr std::string_view kHelpAfterUsage =
     "output.\n"
     "\n"
     "Input:\n"
-    "      --layout LAYOUT   the order of INPUT's fields, one of:\n"
-    "                          auto        radioid when the first line is the header of\n"
-    "                                      radioid.net's user.csv, userdb otherwise (default)\n"
-    "                          userdb      ID, callsign, name, city, region, nickname, country\n"
-    "                          radioid     ID, callsign, first name, last name, city, state,\n"
-    "                                      country (radioid.net's user.csv)\n"
-    "                          md380tools  ID, callsign, name, nickname, city, state, country\n"
-    "                                      (the older users.csv of md380tools)\n"
+    // help2man makes the manual page from this text: an option's description is one block of
+    // lines indented alike, without a table or a paragraph of its own inside it.
+    "      --layout LAYOUT   the order of INPUT's fields: auto (the default) reads INPUT as\n"
+    "                        radioid when its first line is the header of radioid.net's\n"
+    "                        user.csv, as userdb otherwise; userdb is ID, callsign, name, city,\n"
+    "                        region, nickname, country; radioid is ID, callsign, first name,\n"
+    "                        last name, city, state, country (radioid.net's user.csv);\n"
+    "                        md380tools is ID, callsign, name, nickname, city, state, country\n"
+    "                        (the older users.csv of md380tools)\n"
     "\n"
     "Choosing the contacts (the radios take 100000):\n"
     "      --country LIST    keep the records of these countries, comma separated, named as in\n"
@@ -50,7 +52,8 @@ constexpr std::string_view kHelpAfterUsage =
     "                        (transliterated: Muller, Strasse, Moskva); bytes that are not\n"
     "                        UTF-8 are read as Windows-1252 (on Windows this takes the ICU\n"
     "                        of Windows 10 version 1903 and later)\n"
-    "      --output-dir DIR  write contacts_users_N.csv into the folder DIR instead\n"
+    "      --output-dir DIR  write contacts_users_N.csv into the folder DIR instead, made when\n"
+    "                        it is missing from a folder that exists\n"
     "\n"
     "Fetching the database (in place of INPUT):\n"
     "      --download        fetch the database into user.csv in the current folder, then\n"
@@ -67,14 +70,14 @@ constexpr std::string_view kHelpAfterUsage =
     "      --max-size MIB    refuse a copy larger than MIB mebibytes (256)\n"
     "      --ca-file FILE    trust the certificate authorities of FILE (PEM) in place of the\n"
     "                        system's (not on Windows)\n"
-    "                        A failed, partial or oversized download leaves the earlier\n"
-    "                        user.csv as it was.\n"
     "\n"
     "  -h, --help            show this help and exit\n"
     "  -V, --version         show the program's version and exit\n"
     "\n"
     "With a choice, the log counts the records left out (\"Lines filtered\") and N is the\n"
     "number of contacts written. More than 100000 contacts give a warning on standard error.\n"
+    "\n"
+    "A failed, partial or oversized download leaves the earlier user.csv as it was.\n"
     "\n"
     "Exit status: 0 on success, 1 when INPUT does not exist or the run or the download fails,\n"
     "2 on wrong usage or a wrong option value.\n"
@@ -263,6 +266,20 @@ void TakeValues(const GivenArguments& given, RunOptions& run) {
   if (given.limit) run.selection.limit = PositiveNumber("--limit", *given.limit);
 }
 
+// Returns the folder that holds the last part of folder, "." for the current one.
+std::string ParentFolder(std::string folder) {
+  constexpr std::string_view kSeparators =
+#ifdef _WIN32
+      "\\/";
+#else
+      "/";
+#endif
+  while (folder.size() > 1 && kSeparators.find(folder.back()) != std::string_view::npos)
+    folder.pop_back();
+  const std::string parent = FolderOfPath(folder);
+  return parent.empty() ? std::string(".") : parent;
+}
+
 // A command line that ends the program without a run.
 CommandLine NoRun(CommandLine::Action action, std::string error = {}) {
   CommandLine line;
@@ -298,8 +315,15 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
 }
 
 std::optional<std::string> CheckOptionsOnThisSystem(const ConvertOptions& options) {
-  if (!options.run.outputDir.empty() && !IsExistingFolder(options.run.outputDir))
-    return "--output-dir: no folder " + options.run.outputDir;
+  const std::string& outputDir = options.run.outputDir;
+  if (!outputDir.empty() && !IsExistingFolder(outputDir)) {
+    if (IsExistingFile(outputDir)) return "--output-dir: no folder " + outputDir;
+    // Made when the run writes; only its last part: a missing parent is more likely a typing
+    // error than a tree to make.
+    const std::string parent = ParentFolder(outputDir);
+    if (!IsExistingFolder(parent))
+      return "--output-dir: no folder " + outputDir + " and no folder " + parent + " to make it in";
+  }
   if (options.run.ascii) {
     try {
       OpenAsciiTransliterator();
@@ -310,9 +334,26 @@ std::optional<std::string> CheckOptionsOnThisSystem(const ConvertOptions& option
   return std::nullopt;
 }
 
+std::optional<std::string> MakeOutputFolder(const RunOptions& run) {
+  if (run.outputDir.empty() || IsExistingFolder(run.outputDir)) return std::nullopt;
+  if (const std::optional<std::string> reason = MakeFolder(run.outputDir))
+    return "--output-dir: the folder " + run.outputDir + " cannot be made: " + *reason;
+  return std::nullopt;
+}
+
 std::string_view HelpText() {
   static const std::string text = std::string(kUsageLines) + std::string(kHelpAfterUsage);
   return text;
+}
+
+std::string VersionText(std::string_view version) {
+  return "veltrano-convert " + std::string(version) +
+         "\n"
+         "Copyright (C) 2026 The Veltrano developers.\n"
+         "License GPL-3.0-or-later: GNU GPL version 3 or later "
+         "<https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 std::string WrongUsageText(std::string_view error) {

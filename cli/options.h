@@ -38,13 +38,22 @@ struct CommandLine {
 // download and no read. Prints nothing and throws nothing beyond std::bad_alloc.
 CommandLine ParseCommandLine(std::span<const std::string> args);
 
-// Returns the message of the first option that this system cannot serve (--output-dir naming no
-// folder, --ascii without ICU's transliterator), or nothing. A wrong usage too, exit code
-// kExitUsage.
+// Returns the message of the first option that this system cannot serve (--output-dir naming a
+// file, or a missing folder whose parent folder is missing too; --ascii without ICU's
+// transliterator), or nothing. A wrong usage too, exit code kExitUsage.
 std::optional<std::string> CheckOptionsOnThisSystem(const ConvertOptions& options);
+
+// Makes the folder of --output-dir when it is missing (only its last part: its parent folder must
+// exist), with the mode 0777 less the umask, for a run that writes into it. Returns the message
+// when it cannot be made, or nothing. Throws nothing beyond std::bad_alloc.
+std::optional<std::string> MakeOutputFolder(const RunOptions& run);
 
 // Returns the text of --help, for standard output.
 std::string_view HelpText();
+
+// Returns the text of --version, for standard output: the program's name with version, and its
+// licence.
+std::string VersionText(std::string_view version);
 
 // Returns what standard error gets for a wrong usage: error, the usage lines and the pointer to
 // --help.

@@ -172,8 +172,7 @@ int main(int argc, char** argv) {
       Print(stdout, veltrano::HelpText());
       return line.exitCode;
     case veltrano::CommandLine::Action::kShowVersion:
-      std::printf("veltrano-convert %s\n",
-                  veltrano::VersionInfo().String("ProductVersion").c_str());
+      Print(stdout, veltrano::VersionText(veltrano::VersionInfo().String("ProductVersion")));
       return line.exitCode;
     case veltrano::CommandLine::Action::kWrongUsage:
       Print(stderr, veltrano::WrongUsageText(line.error));
@@ -206,5 +205,10 @@ int main(int argc, char** argv) {
   auto lists = std::make_unique<veltrano::ConversionLists>();
   veltrano::FillRegionTable(*lists);
   if (options.listCountries) return ListCountries(options.input, *lists, options.run);
+  // Only a run that writes makes the folder it writes into.
+  if (const std::optional<std::string> error = veltrano::MakeOutputFolder(options.run)) {
+    std::fprintf(stderr, "%s\n", error->c_str());
+    return kExitFailure;
+  }
   return Convert(options.input, *lists, options.run);
 }

@@ -28,6 +28,8 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE ${VELTRANO_PACKAGE_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${VELTRANO_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Empty: the package has no Homepage field.
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VELTRANO_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # veltrano-convert --download loads libcurl when it starts a download, so dpkg-shlibdeps does not
 # see it; 7.83 brought curl_easy_header. The window loads Qt's own texts in German and English

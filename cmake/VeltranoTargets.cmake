@@ -1,7 +1,58 @@
 # Shared settings of every target of the project: warnings, sanitizers, tests.
 
+# The hardening of optimised builds for Linux, as Debian builds its packages: bind now with
+# read-only relocations, PIE, the stack protector, fortified functions and stack clash protection.
+# Each only where the packager's flags say nothing of it (dpkg-buildflags gives some of them
+# already): a second -D_FORTIFY_SOURCE, or one that the compiler predefines, is a redefinition,
+# which -Werror makes an error. Not with the sanitizers or the fuzzer, whose run-time intercepts
+# what fortification replaces; not for Windows, where the stack protector needs MinGW's libssp
+# beside the program.
+set(VELTRANO_HARDENING_COMPILE "")
+set(VELTRANO_HARDENING_LINK "")
+set(VELTRANO_HARDENING_PIE OFF)
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang"
+   AND NOT VELTRANO_SANITIZE AND NOT VELTRANO_BUILD_FUZZ)
+  include(CheckCXXCompilerFlag)
+  check_cxx_compiler_flag(-fstack-clash-protection VELTRANO_HAS_STACK_CLASH_PROTECTION)
+  foreach(config Release RelWithDebInfo MinSizeRel)
+    string(TOUPPER ${config} upper)
+    set(cxx_flags "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${upper}}")
+    set(link_flags "${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS_${upper}}")
+    set(when "$<CONFIG:${config}>")
+    if(NOT cxx_flags MATCHES "_FORTIFY_SOURCE")
+      # With optimisation, as fortification needs it.
+      separate_arguments(probe_flags UNIX_COMMAND "${cxx_flags}")
+      execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${probe_flags} -dM -E -x c++ /dev/null
+                      OUTPUT_VARIABLE predefined ERROR_QUIET)
+      if(NOT predefined MATCHES "#define _FORTIFY_SOURCE")
+        list(APPEND VELTRANO_HARDENING_COMPILE "$<${when}:-D_FORTIFY_SOURCE=2>")
+      endif()
+    endif()
+    if(NOT cxx_flags MATCHES "-f(no-)?stack-protector")
+      list(APPEND VELTRANO_HARDENING_COMPILE "$<${when}:-fstack-protector-strong>")
+    endif()
+    if(VELTRANO_HAS_STACK_CLASH_PROTECTION AND NOT cxx_flags MATCHES "-f(no-)?stack-clash-protection")
+      list(APPEND VELTRANO_HARDENING_COMPILE "$<${when}:-fstack-clash-protection>")
+    endif()
+    # -Wl,-z,relro, -z relro, -Wl,-znorelro, ... and likewise now or lazy.
+    if(NOT link_flags MATCHES "(^|[ ,=]|-z)(no)?relro($|[ ,])")
+      list(APPEND VELTRANO_HARDENING_LINK "$<${when}:LINKER:-z,relro>")
+    endif()
+    if(NOT link_flags MATCHES "(^|[ ,=]|-z)(now|lazy)($|[ ,])")
+      list(APPEND VELTRANO_HARDENING_LINK "$<${when}:LINKER:-z,now>")
+    endif()
+  endforeach()
+  # Position independence is a property of the target, the same in every configuration.
+  if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$"
+     AND NOT "${CMAKE_CXX_FLAGS} ${CMAKE_EXE_LINKER_FLAGS}" MATCHES "-(f(no-)?)?(pie|PIE)($| )|-no-pie")
+    include(CheckPIESupported)
+    check_pie_supported(LANGUAGES CXX)
+    set(VELTRANO_HARDENING_PIE ON)
+  endif()
+endif()
+
 # veltrano_target_options(<target>): C++20 without compiler extensions, the warnings (and -Werror
-# in CI) and the sanitizers when enabled.
+# in CI), the sanitizers when enabled, and the hardening above.
 function(veltrano_target_options target)
   target_compile_features(${target} PUBLIC cxx_std_20)
   set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
@@ -17,6 +68,11 @@ function(veltrano_target_options target)
                                                -fno-omit-frame-pointer)
       target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     endif()
+  endif()
+  target_compile_options(${target} PRIVATE ${VELTRANO_HARDENING_COMPILE})
+  target_link_options(${target} PRIVATE ${VELTRANO_HARDENING_LINK})
+  if(VELTRANO_HARDENING_PIE)
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   endif()
 endfunction()
 

@@ -3,6 +3,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include <system_error>
+
+#include "platform/windows_names.h"
+#endif
+
 // POSIX's stat and isatty, which MinGW's C run-time has too.
 
 namespace veltrano {
@@ -29,6 +40,20 @@ bool IsExistingFolder(const std::string& path) {
   }
 #endif
   return HasType(folder, S_IFDIR);
+}
+
+std::optional<std::string> MakeFolder(const std::string& path) {
+#ifdef _WIN32
+  if (::CreateDirectoryW(WindowsPath(path).c_str(), nullptr) != 0) return std::nullopt;
+  const DWORD error = ::GetLastError();
+  if (error == ERROR_ALREADY_EXISTS && IsExistingFolder(path)) return std::nullopt;
+  return std::system_category().message(static_cast<int>(error));
+#else
+  if (::mkdir(path.c_str(), 0777) == 0) return std::nullopt;
+  const int error = errno;
+  if (error == EEXIST && IsExistingFolder(path)) return std::nullopt;
+  return std::strerror(error);
+#endif
 }
 
 bool StandardErrorIsTerminal() { return ::isatty(STDERR_FILENO) != 0; }

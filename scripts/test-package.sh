@@ -18,25 +18,51 @@ step() { echo "== $* ($SECONDS s)"; }
 
 bash scripts/deps.sh build gui package
 
-step "building the package"
-# Built as Debian builds its packages: its compiler and linker flags, all hardening on.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-# Given as settings, not through the environment, which only a folder's first configure reads.
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELTRANO_WERROR=ON \
-  -DBUILD_TESTING=OFF \
-  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
-cmake --build "$build" -j"$jobs" >/dev/null
-rm -f "$build"/*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
+# lint <package>: lintian's verdict, failing on an error and on any tag of the hardening (which
+# are only informational, hence -I).
+lint() {
+  local log
+  log=$(lintian -I --pedantic --fail-on error --tag-display-limit 0 "$1") ||
+    fail "lintian found errors in $1: $log"
+  printf '%s\n' "$log"
+  ! grep -E '^.: [^ ]+: hardening-' <<<"$log" || fail "$1 is not hardened"
+}
+
+step "building the package as the README says"
+# The commands of the README's Install section, in a new folder and without flags from the
+# environment, as on a fresh clone; only the folder and the parallelism are this script's.
+readme_build=$(sed -n '/^## Install/,/apt-get install \.\//p' README.md | sed -n 's/^    //p' |
+  grep -v 'apt-get install ./' | sed "s|build/package|$build|g; s|-j2|-j$jobs|")
+grep -q 'cpack -G DEB' <<<"$readme_build" || fail "no package build in the README: $readme_build"
+rm -rf "$build"
+env -u CXXFLAGS -u CPPFLAGS -u LDFLAGS bash -euo pipefail -c "$readme_build" >/dev/null
 package=$(cd "$build" && ls veltrano_*.deb)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [[ $package == "veltrano_$version-1_$(dpkg --print-architecture).deb" ]] ||
   fail "unexpected package name $package"
-dpkg-deb --field "$build/$package" Package Version Section Depends Recommends Maintainer
+dpkg-deb --field "$build/$package" Package Version Section Homepage Depends Recommends Maintainer
+[[ -z $(dpkg-deb --field "$build/$package" Homepage) ]] || fail "a Homepage that nobody configured"
 
 step "lintian"
-lintian --fail-on error --tag-display-limit 0 "$build/$package" || fail "lintian found errors"
+lint "$build/$package"
+
+step "building the package as Debian builds its packages"
+# Its compiler and linker flags, all hardening on, with -Werror: the project's own hardening must
+# not add a second _FORTIFY_SOURCE beside the packager's. Given as settings, not through the
+# environment, which only a folder's first configure reads.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+debian_build=$build-debian
+homepage=https://veltrano.example.org/
+cmake -S . -B "$debian_build" -DCMAKE_BUILD_TYPE=Release -DVELTRANO_WERROR=ON \
+  -DBUILD_TESTING=OFF -DVELTRANO_HOMEPAGE="$homepage" \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+cmake --build "$debian_build" -j"$jobs" >/dev/null
+rm -f "$debian_build"/*.deb
+(cd "$debian_build" && cpack -G DEB >/dev/null)
+lint "$debian_build/$package"
+[[ $(dpkg-deb --field "$debian_build/$package" Homepage) == "$homepage" ]] ||
+  fail "the configured Homepage is not the package's"
 
 work=$(mktemp -d /tmp/veltrano-package.XXXXXX)
 root=$work/root

@@ -318,13 +318,22 @@ TEST(CheckOptionsOnThisSystem, OutputDirMustNameAFolder) {
   veltrano::test::WriteFileBytes(temp.PathOf("file"), "x");
   ConvertOptions options;
   options.input = "in.bin";
-  for (const std::string& folder : {temp.PathOf(""), temp.path().string(), std::string()}) {
+  // A missing last part is made by the run; nothing is made by the check.
+  for (const std::string& folder :
+       {temp.PathOf(""), temp.path().string(), std::string(), temp.PathOf("missing"),
+        temp.PathOf("missing/"), std::string("missing")}) {
     options.run.outputDir = folder;
     EXPECT_EQ(veltrano::CheckOptionsOnThisSystem(options), std::nullopt) << folder;
   }
-  for (const std::string& notFolder : {temp.PathOf("file"), temp.PathOf("missing")}) {
-    options.run.outputDir = notFolder;
-    EXPECT_EQ(veltrano::CheckOptionsOnThisSystem(options), "--output-dir: no folder " + notFolder);
+  EXPECT_FALSE(std::filesystem::exists(temp.PathOf("missing")));
+  options.run.outputDir = temp.PathOf("file");
+  EXPECT_EQ(veltrano::CheckOptionsOnThisSystem(options),
+            "--output-dir: no folder " + temp.PathOf("file"));
+  for (const std::string last : {"radio", "radio/"}) {
+    options.run.outputDir = temp.PathOf("missing/") + last;
+    EXPECT_EQ(veltrano::CheckOptionsOnThisSystem(options),
+              "--output-dir: no folder " + options.run.outputDir + " and no folder " +
+                  temp.PathOf("missing/") + " to make it in");
   }
 }
 

@@ -4,6 +4,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -159,7 +160,9 @@ TEST_F(VeltranoConvert, WrongUsageExitsWithTwoAndWritesNothing) {
       {{"--id-prefix", "26x", input},
        "--id-prefix takes the first digits of radio IDs (at most 7), not '26x'"},
       {{"--id-prefix", "12345678", input}, "--id-prefix takes the first digits of radio IDs"},
-      {{"--output-dir", PathOf("missing"), input}, "--output-dir: no folder " + PathOf("missing")},
+      {{"--output-dir", PathOf("missing/radio"), input},
+       "--output-dir: no folder " + PathOf("missing/radio") + " and no folder " +
+           PathOf("missing/") + " to make it in"},
       {{"--output-dir", input, input}, "--output-dir: no folder " + input},
       {{"--output-dir", "", input}, "--output-dir takes a folder, not ''"}};
   for (const auto& [args, message] : wrong) {
@@ -220,6 +223,42 @@ TEST_F(VeltranoConvert, OutputDirTakesTheContactsFile) {
   }
 }
 
+// A missing last folder is made for the run, with the mode 0777 less the umask; a listing of the
+// countries writes nothing and makes nothing.
+TEST_F(VeltranoConvert, OutputDirIsMadeWhenOnlyItsLastFolderIsMissing) {
+  const std::string input = WriteInput("2620001,DL1ABC,Hans,Mainz,,,Germany\n");
+  const struct {
+    mode_t umask;
+    unsigned mode;
+  } cases[] = {{022, 0755}, {027, 0750}, {077, 0700}};
+  for (const auto& [mask, mode] : cases) {
+    const std::string dir = PathOf("radio-" + std::to_string(mask));
+    SCOPED_TRACE(dir);
+    const mode_t before = ::umask(mask);  // the child takes it over
+    const Outcome listed = Run({"--countries", "--output-dir", dir, input});
+    const Outcome run = Run({"--output-dir", dir + "/", input});
+    ::umask(before);
+    EXPECT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(static_cast<unsigned>(std::filesystem::status(dir).permissions()), mode);
+    EXPECT_EQ(ReadFileBytes(dir + "/contacts_users_1.csv"), "2620001,DL1ABC Hans,Mainz|GER\r\n");
+  }
+  const std::string listOnly = PathOf("listed");
+  EXPECT_EQ(Run({"--countries", "--output-dir", listOnly, input}).exitCode, 0);
+  EXPECT_FALSE(std::filesystem::exists(listOnly));
+}
+
+// A folder that cannot be made (a name longer than any file system takes, which fails for root
+// too) fails the run with the system's reason, and writes nothing.
+TEST_F(VeltranoConvert, OutputDirThatCannotBeMadeFailsTheRun) {
+  const std::string input = WriteInput("2620001,DL1ABC,Hans,Mainz,,,Germany\n");
+  const std::string dir = PathOf(std::string(300, 'r'));
+  const Outcome run = Run({"--output-dir", dir, input});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "--output-dir: the folder " + dir + " cannot be made: File name too long\n");
+}
+
 TEST_F(VeltranoConvert, CountriesArePrintedMostFirstAndNothingIsWritten) {
   const std::string input = WriteInput(
       "2620001,DL1ABC,Hans,Mainz,,,Germany\n"
@@ -262,7 +301,14 @@ TEST_F(VeltranoConvert, HelpAndVersion) {
   for (const std::string option : {"--version", "-V"}) {
     const Outcome version = Run({option});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "veltrano-convert " VELTRANO_VERSION "\n");
+    // The first line is what help2man and scripts read; the copyright and the licence follow.
+    EXPECT_EQ(version.out, "veltrano-convert " VELTRANO_VERSION
+                           "\n"
+                           "Copyright (C) 2026 The Veltrano developers.\n"
+                           "License GPL-3.0-or-later: GNU GPL version 3 or later "
+                           "<https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+                           "This is free software: you are free to change and redistribute it.\n"
+                           "There is NO WARRANTY, to the extent permitted by law.\n");
   }
 }
 

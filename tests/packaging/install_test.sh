@@ -49,6 +49,10 @@ grep -qE 'error|warning' "$work/desktop.log" && fail "desktop file: $(cat "$work
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work/as.log" ||
   fail "metainfo: $(cat "$work/as.log")"
 value() { sed -n "s/^$1=//p" "$desktop"; }
+# The menu and a software centre show the program under one name.
+appstream_name=$(sed -n 's|^ *<name>\(.*\)</name>$|\1|p' "$prefix/share/metainfo/$id.metainfo.xml")
+[[ $(value Name) == "$appstream_name" ]] ||
+  fail "the menu entry is named '$(value Name)', the AppStream data '$appstream_name'"
 read -r program file_code rest <<<"$(value Exec)"
 [[ -x $prefix/bin/$program ]] || fail "Exec=$(value Exec) is no installed program"
 # "Open with" hands over one local file, as the window takes it.
