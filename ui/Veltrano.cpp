@@ -1,3 +1,4 @@
+#include "reporter/file_dialog.h"
 #include "reporter/program_check.h"
 #include "reporter/program_language.h"
 #include "reporter/reporter_application.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
   if (!veltrano::ProgramFileIntact(argc, argv)) return 0;
   veltrano::ReporterApplication app(argc, argv);
   const veltrano::ProgramTranslations translations(veltrano::ChosenLanguage());
+  // Before any dialog: not even the first one reads what other programs left in QtProject.conf.
+  veltrano::KeepQtSettingsOffDisk();
   QApplication::setApplicationName(veltrano::ProgramTitle());
   veltrano::SetProgramIdentity();
   veltrano::TfrmUserDb window;

@@ -78,6 +78,8 @@ bool OpenDialog::Execute() {
   // A typed name need not exist; its links are followed by CompleteTypedName.
   SetUpOwnFileDialog(dialog, kWindowName, QFileDialog::AcceptOpen,
                      QFileDialog::DontResolveSymlinks);
+  // Before the folder is set: a state holds the folder it was left in.
+  if (!State.isEmpty()) dialog.restoreState(State);
   dialog.setWindowModality(Qt::ApplicationModal);
   dialog.setLabelText(QFileDialog::Accept,
                       QCoreApplication::translate("veltrano::OpenDialog", "&Open"));
@@ -98,7 +100,9 @@ bool OpenDialog::Execute() {
   }
   if (!FileName.isEmpty()) dialog.selectFile(QFileInfo(FileName).fileName());
 
-  if (dialog.exec() != QDialog::Accepted) return false;
+  const int result = dialog.exec();
+  State = dialog.saveState();
+  if (result != QDialog::Accepted) return false;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return false;
 

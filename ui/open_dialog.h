@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,9 @@ class OpenDialog {
   QString InitialDir;
   // The file picked last; empty until the user confirms one.
   QString FileName;
+  // The dialog's own state (view, columns, side bar, recent folders) as Execute left it, for the
+  // caller to keep in its settings; the next Execute starts from it. Empty: Qt's defaults.
+  QByteArray State;
 
   // The title a new dialog has. Never throws.
   static QString DefaultTitle();

@@ -18,6 +18,7 @@
 #include "conversion/region_table.h"
 #include "conversion/transform.h"
 #include "platform/file_system.h"
+#include "settings/open_dialog_state.h"
 #include "settings/settings_store.h"
 #include "settings/userbin_path.h"
 #include "ui/button_edit.h"
@@ -259,12 +260,16 @@ void TfrmUserDb::FormCreate() {
   RzOpenDialog.InitialDir.clear();
   const QString folder = QFile::decodeName(QByteArray::fromStdString(ReadDefaultUserbinPath()));
   RzOpenDialog.InitialDir = folder;
+  RzOpenDialog.State = QByteArray::fromStdString(ReadOpenDialogState());
   edtUserdbauswahl->setText(folder);
   FillRegionTable(*lists_);
 }
 
 void TfrmUserDb::edtUserdbauswahlButtonClick() {
-  if (RzOpenDialog.Execute()) {
+  const bool picked = RzOpenDialog.Execute();
+  // Kept whether or not a file was picked; a store that cannot take it costs only the view.
+  WriteOpenDialogState(RzOpenDialog.State.toStdString());
+  if (picked) {
     edtUserdbauswahl->setText(RzOpenDialog.FileName);
   } else {
     edtUserdbauswahl->clear();

@@ -1,6 +1,7 @@
 #include "ui/open_dialog.h"
 
 #include <QAbstractItemView>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -37,6 +38,7 @@ class OpenDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void init();
   void completion_data();
   void completion();
@@ -44,11 +46,20 @@ class OpenDialogTest : public QObject {
   void listsHiddenFilesAndMatchesTypesInAnyCase();
   void cancelReturnsFalse();
   void opensInTheFolderOfTheLastPick();
+  void keepsItsStateForTheCallerAndWritesNoQtSettings();
 
  private:
+  QTemporaryDir home_;
   QTemporaryDir dir_;
   QString root_;
 };
+
+void OpenDialogTest::initTestCase() {
+  // Before the first dialog: Qt's settings would go to $XDG_CONFIG_HOME/QtProject.conf.
+  QVERIFY(home_.isValid());
+  qputenv("HOME", QFile::encodeName(home_.path()));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path() + QStringLiteral("/.config")));
+}
 
 void OpenDialogTest::init() {
   QVERIFY(dir_.isValid());
@@ -169,6 +180,41 @@ void OpenDialogTest::opensInTheFolderOfTheLastPick() {
   QVERIFY(!dialog.Execute());
   QCOMPARE(shownFolder, root_ + QStringLiteral("/real"));
   QCOMPARE(shownName, QStringLiteral("target.bin"));
+}
+
+// The dialog's view comes back from the state that Execute hands the caller, whatever another
+// dialog of the process did since; and no file appears in the home folder (Qt's own place for it
+// is ~/.config/QtProject.conf).
+void OpenDialogTest::keepsItsStateForTheCallerAndWritesNoQtSettings() {
+  // Shows dialog once; returns the view it showed, after turning it to view.
+  const auto execute = [](OpenDialog& dialog, QFileDialog::ViewMode view) {
+    QFileDialog::ViewMode shown{};
+    const ModalAnswer answer(OpenDialog::kWindowName, [&](QWidget& window) {
+      auto& fileDialog = static_cast<QFileDialog&>(window);
+      shown = fileDialog.viewMode();
+      fileDialog.setViewMode(view);
+      fileDialog.reject();
+    });
+    if (dialog.Execute() || !answer.Answered()) qFatal("the dialog was not answered");
+    return shown;
+  };
+  OpenDialog first;
+  first.InitialDir = root_;
+  QCOMPARE(execute(first, QFileDialog::List), QFileDialog::Detail);  // Qt's default
+  QVERIFY(!first.State.isEmpty());
+  OpenDialog other;
+  other.InitialDir = root_;
+  execute(other, QFileDialog::Detail);
+  OpenDialog again;
+  again.InitialDir = root_;
+  again.State = first.State;
+  QCOMPARE(execute(again, QFileDialog::Detail), QFileDialog::List);
+
+  QStringList written;
+  QDirIterator files(home_.path(), QDir::Files | QDir::Hidden | QDir::System,
+                     QDirIterator::Subdirectories);
+  while (files.hasNext()) written << files.next();
+  QCOMPARE(written.join(u' '), QString());
 }
 
 QTEST_MAIN(OpenDialogTest)
