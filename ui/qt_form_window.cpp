@@ -137,10 +137,7 @@ void QtFormWindow::Settle() {
   pending_.reset();
   RememberNormalMargins();
   // Maximized only now, so that the window returns to the placed rectangle.
-  if (maximizePending_) {
-    maximizePending_ = false;
-    MaximizeNow();
-  }
+  FinishPendingMaximize();
 }
 
 void QtFormWindow::RememberNormalMargins() {
@@ -173,12 +170,16 @@ bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
       default:
         break;
     }
-  } else if (event->type() == QEvent::Expose && stage_ == Stage::Unframed &&
-             static_cast<QWindow*>(watched)->isExposed() && !frameWait_->isActive()) {
-    // Mapped: the frame is known now or shortly.
-    checks_ = 0;
-    frameWait_->start();
-    Check(false);
+  } else if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+    if (stage_ == Stage::Unframed && !frameWait_->isActive()) {
+      // Mapped: the frame is known now or shortly.
+      checks_ = 0;
+      frameWait_->start();
+      Check(false);
+    } else {
+      // Placed before it was mapped (on Windows): the maximize waited for the window's exposure.
+      FinishPendingMaximize();
+    }
   }
   return false;
 }
@@ -186,10 +187,26 @@ bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
 bool QtFormWindow::IsMaximized() const { return maximizePending_ || window_.isMaximized(); }
 
 void QtFormWindow::Maximize() {
-  if (stage_ != Stage::Settled && pending_) {
+  // A window that is mapped maximized never had its normal rectangle on the screen: a window
+  // manager (Wine's windows on X11 have one) then knows no place to return it to, and an
+  // un-maximize puts it where the manager likes. So the window is first shown where it stands,
+  // and maximized once exposed; Windows itself, where the frame is known before that, needs no
+  // more than the same order.
+  if ((stage_ != Stage::Settled && pending_) || !Exposed()) {
     maximizePending_ = true;
     return;
   }
+  MaximizeNow();
+}
+
+bool QtFormWindow::Exposed() const {
+  const QWindow* native = window_.windowHandle();
+  return native && native->isExposed();
+}
+
+void QtFormWindow::FinishPendingMaximize() {
+  if (!maximizePending_ || stage_ != Stage::Settled || !Exposed()) return;
+  maximizePending_ = false;
   MaximizeNow();
 }
 

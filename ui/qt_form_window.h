@@ -23,8 +23,11 @@ namespace veltrano {
 // A rectangle set before that puts the frame's corner in place and is finished as soon as Qt
 // tells the frame, which is at the window's first exposure or shortly after it; a maximize asked
 // for meanwhile follows once the window stands there, so that the window manager and Qt keep the
-// right normal rectangle to return to. A window that stays unframed a while after its exposure
-// has no window manager around it: its client area is its frame, placed already.
+// right normal rectangle to return to. A window placed before it was mapped (on Windows) is
+// maximized only once it is exposed: mapped maximized, it never stood at its normal rectangle, and
+// a window manager around Wine's windows would return it elsewhere. A window that stays unframed a
+// while after its exposure has no window manager around it: its client area is its frame, placed
+// already.
 //
 // Under Wayland the compositor places every window and tells no client where: Qt reports each
 // top-level window at 0,0 whatever was asked for.
@@ -83,6 +86,9 @@ class QtFormWindow : public QObject, public FormWindow {
   // Placed, or nothing frames the window: the maximize asked for meanwhile follows.
   void Settle();
   void RememberNormalMargins();
+  bool Exposed() const;
+  // Maximizes the window when a maximize waits and the window is placed and exposed.
+  void FinishPendingMaximize();
   void MaximizeNow();
 
   QWidget& window_;
