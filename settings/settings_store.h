@@ -11,10 +11,13 @@ namespace veltrano {
 
 // The kinds of stored values, numbered as the Windows registry numbers them (REG_SZ = 1, ...), so
 // that a back end on the registry passes them through and a hive file writes them as regedit
-// does. A store holds and returns any other number unchanged.
+// does. A store holds and returns any other number unchanged. Text kinds are bytes too, UTF-8 where
+// they are text the program made (a folder's name): the hive file keeps them as they are, the
+// registry as UTF-16, each byte that is no part of UTF-8 as the code unit U+DC00 + the byte, so
+// that every store gives back the bytes it was given.
 enum class ValueKind : std::uint32_t {
   None = 0,
-  Text = 1,        // REG_SZ: bytes of the system's code page with a terminating NUL
+  Text = 1,        // REG_SZ: text with a terminating NUL
   ExpandText = 2,  // REG_EXPAND_SZ: as Text, with %NAME% references left unexpanded
   Binary = 3,      // REG_BINARY
   Number = 4,      // REG_DWORD: a 32-bit integer, little-endian

@@ -1,14 +1,93 @@
 #include <windows.h>
 
+#include <cstddef>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/windows_names.h"
 #include "settings/key_path.h"
 #include "settings/settings_store.h"
 
 namespace veltrano {
 
 namespace {
+
+// Text in the program is UTF-8, and the registry holds UTF-16 whichever API wrote it: the W
+// functions are the only ones that keep every character, where the A functions pass through
+// the system's code page and turn what it lacks into "?". The bytes of a text value need not
+// be UTF-8, though: the remembered choice of contacts holds the countries as the database spells
+// them, Windows-1252 in older databases. A byte that is no part of a well-formed UTF-8 sequence
+// is kept as the lone low surrogate U+DC00 + byte (U+DC80..U+DCFF), which no UTF-8 gives, and
+// comes back as that byte; so every text reads back as the bytes that were written.
+constexpr wchar_t kByteEscape = 0xDC00;
+
+bool IsTextKind(DWORD type) {
+  return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
+}
+
+// The length of the well-formed UTF-8 sequence at the start of bytes, or 0. Surrogates written
+// as UTF-8 (ED A0..BF) are not well formed: they are kept byte by byte.
+std::size_t SequenceLength(std::string_view bytes) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (bytes.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+std::wstring WideFromBytes(std::string_view bytes) {
+  std::wstring wide;
+  std::size_t run = 0;  // the start of the well-formed run not converted yet
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const std::size_t length = SequenceLength(bytes.substr(i));
+    if (length > 0) {
+      i += length;
+      continue;
+    }
+    wide += WideFromUtf8(bytes.substr(run, i - run));
+    wide += static_cast<wchar_t>(kByteEscape + static_cast<unsigned char>(bytes[i]));
+    run = ++i;
+  }
+  wide += WideFromUtf8(bytes.substr(run));
+  return wide;
+}
+
+std::string BytesFromWide(std::wstring_view wide) {
+  std::string bytes;
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < wide.size(); ++i) {
+    const wchar_t unit = wide[i];
+    const bool escape = unit >= kByteEscape + 0x80 && unit <= kByteEscape + 0xFF &&
+                        !(i > 0 && wide[i - 1] >= 0xD800 && wide[i - 1] <= 0xDBFF);
+    if (!escape) continue;
+    bytes += Utf8FromWide(wide.substr(run, i - run));
+    bytes += static_cast<char>(unit - kByteEscape);
+    run = i + 1;
+  }
+  bytes += Utf8FromWide(wide.substr(run));
+  return bytes;
+}
 
 // An open registry key; ending the object closes it.
 class RegistryKey : public StoreKey {
@@ -25,9 +104,15 @@ class RegistryKey : public StoreKey {
 
 HKEY Handle(const StoreKey& key) { return static_cast<const RegistryKey&>(key).get(); }
 
-// The store on the current user's registry hive. The A functions of the registry convert text
-// values between the system's code page and the hive's UTF-16, so text comes and goes as bytes
-// of that code page.
+// A value as the registry holds it: text kinds in UTF-16.
+struct RawValue {
+  DWORD type = REG_NONE;
+  std::vector<BYTE> data;
+};
+
+// The store on the current user's registry hive, through the W functions. Names of keys and
+// values and text values are converted between the program's UTF-8 and the hive's UTF-16; other
+// kinds pass as bytes.
 class RegistryStore : public SettingsStore {
  public:
   explicit RegistryStore(std::string root) : root_(std::move(root)) {}
@@ -35,64 +120,91 @@ class RegistryStore : public SettingsStore {
   std::unique_ptr<StoreKey> OpenKey(const StoreKey* parent, std::string_view path,
                                     bool create) override {
     const HKEY base = parent ? Handle(*parent) : HKEY_CURRENT_USER;
-    const std::string subkey = parent ? std::string(path) : JoinKeyPath(root_, path);
+    const std::wstring subkey = WideFromUtf8(parent ? path : JoinKeyPath(root_, path));
     HKEY key = nullptr;
     const LONG result =
-        create ? RegCreateKeyExA(base, subkey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+        create ? RegCreateKeyExW(base, subkey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                                  KEY_ALL_ACCESS, nullptr, &key, nullptr)
-               : RegOpenKeyExA(base, subkey.c_str(), 0, KEY_ALL_ACCESS, &key);
+               : RegOpenKeyExW(base, subkey.c_str(), 0, KEY_ALL_ACCESS, &key);
     if (result != ERROR_SUCCESS) return nullptr;
     return std::make_unique<RegistryKey>(key);
   }
 
   std::optional<ValueInfo> QueryValue(const StoreKey& key, std::string_view name) override {
-    const std::string valueName(name);
+    const std::wstring valueName = WideFromUtf8(name);
     DWORD type = REG_NONE;
     DWORD size = 0;
-    if (RegQueryValueExA(Handle(key), valueName.c_str(), nullptr, &type, nullptr, &size) !=
+    if (RegQueryValueExW(Handle(key), valueName.c_str(), nullptr, &type, nullptr, &size) !=
         ERROR_SUCCESS) {
       return std::nullopt;
     }
-    return ValueInfo{static_cast<ValueKind>(type), static_cast<std::uint32_t>(size)};
+    if (!IsTextKind(type)) return ValueInfo{static_cast<ValueKind>(type), size};
+    // The size of a text is the number of its bytes in the program, not in the hive.
+    const auto value = ReadValue(key, name);
+    if (!value) return std::nullopt;
+    return ValueInfo{value->kind, static_cast<std::uint32_t>(value->data.size())};
   }
 
   std::optional<StoredValue> ReadValue(const StoreKey& key, std::string_view name) override {
-    const auto info = QueryValue(key, name);
-    if (!info) return std::nullopt;
-    const std::string valueName(name);
-    DWORD type = REG_NONE;
-    DWORD size = info->size;
+    const auto raw = ReadRaw(key, WideFromUtf8(name));
+    if (!raw) return std::nullopt;
+    const auto* bytes = reinterpret_cast<const char*>(raw->data.data());
+    if (!IsTextKind(raw->type)) {
+      return StoredValue{static_cast<ValueKind>(raw->type), std::string(bytes, raw->data.size())};
+    }
+    // Another program may have left an odd number of bytes: the last one is a code unit of its
+    // own.
+    std::wstring wide((raw->data.size() + 1) / 2, L'\0');
+    for (std::size_t i = 0; i < raw->data.size(); ++i) {
+      wide[i / 2] = static_cast<wchar_t>(wide[i / 2] | (raw->data[i] << (i % 2 * 8)));
+    }
+    return StoredValue{static_cast<ValueKind>(raw->type), BytesFromWide(wide)};
+  }
+
+  bool SetValue(const StoreKey& key, std::string_view name, ValueKind kind,
+                std::string_view data) override {
+    const std::wstring valueName = WideFromUtf8(name);
+    const auto type = static_cast<DWORD>(kind);
+    if (!IsTextKind(type)) {
+      return RegSetValueExW(Handle(key), valueName.c_str(), 0, type,
+                            reinterpret_cast<const BYTE*>(data.data()),
+                            static_cast<DWORD>(data.size())) == ERROR_SUCCESS;
+    }
+    // For text kinds the registry counts one character more than asked when the one after the
+    // data is a NUL, taking it for a forgotten terminator. The text is given with another
+    // character behind it, so that the value holds exactly the text given (with the terminator
+    // where the caller wrote one).
+    std::wstring wide = WideFromBytes(data);
+    const auto size = static_cast<DWORD>(wide.size() * sizeof(wchar_t));
+    wide.push_back(L'\x01');
+    return RegSetValueExW(Handle(key), valueName.c_str(), 0, type,
+                          reinterpret_cast<const BYTE*>(wide.data()), size) == ERROR_SUCCESS;
+  }
+
+ private:
+  static std::optional<RawValue> ReadRaw(const StoreKey& key, const std::wstring& name) {
+    RawValue raw;
+    DWORD size = 0;
+    if (RegQueryValueExW(Handle(key), name.c_str(), nullptr, &raw.type, nullptr, &size) !=
+        ERROR_SUCCESS) {
+      return std::nullopt;
+    }
     // Another writer may make the value larger between the two calls.
-    std::vector<BYTE> data;
     for (;;) {
-      data.resize(size);
+      raw.data.resize(size);
       DWORD got = size;
-      const LONG result = RegQueryValueExA(Handle(key), valueName.c_str(), nullptr, &type,
-                                           data.empty() ? nullptr : data.data(), &got);
+      const LONG result = RegQueryValueExW(Handle(key), name.c_str(), nullptr, &raw.type,
+                                           raw.data.empty() ? nullptr : raw.data.data(), &got);
       if (result == ERROR_MORE_DATA) {
         size = got > size ? got : size * 2 + 16;
         continue;
       }
       if (result != ERROR_SUCCESS) return std::nullopt;
-      return StoredValue{static_cast<ValueKind>(type),
-                         std::string(reinterpret_cast<const char*>(data.data()), got)};
+      raw.data.resize(got);
+      return raw;
     }
   }
 
-  bool SetValue(const StoreKey& key, std::string_view name, ValueKind kind,
-                std::string_view data) override {
-    const std::string valueName(name);
-    // For text kinds the registry counts one byte more than asked when the byte after the data
-    // is a NUL, taking it for a forgotten terminator. The data is copied with another byte
-    // behind it, so that the value holds exactly the bytes given.
-    std::string bytes(data);
-    bytes.push_back('\x01');
-    return RegSetValueExA(Handle(key), valueName.c_str(), 0, static_cast<DWORD>(kind),
-                          reinterpret_cast<const BYTE*>(bytes.data()),
-                          static_cast<DWORD>(data.size())) == ERROR_SUCCESS;
-  }
-
- private:
   std::string root_;
 };
 

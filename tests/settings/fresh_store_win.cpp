@@ -3,6 +3,7 @@
 #include <atomic>
 #include <string>
 
+#include "platform/windows_names.h"
 #include "tests/settings/store_test_support.h"
 
 namespace veltrano::testing {
@@ -21,9 +22,9 @@ FreshStore::FreshStore() {
 
 FreshStore::~FreshStore() {
   store_.reset();
-  RegDeleteTreeA(HKEY_CURRENT_USER, place_.c_str());
+  RegDeleteTreeW(HKEY_CURRENT_USER, WideFromUtf8(place_).c_str());
   // Leaves the common root once no other test process uses it; fails harmlessly otherwise.
-  RegDeleteKeyA(HKEY_CURRENT_USER, kTestRoot);
+  RegDeleteKeyW(HKEY_CURRENT_USER, WideFromUtf8(kTestRoot).c_str());
 }
 
 std::unique_ptr<SettingsStore> FreshStore::Reopen() const { return OpenUserStoreAt(place_); }

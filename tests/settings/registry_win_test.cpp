@@ -6,10 +6,13 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "conversion/path_folder.h"
 #include "errors/errors.h"
+#include "platform/windows_names.h"
 #include "settings/contact_choice.h"
 #include "settings/reg_ini_file.h"
 #include "settings/settings_store.h"
@@ -42,42 +45,65 @@ void PrintTo(const RawValue& v, std::ostream* os) {
   *os << '"';
 }
 
+// The bytes of a text as the registry holds it: UTF-16, little-endian.
+std::string Utf16(std::wstring_view text) {
+  std::string bytes;
+  for (const wchar_t unit : text) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>((unit >> 8) & 0xFF);
+  }
+  return bytes;
+}
+
 // A throw-away location below HKEY_CURRENT_USER that stands in for the user's root.
 class RegistryTest : public testing::Test {
  protected:
   RegistryTest()
-      : root_("Software\\Veltrano registry test\\" + std::to_string(GetCurrentProcessId())),
-        store_(OpenUserStoreAt(root_)) {}
+      : root_(L"Software\\Veltrano registry test\\" + std::to_wstring(GetCurrentProcessId())),
+        store_(OpenUserStoreAt(Utf8FromWide(root_))) {}
   ~RegistryTest() override {
     store_.reset();
-    RegDeleteTreeA(HKEY_CURRENT_USER, root_.c_str());
-    RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\Veltrano registry test");
+    RegDeleteTreeW(HKEY_CURRENT_USER, root_.c_str());
+    RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\Veltrano registry test");
   }
 
-  void RawSet(const std::string& location, const char* name, DWORD type, const std::string& data) {
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, (root_ + "\\" + location).c_str(), 0, nullptr, 0,
-                              KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
+  // Sets the value as the registry's W function takes it: the bytes of a text are its UTF-16.
+  void RawSet(const std::string& location, const wchar_t* name, DWORD type,
+              const std::string& data) {
+    HKEY key = CreateKey(location);
+    ASSERT_NE(key, nullptr);
     const LONG result =
-        RegSetValueExA(key, name, 0, type, reinterpret_cast<const BYTE*>(data.data()),
+        RegSetValueExW(key, name, 0, type, reinterpret_cast<const BYTE*>(data.data()),
                        static_cast<DWORD>(data.size()));
     RegCloseKey(key);
     ASSERT_EQ(result, ERROR_SUCCESS);
   }
 
-  std::optional<RawValue> RawGet(const std::string& location, const char* name) {
+  // Sets the value through the A function, as earlier versions did: the registry takes a text's
+  // bytes as the ANSI code page's.
+  void RawSetAnsi(const std::string& location, const wchar_t* name, DWORD type,
+                  const std::string& data) {
+    HKEY key = CreateKey(location);
+    ASSERT_NE(key, nullptr);
+    const LONG result =
+        RegSetValueExA(key, Utf8FromWide(name).c_str(), 0, type,
+                       reinterpret_cast<const BYTE*>(data.data()), static_cast<DWORD>(data.size()));
+    RegCloseKey(key);
+    ASSERT_EQ(result, ERROR_SUCCESS);
+  }
+
+  std::optional<RawValue> RawGet(const std::string& location, const wchar_t* name) {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, (root_ + "\\" + location).c_str(), 0, KEY_READ, &key) !=
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, Below(location).c_str(), 0, KEY_READ, &key) !=
         ERROR_SUCCESS) {
       return std::nullopt;
     }
     RawValue value;
     DWORD size = 0;
     std::optional<RawValue> result;
-    if (RegQueryValueExA(key, name, nullptr, &value.type, nullptr, &size) == ERROR_SUCCESS) {
+    if (RegQueryValueExW(key, name, nullptr, &value.type, nullptr, &size) == ERROR_SUCCESS) {
       value.data.resize(size);
-      if (RegQueryValueExA(key, name, nullptr, &value.type,
+      if (RegQueryValueExW(key, name, nullptr, &value.type,
                            reinterpret_cast<BYTE*>(value.data.data()), &size) == ERROR_SUCCESS) {
         value.data.resize(size);
         result = value;
@@ -87,31 +113,59 @@ class RegistryTest : public testing::Test {
     return result;
   }
 
-  std::string root_;
+  std::wstring root_;
   std::unique_ptr<SettingsStore> store_;
+
+ private:
+  std::wstring Below(const std::string& location) const {
+    return root_ + L"\\" + WideFromUtf8(location);
+  }
+  HKEY CreateKey(const std::string& location) const {
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, Below(location).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                        nullptr, &key, nullptr) != ERROR_SUCCESS) {
+      return nullptr;
+    }
+    return key;
+  }
 };
 
-// The Transform command stores the input's folder as plain text with its NUL, the final "\" or
-// ":" kept, and the next start reads it back as it was.
-TEST_F(RegistryTest, StoredFolderIsPlainTextWithItsFinalSeparator) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"C:\\Data\\UserDb.bin", "C:\\Data\\"},
-      {"D:UserDb.bin", "D:"},
-      {"UserDb.bin", ""},
+// The Transform command stores the input's folder as text with its NUL, the final "\" or ":"
+// kept, in UTF-16: a folder outside every code page too. The next start reads it back as it was.
+TEST_F(RegistryTest, StoredFolderIsUtf16TextWithItsFinalSeparator) {
+  const std::vector<std::tuple<std::string, std::wstring, std::string>> cases = {
+      {"C:\\Data\\UserDb.bin", L"C:\\Data\\\0"s, "C:\\Data\\"},
+      {"D:UserDb.bin", L"D:\0"s, "D:"},
+      {"UserDb.bin", L"\0"s, ""},
+      // Greek, Cyrillic and CJK, which no single code page holds together.
+      {"C:\\Radio\\Ελένη\\UserDb.bin", L"C:\\Radio\\\u0395\u03BB\u03AD\u03BD\u03B7\\\0"s,
+       "C:\\Radio\\Ελένη\\"},
+      {"C:\\Радио\\李\\U.bin", L"C:\\\u0420\u0430\u0434\u0438\u043E\\\u674E\\\0"s,
+       "C:\\Радио\\李\\"},
   };
-  for (const auto& [input, folder] : cases) {
+  for (const auto& [input, stored, folder] : cases) {
     SCOPED_TRACE(input);
     WriteDefaultUserbinPath(*store_, FolderOfPath(input));
-    EXPECT_EQ(RawGet("Software\\TYT\\DefaultUserbinPath", "Path"),
-              (RawValue{REG_SZ, folder + '\0'}));
+    EXPECT_EQ(RawGet("Software\\TYT\\DefaultUserbinPath", L"Path"),
+              (RawValue{REG_SZ, Utf16(stored)}));
     EXPECT_EQ(ReadDefaultUserbinPath(*store_), folder);
   }
+}
+
+// Earlier versions stored the folder through the A functions, which keep the registry's UTF-16
+// too, converted from the ANSI code page: such a folder reads as that code page meant it.
+TEST_F(RegistryTest, FolderStoredByEarlierVersionsReads) {
+  RawSetAnsi("Software\\TYT\\DefaultUserbinPath", L"Path", REG_SZ, "C:\\Data\\\0"s);
+  EXPECT_EQ(ReadDefaultUserbinPath(*store_), "C:\\Data\\");
+  if (GetACP() != 1252) GTEST_SKIP() << "the rest needs the ANSI code page 1252, not " << GetACP();
+  RawSetAnsi("Software\\TYT\\DefaultUserbinPath", L"Path", REG_SZ, "C:\\J\xFCrgen M\xFCller\\\0"s);
+  EXPECT_EQ(ReadDefaultUserbinPath(*store_), "C:\\J\xC3\xBCrgen M\xC3\xBCller\\");
 }
 
 struct ForeignPathCase {
   const char* label;
   DWORD type;
-  std::string data;
+  std::string data;  // the registry's bytes
   std::string read;  // what the program reads, unless it fails
   bool fails;
 };
@@ -120,7 +174,7 @@ class ForeignPathTest : public RegistryTest, public testing::WithParamInterface<
 
 TEST_P(ForeignPathTest, ReadsAsTheProgramReadsIt) {
   const ForeignPathCase& c = GetParam();
-  RawSet("Software\\TYT\\DefaultUserbinPath", "Path", c.type, c.data);
+  RawSet("Software\\TYT\\DefaultUserbinPath", L"Path", c.type, c.data);
   if (c.fails) {
     EXPECT_THROW_MSG(ReadDefaultUserbinPath(*store_), ERegistryException,
                      "Ungültiger Datentyp für 'Path'");
@@ -132,19 +186,25 @@ TEST_P(ForeignPathTest, ReadsAsTheProgramReadsIt) {
 // %WINDIR% is set in every Windows process, so an expansion would show.
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ForeignPathTest,
-    testing::Values(ForeignPathCase{"ExpandTextUnexpanded", REG_EXPAND_SZ, "%WINDIR%\\TYT\\\0"s,
-                                    "%WINDIR%\\TYT\\", false},
-                    ForeignPathCase{"TextUpToItsFirstNul", REG_SZ, "C:\\A\\\0B\\\0"s, "C:\\A\\",
-                                    false},
-                    ForeignPathCase{"NumberOfNoBytes", REG_DWORD, "", "", false},
-                    ForeignPathCase{"Number", REG_DWORD, "\x01\0\0\0"s, "", true},
-                    ForeignPathCase{"TextList", REG_MULTI_SZ, "C:\\\0\0"s, "", true}),
+    testing::Values(
+        ForeignPathCase{"ExpandTextUnexpanded", REG_EXPAND_SZ, Utf16(L"%WINDIR%\\TYT\\\0"s),
+                        "%WINDIR%\\TYT\\", false},
+        ForeignPathCase{"TextUpToItsFirstNul", REG_SZ, Utf16(L"C:\\A\\\0B\\\0"s), "C:\\A\\", false},
+        ForeignPathCase{"GreekText", REG_SZ, Utf16(L"C:\\\u0395\u03BB\u03AD\u03BD\u03B7\\\0"s),
+                        "C:\\Ελένη\\", false},
+        ForeignPathCase{"TextWithoutItsNul", REG_SZ, Utf16(L"C:\\A\\"), "C:\\A\\", false},
+        // Half a character at the end, left by a program that counted bytes wrong.
+        ForeignPathCase{"TextOfAnOddNumberOfBytes", REG_SZ, Utf16(L"C:\\A") + "\\", "C:\\A\\",
+                        false},
+        ForeignPathCase{"NumberOfNoBytes", REG_DWORD, "", "", false},
+        ForeignPathCase{"Number", REG_DWORD, "\x01\0\0\0"s, "", true},
+        ForeignPathCase{"TextList", REG_MULTI_SZ, Utf16(L"C:\\\0\0"s), "", true}),
     [](const auto& p) { return std::string(p.param.label); });
 
 // The settings file writes numbers as REG_DWORD, and rewrites as text what is text already.
 TEST_F(RegistryTest, SettingsFileWritesTheRegistrysKinds) {
-  RawSet("Software\\TYT\\FormPosAndSize", "Top", REG_SZ, "120\0"s);
-  RawSet("Software\\TYT\\FormPosAndSize", "Maximized", REG_DWORD, "\x01\0\0\0"s);
+  RawSet("Software\\TYT\\FormPosAndSize", L"Top", REG_SZ, Utf16(L"120\0"s));
+  RawSet("Software\\TYT\\FormPosAndSize", L"Maximized", REG_DWORD, "\x01\0\0\0"s);
   {
     RegIniFile ini(*store_, "Software\\TYT");
     EXPECT_EQ(ini.ReadStoredInteger("FormPosAndSize", "Top", 0), 120);
@@ -155,42 +215,45 @@ TEST_F(RegistryTest, SettingsFileWritesTheRegistrysKinds) {
     ini.WriteStoredFlag("FormPosAndSize", "Saved", true);
   }
   const std::string section = "Software\\TYT\\FormPosAndSize";
-  EXPECT_EQ(RawGet(section, "Left"), (RawValue{REG_DWORD, "\x7C\xFC\xFF\xFF"s}));
-  EXPECT_EQ(RawGet(section, "Top"), (RawValue{REG_SZ, "-5\0"s}));
-  EXPECT_EQ(RawGet(section, "Maximized"), (RawValue{REG_SZ, "0\0"s}));
-  EXPECT_EQ(RawGet(section, "Saved"), (RawValue{REG_SZ, "1\0"s}));
+  EXPECT_EQ(RawGet(section, L"Left"), (RawValue{REG_DWORD, "\x7C\xFC\xFF\xFF"s}));
+  EXPECT_EQ(RawGet(section, L"Top"), (RawValue{REG_SZ, Utf16(L"-5\0"s)}));
+  EXPECT_EQ(RawGet(section, L"Maximized"), (RawValue{REG_SZ, Utf16(L"0\0"s)}));
+  EXPECT_EQ(RawGet(section, L"Saved"), (RawValue{REG_SZ, Utf16(L"1\0"s)}));
 }
 
 // A 64-bit number is more than an integer read takes.
 TEST_F(RegistryTest, IntegerOfEightBytesFails) {
-  RawSet("Software\\TYT\\FormPosAndSize", "Left", REG_QWORD, "\x78\0\0\0\0\0\0\0"s);
+  RawSet("Software\\TYT\\FormPosAndSize", L"Left", REG_QWORD, "\x78\0\0\0\0\0\0\0"s);
   RegIniFile ini(*store_, "Software\\TYT");
   EXPECT_THROW_MSG(ini.ReadStoredInteger("FormPosAndSize", "Left", 0), ERegistryException,
                    "Fehler beim Holen der Daten für 'Left'");
 }
 
-// The choice of contacts is a REG_MULTI_SZ of the names' bytes, REG_SZ and REG_DWORDs, exactly as
-// given; a list that another program left without its final NULs gives its names all the same.
-TEST_F(RegistryTest, ContactChoiceIsStoredInTheRegistrysKindsWithItsBytesUnchanged) {
+// The choice of contacts is a REG_MULTI_SZ of the names, REG_SZ and REG_DWORDs. The names are
+// the database's bytes: UTF-8 is stored as its UTF-16, and a byte that is no UTF-8 (Windows-1252
+// of older databases) as U+DC00 plus the byte, so that the next read gives the very bytes that
+// the database holds. A list that another program left without its final NULs gives its names
+// all the same.
+TEST_F(RegistryTest, ContactChoiceIsStoredInTheRegistrysKindsWithItsBytesKept) {
   const std::string location = "Software\\TYT\\ContactChoice";
-  WriteContactChoice(
-      *store_,
-      {{"T\xC3\xBCrkiye", "T\xFCrkiye", "United Kingdom"}, ChoiceMode::kCountries, true, false});
-  EXPECT_EQ(RawGet(location, "Countries"),
-            (RawValue{REG_MULTI_SZ, "T\xC3\xBCrkiye\0T\xFCrkiye\0United Kingdom\0\0"s}));
-  EXPECT_EQ(RawGet(location, "Mode"), (RawValue{REG_SZ, "countries\0"s}));
-  EXPECT_EQ(RawGet(location, "Ascii"), (RawValue{REG_DWORD, "\x01\0\0\0"s}));
-  EXPECT_EQ(RawGet(location, "Dedupe"), (RawValue{REG_DWORD, "\0\0\0\0"s}));
+  const std::vector<std::string> countries = {"T\xC3\xBCrkiye", "T\xFCrkiye", "United Kingdom",
+                                              "\xC3"};
+  WriteContactChoice(*store_, {countries, ChoiceMode::kCountries, true, false});
+  EXPECT_EQ(
+      RawGet(location, L"Countries"),
+      (RawValue{REG_MULTI_SZ, Utf16(L"T\u00FCrkiye\0T\xDCFCrkiye\0United Kingdom\0\xDCC3\0\0"s)}));
+  EXPECT_EQ(RawGet(location, L"Mode"), (RawValue{REG_SZ, Utf16(L"countries\0"s)}));
+  EXPECT_EQ(RawGet(location, L"Ascii"), (RawValue{REG_DWORD, "\x01\0\0\0"s}));
+  EXPECT_EQ(RawGet(location, L"Dedupe"), (RawValue{REG_DWORD, "\0\0\0\0"s}));
+  EXPECT_EQ(ReadContactChoice(*store_).countries, countries);
 
   WriteContactChoice(*store_, {{}, ChoiceMode::kFirst, false, true});
-  EXPECT_EQ(RawGet(location, "Countries"), (RawValue{REG_MULTI_SZ, "\0"s}));
-  EXPECT_EQ(RawGet(location, "Mode"), (RawValue{REG_SZ, "first\0"s}));
+  EXPECT_EQ(RawGet(location, L"Countries"), (RawValue{REG_MULTI_SZ, Utf16(L"\0"s)}));
+  EXPECT_EQ(RawGet(location, L"Mode"), (RawValue{REG_SZ, Utf16(L"first\0"s)}));
 
-  RawSet(location, "Countries", REG_MULTI_SZ,
-         "M\xE9xico\0Cura\xC3\xA7"
-         "ao"s);
+  RawSet(location, L"Countries", REG_MULTI_SZ, Utf16(L"M\u00E9xico\0Cura\u00E7ao"s));
   const StoredContactChoice read = ReadContactChoice(*store_);
-  EXPECT_EQ(read.countries, (std::vector<std::string>{"M\xE9xico",
+  EXPECT_EQ(read.countries, (std::vector<std::string>{"M\xC3\xA9xico",
                                                       "Cura\xC3\xA7"
                                                       "ao"}));
   EXPECT_EQ(read.mode, ChoiceMode::kFirst);
