@@ -4,7 +4,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QMimeDatabase>
+#include <QTimer>
+#include <QTreeView>
+#include <algorithm>
 
 #include "reporter/file_dialog.h"
 
@@ -45,6 +50,26 @@ QString LinkTarget(QString path) {
     path = info.symLinkTarget();
   }
   return path;
+}
+
+// Qt's detail view cuts a file's size, kind and date at its default widths ("824...tes", in
+// German more often still): whenever a folder has been read, those columns widen to their
+// contents and headings, never narrower than they are.
+void WidenColumnsToContents(QFileDialog& dialog) {
+  auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  auto* model = dialog.findChild<QFileSystemModel*>();
+  if (view == nullptr || model == nullptr) return;
+  QObject::connect(model, &QFileSystemModel::directoryLoaded, view, [view] {
+    // The rows of the folder reach the view after the signal.
+    QTimer::singleShot(0, view, [view] {
+      QHeaderView& header = *view->header();
+      for (int column = 1; column < header.count(); ++column) {
+        const int contents = static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column);
+        header.resizeSection(column, std::max({header.sectionSize(column), contents,
+                                               header.sectionSizeHint(column)}));
+      }
+    });
+  });
 }
 
 }  // namespace
@@ -89,6 +114,7 @@ bool OpenDialog::Execute() {
   dialog.setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden |
                    QDir::System);
   dialog.setNameFilters(nameFilters);
+  WidenColumnsToContents(dialog);
   if (!nameFilters.isEmpty()) dialog.selectNameFilter(nameFilters.first());
 
   if (!InitialDir.isEmpty()) {

@@ -1,10 +1,16 @@
+#include <QAccessible>
+#include <QFileDialog>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QWizard>
 #include <QtTest>
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "reporter/failure_box.h"
@@ -12,6 +18,7 @@
 #include "reporter/report_assistant.h"
 #include "reporter/reporter_settings.h"
 #include "reporter/setting_text.h"
+#include "tests/support/modal_answer.h"
 #include "ui/button_edit.h"
 #include "ui/gradient_progress_bar.h"
 #include "ui/uVeltrano.h"
@@ -49,6 +56,9 @@ QString ButtonText(const QDialog& box, const char* name) {
   const auto* button = box.findChild<QPushButton*>(QLatin1String(name));
   return button == nullptr ? QStringLiteral("<no %1>").arg(QLatin1String(name)) : button->text();
 }
+
+// The prefixes that name the controls of the forms by their kind.
+constexpr const char* kControlKinds[] = {"btn", "lbl", "img", "mem", "edt", "chk"};
 
 // The room a push button leaves its caption: the designed width less the style's frame and
 // margins on both sides.
@@ -191,6 +201,102 @@ class LanguageTest : public QObject {
 
     // Qt's own texts (its file dialog's) come from Qt's translations.
     QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), qtFileName);
+  }
+
+  // The open dialog's columns show their whole headings and the whole size, kind and date of a
+  // file at the size the dialog opens with.
+  void openDialogShowsWholeWords_data() {
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QStringList>("headings");
+    QTest::newRow("C") << QByteArray("C") << QStringList{"Name", "Size", "Type", "Date Modified"};
+    QTest::newRow("en") << QByteArray("en") << QStringList{"Name", "Size", "Type", "Date Modified"};
+    QTest::newRow("de") << QByteArray("de")
+                        << QStringList{"Name", "Größe", "Typ", "Änderungsdatum"};
+  }
+  void openDialogShowsWholeWords() {
+    QFETCH(QByteArray, variable);
+    QFETCH(QStringList, headings);
+    const LanguageVariable chosen(variable);
+    const veltrano::ProgramTranslations translations(veltrano::ChosenLanguage());
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("UserDb.bin")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(824, 'x'));
+    file.close();
+    veltrano::OpenDialog dialog;
+    dialog.InitialDir = folder.path();
+    QStringList shown;
+    QStringList cut;
+    veltrano::test::ModalAnswer answer(veltrano::OpenDialog::kWindowName, [&](QWidget& window) {
+      auto* view = window.findChild<QTreeView*>(QStringLiteral("treeView"));
+      if (view != nullptr && QTest::qWaitFor([view] {
+            return view->model()->rowCount(view->rootIndex()) == 1 &&
+                   !view->model()->index(0, 3, view->rootIndex()).data().toString().isEmpty();
+          })) {
+        QTest::qWait(100);  // the widening follows the folder's reading at once
+        const QHeaderView& header = *view->header();
+        const QStyle& style = *header.style();
+        const QFontMetrics metrics(header.font());
+        for (int section = 0; section < header.count(); ++section) {
+          const QString text = header.model()->headerData(section, Qt::Horizontal).toString();
+          shown << text;
+          // The heading's text with the style's margins, and the sort arrow's room where it shows.
+          int needed = metrics.horizontalAdvance(text) +
+                       2 * style.pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+          if (header.isSortIndicatorShown() && header.sortIndicatorSection() == section)
+            needed += style.pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &header);
+          // The file's row as the view would draw it whole.
+          needed =
+              std::max(needed, static_cast<QAbstractItemView*>(view)->sizeHintForColumn(section));
+          if (header.sectionSize(section) < needed)
+            cut << QStringLiteral("%1 (%2 < %3)")
+                       .arg(text)
+                       .arg(header.sectionSize(section))
+                       .arg(needed);
+        }
+      }
+      static_cast<QDialog&>(window).reject();
+    });
+    QVERIFY(!dialog.Execute());
+    QVERIFY(answer.Answered());
+    QCOMPARE(shown, headings);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+  }
+
+  // Every control of the reporter's boxes has a name that a screen reader reads, in every
+  // language: their texts, or names of their own for the pictures and the report.
+  void reporterControlsHaveNames_data() {
+    QTest::addColumn<QByteArray>("variable");
+    QTest::newRow("C") << QByteArray("C");
+    QTest::newRow("de") << QByteArray("de");
+    QTest::newRow("en") << QByteArray("en");
+  }
+  void reporterControlsHaveNames() {
+    QFETCH(QByteArray, variable);
+    const LanguageVariable chosen(variable);
+    const veltrano::ProgramTranslations translations(veltrano::ChosenLanguage());
+    const veltrano::FailureBox box(veltrano::kReporterSettings, QStringLiteral("Veltrano.exe"));
+    QImage screenshot(40, 30, QImage::Format_RGB32);
+    screenshot.fill(Qt::gray);
+    const veltrano::ReportAssistant wizard(QStringLiteral("SendAssistant"), QStringLiteral("Send"),
+                                           {}, screenshot);
+    QStringList nameless;
+    for (const QWidget* top :
+         {static_cast<const QWidget*>(&box), static_cast<const QWidget*>(&wizard)}) {
+      for (QWidget* widget : top->findChildren<QWidget*>()) {
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+        if (control == nullptr) continue;
+        // The forms' own controls, named by their kind; the containers and Qt's own parts of
+        // the wizard (its frame, its page headers) are left to Qt.
+        const QString name = widget->objectName();
+        const bool ours =
+            std::any_of(std::begin(kControlKinds), std::end(kControlKinds),
+                        [&name](const char* kind) { return name.startsWith(QLatin1String(kind)); });
+        if (!ours) continue;
+        if (control->text(QAccessible::Name).isEmpty()) nameless << widget->objectName();
+      }
+    }
+    QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u' ')));
   }
 
   // Every caption fits where the window's fixed layout puts it, at the designed font: the
