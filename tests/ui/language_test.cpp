@@ -13,13 +13,20 @@
 #include <iterator>
 #include <optional>
 
+#include "conversion/conversion_lists.h"
+#include "conversion/country_census.h"
+#include "conversion/region_table.h"
+#include "conversion/run_options.h"
 #include "reporter/failure_box.h"
 #include "reporter/program_language.h"
 #include "reporter/report_assistant.h"
 #include "reporter/reporter_settings.h"
 #include "reporter/setting_text.h"
+#include "tests/support/files.h"
 #include "tests/support/modal_answer.h"
 #include "ui/button_edit.h"
+#include "ui/contact_choice_dialog.h"
+#include "ui/contact_choice_model.h"
 #include "ui/gradient_progress_bar.h"
 #include "ui/uVeltrano.h"
 #include "ui/veltrano_application.h"
@@ -58,7 +65,7 @@ QString ButtonText(const QDialog& box, const char* name) {
 }
 
 // The prefixes that name the controls of the forms by their kind.
-constexpr const char* kControlKinds[] = {"btn", "lbl", "img", "mem", "edt", "chk"};
+constexpr const char* kControlKinds[] = {"btn", "lbl", "img", "mem", "edt", "chk", "lvw"};
 
 // The room a push button leaves its caption: the designed width less the style's frame and
 // margins on both sides.
@@ -263,18 +270,51 @@ class LanguageTest : public QObject {
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
   }
 
-  // Every control of the reporter's boxes has a name that a screen reader reads, in every
-  // language: their texts, or names of their own for the pictures and the report.
-  void reporterControlsHaveNames_data() {
+  // The dialogs' texts and names: every control of the contact choice and of the reporter's
+  // boxes has a name that a screen reader reads, in every language (their texts, or names of
+  // their own for the pictures, the list and the report).
+  void dialogsNameEveryControl_data() {
     QTest::addColumn<QByteArray>("variable");
-    QTest::newRow("C") << QByteArray("C");
-    QTest::newRow("de") << QByteArray("de");
-    QTest::newRow("en") << QByteArray("en");
+    QTest::addColumn<QStringList>("choice");
+    QTest::newRow("C") << QByteArray("C")
+                       << QStringList{"Choose contacts for the radio",
+                                      "This database holds 3 contacts; the radio takes 100,000.",
+                                      "Countries", "Write the first 100,000"};
+    QTest::newRow("de") << QByteArray("de")
+                        << QStringList{"Kontakte für das Funkgerät wählen",
+                                       "Diese Datenbank enthält 3 Kontakte; das Funkgerät nimmt "
+                                       "100.000.",
+                                       "Länder", "Die ersten 100.000 schreiben"};
+    QTest::newRow("en") << QByteArray("en")
+                        << QStringList{"Choose contacts for the radio",
+                                       "This database holds 3 contacts; the radio takes 100,000.",
+                                       "Countries", "Write the first 100,000"};
   }
-  void reporterControlsHaveNames() {
+  void dialogsNameEveryControl() {
     QFETCH(QByteArray, variable);
+    QFETCH(QStringList, choice);
     const LanguageVariable chosen(variable);
     const veltrano::ProgramTranslations translations(veltrano::ChosenLanguage());
+
+    veltrano::test::TempFolder folder;
+    const std::string path = folder.PathOf("UserDb.bin");
+    veltrano::test::WriteFileBytes(path,
+                                   "2620001,DL1ABC,Hans,Mainz,Rheinland-Pfalz,,Germany\r\n"
+                                   "2620002,DL1ABD,Jo,Mainz,Rheinland-Pfalz,,Germany\r\n"
+                                   "3100001,W1AW,Hiram,Newington,Connecticut,,\r\n");
+    veltrano::ConversionLists lists;
+    veltrano::FillRegionTable(lists);
+    const veltrano::CountryCensus census =
+        veltrano::TakeCountryCensus(path, lists, veltrano::RunOptions(), true);
+    veltrano::ContactChoiceModel model(census, {}, std::nullopt, QString());
+    const veltrano::ContactChoiceDialog contacts(model);
+    const auto* holds = contacts.findChild<QLabel*>(QStringLiteral("lblHolds"));
+    const auto* list = contacts.findChild<QWidget*>(QStringLiteral("lvwCountries"));
+    QVERIFY(holds != nullptr && list != nullptr);
+    QCOMPARE((QStringList{contacts.windowTitle(), holds->text(), list->accessibleName(),
+                          ButtonText(contacts, "btnWriteFirst")}),
+             choice);
+
     const veltrano::FailureBox box(veltrano::kReporterSettings, QStringLiteral("Veltrano.exe"));
     QImage screenshot(40, 30, QImage::Format_RGB32);
     screenshot.fill(Qt::gray);
@@ -282,18 +322,18 @@ class LanguageTest : public QObject {
                                            {}, screenshot);
     QStringList nameless;
     for (const QWidget* top :
-         {static_cast<const QWidget*>(&box), static_cast<const QWidget*>(&wizard)}) {
+         {static_cast<const QWidget*>(&contacts), static_cast<const QWidget*>(&box),
+          static_cast<const QWidget*>(&wizard)}) {
       for (QWidget* widget : top->findChildren<QWidget*>()) {
         QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
-        if (control == nullptr) continue;
         // The forms' own controls, named by their kind; the containers and Qt's own parts of
         // the wizard (its frame, its page headers) are left to Qt.
         const QString name = widget->objectName();
         const bool ours =
             std::any_of(std::begin(kControlKinds), std::end(kControlKinds),
                         [&name](const char* kind) { return name.startsWith(QLatin1String(kind)); });
-        if (!ours) continue;
-        if (control->text(QAccessible::Name).isEmpty()) nameless << widget->objectName();
+        if (control == nullptr || !ours) continue;
+        if (control->text(QAccessible::Name).isEmpty()) nameless << name;
       }
     }
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u' ')));
