@@ -7,6 +7,8 @@
 # $pid (empty once it ended), its main window $win.
 
 work=$(mktemp -d)
+# The scripts read the program's own texts, whatever the language of the machine they run on.
+export VELTRANO_LANGUAGE=C
 pid=""
 e2e_at_exit=()
 
