@@ -1,4 +1,4 @@
-# Shared settings of every target of the project: warnings, sanitizers, tests.
+# Shared settings of every target of the project: warnings, sanitizers, hardening, tests.
 
 # The hardening of optimised builds for Linux, as Debian builds its packages: bind now with
 # read-only relocations, PIE, the stack protector, fortified functions and stack clash protection.
@@ -7,48 +7,65 @@
 # which -Werror makes an error. Not with the sanitizers or the fuzzer, whose run-time intercepts
 # what fortification replaces; not for Windows, where the stack protector needs MinGW's libssp
 # beside the program.
-set(VELTRANO_HARDENING_COMPILE "")
-set(VELTRANO_HARDENING_LINK "")
-set(VELTRANO_HARDENING_PIE OFF)
-if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang"
-   AND NOT VELTRANO_SANITIZE AND NOT VELTRANO_BUILD_FUZZ)
-  include(CheckCXXCompilerFlag)
-  check_cxx_compiler_flag(-fstack-clash-protection VELTRANO_HAS_STACK_CLASH_PROTECTION)
-  foreach(config Release RelWithDebInfo MinSizeRel)
-    string(TOUPPER ${config} upper)
-    set(cxx_flags "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${upper}}")
-    set(link_flags "${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS_${upper}}")
-    set(when "$<CONFIG:${config}>")
-    if(NOT cxx_flags MATCHES "_FORTIFY_SOURCE")
-      # With optimisation, as fortification needs it.
-      separate_arguments(probe_flags UNIX_COMMAND "${cxx_flags}")
-      execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${probe_flags} -dM -E -x c++ /dev/null
-                      OUTPUT_VARIABLE predefined ERROR_QUIET)
-      if(NOT predefined MATCHES "#define _FORTIFY_SOURCE")
-        list(APPEND VELTRANO_HARDENING_COMPILE "$<${when}:-D_FORTIFY_SOURCE=2>")
+#
+# veltrano_hardening_flags(): sets VELTRANO_HARDENING_COMPILE and VELTRANO_HARDENING_LINK (options
+# for the optimised configurations) and VELTRANO_HARDENING_PIE.
+function(veltrano_hardening_flags)
+  set(compile "")
+  set(link "")
+  set(pie OFF)
+  if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang"
+     AND NOT VELTRANO_SANITIZE AND NOT VELTRANO_BUILD_FUZZ)
+    include(CheckCXXCompilerFlag)
+    check_cxx_compiler_flag(-fstack-clash-protection VELTRANO_HAS_STACK_CLASH_PROTECTION)
+    foreach(config Release RelWithDebInfo MinSizeRel)
+      string(TOUPPER ${config} upper)
+      set(cxx_flags "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${upper}}")
+      set(link_flags "${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS_${upper}}")
+      set(when "$<CONFIG:${config}>")
+      if(NOT cxx_flags MATCHES "_FORTIFY_SOURCE")
+        # With the configuration's optimisation, as fortification needs it.
+        separate_arguments(probe_flags UNIX_COMMAND "${cxx_flags}")
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${probe_flags} -dM -E -x c++ /dev/null
+                        OUTPUT_VARIABLE predefined ERROR_QUIET)
+        if(NOT predefined MATCHES "#define _FORTIFY_SOURCE")
+          list(APPEND compile "$<${when}:-D_FORTIFY_SOURCE=2>")
+        endif()
       endif()
+      if(NOT cxx_flags MATCHES "-f(no-)?stack-protector")
+        list(APPEND compile "$<${when}:-fstack-protector-strong>")
+      endif()
+      if(VELTRANO_HAS_STACK_CLASH_PROTECTION
+         AND NOT cxx_flags MATCHES "-f(no-)?stack-clash-protection")
+        list(APPEND compile "$<${when}:-fstack-clash-protection>")
+      endif()
+      # -Wl,-z,relro, -z relro, -Wl,-znorelro, ... and likewise now or lazy.
+      if(NOT link_flags MATCHES "(^|[ ,=]|-z)(no)?relro($|[ ,])")
+        list(APPEND link "$<${when}:LINKER:-z,relro>")
+      endif()
+      if(NOT link_flags MATCHES "(^|[ ,=]|-z)(now|lazy)($|[ ,])")
+        list(APPEND link "$<${when}:LINKER:-z,now>")
+      endif()
+    endforeach()
+    # Position independence is a property of the target, the same in every configuration: set
+    # for the one that is built.
+    string(TOUPPER "${CMAKE_BUILD_TYPE}" upper)
+    set(flags "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${upper}} ${CMAKE_EXE_LINKER_FLAGS}")
+    string(APPEND flags " ${CMAKE_EXE_LINKER_FLAGS_${upper}}")
+    if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$"
+       AND NOT flags MATCHES "-(f(no-)?)?(pie|PIE)($| )|-no-pie")
+      set(pie ON)
     endif()
-    if(NOT cxx_flags MATCHES "-f(no-)?stack-protector")
-      list(APPEND VELTRANO_HARDENING_COMPILE "$<${when}:-fstack-protector-strong>")
-    endif()
-    if(VELTRANO_HAS_STACK_CLASH_PROTECTION AND NOT cxx_flags MATCHES "-f(no-)?stack-clash-protection")
-      list(APPEND VELTRANO_HARDENING_COMPILE "$<${when}:-fstack-clash-protection>")
-    endif()
-    # -Wl,-z,relro, -z relro, -Wl,-znorelro, ... and likewise now or lazy.
-    if(NOT link_flags MATCHES "(^|[ ,=]|-z)(no)?relro($|[ ,])")
-      list(APPEND VELTRANO_HARDENING_LINK "$<${when}:LINKER:-z,relro>")
-    endif()
-    if(NOT link_flags MATCHES "(^|[ ,=]|-z)(now|lazy)($|[ ,])")
-      list(APPEND VELTRANO_HARDENING_LINK "$<${when}:LINKER:-z,now>")
-    endif()
-  endforeach()
-  # Position independence is a property of the target, the same in every configuration.
-  if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$"
-     AND NOT "${CMAKE_CXX_FLAGS} ${CMAKE_EXE_LINKER_FLAGS}" MATCHES "-(f(no-)?)?(pie|PIE)($| )|-no-pie")
-    include(CheckPIESupported)
-    check_pie_supported(LANGUAGES CXX)
-    set(VELTRANO_HARDENING_PIE ON)
   endif()
+  set(VELTRANO_HARDENING_COMPILE "${compile}" PARENT_SCOPE)
+  set(VELTRANO_HARDENING_LINK "${link}" PARENT_SCOPE)
+  set(VELTRANO_HARDENING_PIE ${pie} PARENT_SCOPE)
+endfunction()
+veltrano_hardening_flags()
+if(VELTRANO_HARDENING_PIE)
+  # The policy of CMake 3.14 on: POSITION_INDEPENDENT_CODE also links with -pie.
+  include(CheckPIESupported)
+  check_pie_supported(LANGUAGES CXX)
 endif()
 
 # veltrano_target_options(<target>): C++20 without compiler extensions, the warnings (and -Werror

@@ -28,6 +28,7 @@
 #include <optional>
 
 #include "conversion/conversion_lists.h"
+#include "settings/open_dialog_state.h"
 #include "settings/reg_ini_file.h"
 #include "settings/userbin_path.h"
 #include "tests/support/contact_choice_answer.h"
@@ -700,6 +701,11 @@ void UVeltranoTest::dialogPickAndCancel() {
   MissingFileBoxAnswer answer;
   QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
   QVERIFY(answer.Answered());
+  // The dialog's state went into the settings, and the next window starts its dialog from it.
+  QVERIFY(!window.RzOpenDialog.State.isEmpty());
+  QCOMPARE(QByteArray::fromStdString(veltrano::ReadOpenDialogState()), window.RzOpenDialog.State);
+  const TfrmUserDb next;
+  QCOMPARE(next.RzOpenDialog.State, window.RzOpenDialog.State);
 }
 
 void UVeltranoTest::fileDrop_data() {
