@@ -10,7 +10,6 @@
 
 #include "conversion/ascii_names.h"
 #include "conversion/input_layout.h"
-#include "conversion/path_folder.h"
 #include "platform/file_system.h"
 
 namespace veltrano {
@@ -266,18 +265,20 @@ void TakeValues(const GivenArguments& given, RunOptions& run) {
   if (given.limit) run.selection.limit = PositiveNumber("--limit", *given.limit);
 }
 
-// Returns the folder that holds the last part of folder, "." for the current one.
+// Returns the folder that holds the last part of folder, "." for the current one. On Windows
+// both slashes separate, as a user may write either, and a drive's name ends in ':'.
 std::string ParentFolder(std::string folder) {
-  constexpr std::string_view kSeparators =
 #ifdef _WIN32
-      "\\/";
+  constexpr std::string_view kSeparators = "\\/";
+  constexpr std::string_view kFolderEnds = "\\/:";
 #else
-      "/";
+  constexpr std::string_view kSeparators = "/";
+  constexpr std::string_view kFolderEnds = "/";
 #endif
   while (folder.size() > 1 && kSeparators.find(folder.back()) != std::string_view::npos)
     folder.pop_back();
-  const std::string parent = FolderOfPath(folder);
-  return parent.empty() ? std::string(".") : parent;
+  const std::size_t end = folder.find_last_of(kFolderEnds);
+  return end == std::string::npos ? std::string(".") : folder.substr(0, end + 1);
 }
 
 // A command line that ends the program without a run.
