@@ -212,7 +212,7 @@ AsciiNames::AsciiNames(std::shared_ptr<Transliterator> transliterator)
 
 AsciiNames::AsciiNames(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
 
-std::unique_ptr<AsciiNames> AsciiNames::Sibling() const {
+std::unique_ptr<AsciiNames> AsciiNames::ForSecondThread() const {
   return std::unique_ptr<AsciiNames>(new AsciiNames(shared_));
 }
 

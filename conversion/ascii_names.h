@@ -45,7 +45,7 @@ class AsciiNames {
 
   // Names for another thread: the same transliterator, taken by one thread at a time, and a
   // cache of their own, so that the two may be used at once.
-  std::unique_ptr<AsciiNames> Sibling() const;
+  std::unique_ptr<AsciiNames> ForSecondThread() const;
 
   // Returns field (spaces protected as 0xA0, as the run splits it) in ASCII with its spaces
   // protected; every character that has no ASCII form becomes "?", and so does every byte below

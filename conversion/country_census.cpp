@@ -27,28 +27,28 @@ char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + '
 }  // namespace
 
 // Groups the records as they come by their trimmed country in capital letters and its code. A
-// second thread's records go to a sibling, taken in at the end.
+// second thread's records go to a taker of their own, taken in at the end.
 class CensusTaker : public RecordSink {
  public:
   CensusTaker(const ConversionLists& lists, bool ids) : lists_(lists), ids_(ids) {
     census_.hasIds_ = ids;
   }
 
-  void Take(const FieldList& fields, std::uint64_t order) override {
+  void Add(const FieldList& fields, std::uint64_t order) override {
     ++census_.records_;
     CountryGroup& group = census_.groups_[GroupOf(fields.Field(6), order)];
     ++group.records;
     if (ids_) group.ids.push_back(IdNumber(fields.Field(0)));
   }
 
-  RecordSink* Beside() override {
-    beside_ = std::make_unique<CensusTaker>(lists_, ids_);
-    return beside_.get();
+  RecordSink* ForSecondThread() override {
+    secondThread_ = std::make_unique<CensusTaker>(lists_, ids_);
+    return secondThread_.get();
   }
 
   CountryCensus Done() {
-    if (beside_) TakeIn(*beside_);
-    beside_.reset();
+    if (secondThread_) TakeIn(*secondThread_);
+    secondThread_.reset();
     census_.idLimit_ = kFirstOtherId + static_cast<std::uint32_t>(otherIds_.size());
     std::stable_sort(census_.groups_.begin(), census_.groups_.end(),
                      [](const CountryGroup& a, const CountryGroup& b) {
@@ -75,7 +75,7 @@ class CensusTaker : public RecordSink {
   }
 
   // The group of key; a new one is named name, an older one takes name when order comes first
-  // (this thread's records come in file order, a sibling's are taken in at the end).
+  // (this thread's records come in file order, the second thread's are taken in at the end).
   std::size_t AddGroup(const std::string& key, std::string name, std::string_view code,
                        std::uint64_t order) {
     const auto [at, added] = groupOf_.try_emplace(key, census_.groups_.size());
@@ -110,20 +110,20 @@ class CensusTaker : public RecordSink {
     return at->second;
   }
 
-  void TakeIn(CensusTaker& sibling) {
-    census_.records_ += sibling.census_.records_;
-    for (std::size_t i = 0; i < sibling.census_.groups_.size(); ++i) {
-      CountryGroup& from = sibling.census_.groups_[i];
-      CountryGroup& to = census_.groups_[AddGroup(sibling.keys_[i], std::move(from.name), from.code,
-                                                  sibling.firstOrder_[i])];
+  void TakeIn(CensusTaker& other) {
+    census_.records_ += other.census_.records_;
+    for (std::size_t i = 0; i < other.census_.groups_.size(); ++i) {
+      CountryGroup& from = other.census_.groups_[i];
+      CountryGroup& to = census_.groups_[AddGroup(other.keys_[i], std::move(from.name), from.code,
+                                                  other.firstOrder_[i])];
       to.records += from.records;
-      if (sibling.otherKeys_.empty()) {
+      if (other.otherKeys_.empty()) {
         to.ids.insert(to.ids.end(), from.ids.begin(), from.ids.end());
         continue;
       }
-      // The sibling numbered the IDs that are no numbers by itself.
+      // The other taker numbered the IDs that are no numbers by itself.
       for (std::uint32_t id : from.ids) {
-        if (id >= kFirstOtherId) id = OtherIdNumber(sibling.otherKeys_[id - kFirstOtherId]);
+        if (id >= kFirstOtherId) id = OtherIdNumber(other.otherKeys_[id - kFirstOtherId]);
         to.ids.push_back(id);
       }
     }
@@ -141,7 +141,7 @@ class CensusTaker : public RecordSink {
   std::string lastField_;
   bool lastHeld_ = false;
   std::size_t lastGroup_ = 0;
-  std::unique_ptr<CensusTaker> beside_;
+  std::unique_ptr<CensusTaker> secondThread_;
 };
 
 std::uint64_t CountryCensus::Chosen(const std::vector<std::string>& chosen, bool dedupe) const {
@@ -186,9 +186,9 @@ CountryCensus TakeCountryCensus(const std::string& inputPath, ConversionLists& l
                &pipeline, &taker);
   core->Begin(inputPath, 0);
   for (std::uint64_t left = input.SizeAtOpen(); left != 0;) {
-    const std::span<char> room = core->Room();
+    const std::span<char> space = core->SpaceForInput();
     const std::size_t got = input.Read(
-        room.data(), static_cast<std::size_t>(std::min<std::uint64_t>(room.size(), left)));
+        space.data(), static_cast<std::size_t>(std::min<std::uint64_t>(space.size(), left)));
     left = got != 0 && core->Commit(got) ? left - got : 0;
   }
   core->EndInput();

@@ -21,19 +21,19 @@ void RecordPipeline::Begin(std::string_view firstLine) {
   active_ = mapper_.Maps() || filter_.has_value() || ascii_ != nullptr;
 }
 
-std::unique_ptr<RecordPipeline> RecordPipeline::Beside() const {
+std::unique_ptr<RecordPipeline> RecordPipeline::ForSecondThread() const {
   if (filter_) return nullptr;
   auto beside = std::unique_ptr<RecordPipeline>(new RecordPipeline());
   beside->requested_ = requested_;
   beside->layout_ = layout_;
   beside->layoutLine_ = layoutLine_;
   beside->mapper_ = LayoutMapper(layout_);
-  if (ascii_) beside->ascii_ = ascii_->Sibling();
+  if (ascii_) beside->ascii_ = ascii_->ForSecondThread();
   beside->active_ = active_;
   return beside;
 }
 
-bool RecordPipeline::Take(FieldList& fields) {
+bool RecordPipeline::Apply(FieldList& fields) {
   mapper_.Map(fields);
   if (filter_ && !filter_->Keep(fields)) return false;
   if (ascii_) {

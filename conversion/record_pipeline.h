@@ -23,12 +23,12 @@ class RecordPipeline {
                  std::shared_ptr<Transliterator> transliterator = nullptr);
 
   // Decides the layout from the file's first line (spaces protected; its first 128 bytes are
-  // enough). Call before Take.
+  // enough). Call before Apply.
   void Begin(std::string_view firstLine);
   InputLayout Layout() const { return layout_; }
   // The log's line that names the layout, or empty (LayoutLine).
   std::string_view LayoutLine() const { return layoutLine_; }
-  // Whether records go through Take at all.
+  // Whether records go through Apply at all.
   bool Active() const { return active_; }
   // Whether the selection may drop records (the log then counts them).
   bool Selects() const { return filter_.has_value(); }
@@ -36,12 +36,12 @@ class RecordPipeline {
   // A pipeline for a second thread that takes records beside this one, when the records may be
   // taken in any order: the same layout and ASCII names of its own (sharing the transliterator).
   // Null when the selection must see the records in file order. Call after Begin.
-  std::unique_ptr<RecordPipeline> Beside() const;
+  std::unique_ptr<RecordPipeline> ForSecondThread() const;
 
   // Puts the record in fields (field 0 of 7 bytes) into the database's order, in place, and
   // returns whether the selection keeps it; a kept record's fields are ASCII when asked (the ID
   // and the callsign byte for byte, AsciiNames).
-  bool Take(FieldList& fields);
+  bool Apply(FieldList& fields);
 
  private:
   RecordPipeline() = default;

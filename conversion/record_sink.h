@@ -14,10 +14,10 @@ class RecordSink {
   // fields: the record in the database's order (field 0 of 7 bytes), spaces protected, as the
   // contact line would be composed from it. The views live until the call returns. order grows
   // with the record's place in the file, also across the sinks of two threads.
-  virtual void Take(const FieldList& fields, std::uint64_t order) = 0;
+  virtual void Add(const FieldList& fields, std::uint64_t order) = 0;
   // A sink for the records of a second thread, which this one owns and takes in once the pass
   // is done; null (the default) when the records must all come here, in file order.
-  virtual RecordSink* Beside() { return nullptr; }
+  virtual RecordSink* ForSecondThread() { return nullptr; }
 };
 
 }  // namespace veltrano

@@ -71,7 +71,7 @@ std::uint64_t RunTransform(const std::string& inputPath, ConversionLists& lists,
   // The first pass only counts the lines, which the log shows before the conversion. With a
   // second thread it runs there while this one starts converting: counting takes a fraction of
   // the time of converting, and the two threads then convert side by side.
-  core.RunBeside([&input, &counter, blockSize](const std::atomic<bool>& stop) {
+  core.CountFirst(inputPath, counter, [&input, &counter, blockSize](const std::atomic<bool>& stop) {
     const auto block = std::make_unique_for_overwrite<char[]>(blockSize);
     std::uint64_t at = 0;
     while (!stop) {
@@ -83,23 +83,18 @@ std::uint64_t RunTransform(const std::string& inputPath, ConversionLists& lists,
 
   // The second pass converts.
   try {
-    core.BeginOnceCounted(inputPath, counter, false);
     // No read goes past the size at the open; one that finds less (the file cut short) ends it.
     for (std::uint64_t left = input.SizeAtOpen(); left != 0;) {
-      const std::span<char> room = core.Room();
+      const std::span<char> space = core.SpaceForInput();
       const std::size_t got = input.Read(
-          room.data(), static_cast<std::size_t>(std::min<std::uint64_t>(room.size(), left)));
+          space.data(), static_cast<std::size_t>(std::min<std::uint64_t>(space.size(), left)));
       left = got != 0 && core.Commit(got) ? left - got : 0;
-      core.BeginOnceCounted(inputPath, counter, false);
     }
     core.EndInput();
   } catch (...) {
-    // As if the passes had run one after the other: a failure of the count first, else the
-    // first log lines before the failure of the conversion.
-    core.BeginOnceCounted(inputPath, counter, true);
+    core.FinishCount();
     throw;
   }
-  core.BeginOnceCounted(inputPath, counter, true);
   // A file that another program changed meanwhile (shorter, longer, other lines, a NUL that was
   // not there) would give a contacts file that does not match the lines the log has shown: the
   // run fails instead, and the unfinished contacts file goes.

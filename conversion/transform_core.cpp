@@ -32,66 +32,75 @@ constexpr std::size_t kRecordFields = 7;
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-// How long a thread that waits for the other one spins before it sleeps. A wait lasts about a
-// block's conversion, a tenth of a millisecond or so; waking a thread that sleeps may take
-// milliseconds where an idle core has to be woken by the host of a virtual machine, and the
-// waits add up to more than the spinning (bench/README.md).
-constexpr auto kSpin = std::chrono::milliseconds(2);
-
-// Spins until ready() holds or kSpin has passed.
-template <class Ready>
-void SpinUntil(Ready ready) {
-  const auto until = std::chrono::steady_clock::now() + kSpin;
-  for (;;) {
-    // The clock is read every few dozen turns only.
-    for (int turn = 0; turn < 64; ++turn) {
-      if (ready()) return;
-#if defined(__SSE2__)
-      _mm_pause();
-#else
-      std::this_thread::yield();
-#endif
-    }
-    if (std::chrono::steady_clock::now() >= until) return;
-  }
-}
-
 }  // namespace
 
-// The second thread: converts the units handed to it, in order, with lists of its own. Units
-// are numbered from 1 as they are handed over.
-class TransformCore::Worker {
+// One block of the input and what converting it made. Aligned to cache lines, so that the two
+// threads, which convert neighbouring blocks at once, never write the same line.
+struct alignas(64) TransformCore::Block {
+  struct FreeBytes {
+    void operator()(char* bytes) const { std::free(bytes); }
+  };
+  std::unique_ptr<char, FreeBytes> bytes;  // from malloc, so that it can grow by realloc
+  std::size_t capacity = 0;
+  ContactList ownContacts;
+  ContactList* contacts = &ownContacts;  // where its contact lines go
+  std::span<char> lines;                 // its complete lines, spaces not yet protected
+  std::uint64_t sequence = 0;            // its place among the blocks of the input
+  std::uint64_t handOver = 0;            // its number with the second thread; 0: converted here
+  bool unreported = false;               // its lines were handed out, not yet reported
+  std::uint64_t lineCount = 0;
+  std::int64_t accepted = 0;
+  std::int64_t ignored = 0;
+  std::int64_t filtered = 0;
+  // Its lines that are passed over, which move no bar, by their index in it.
+  std::vector<std::uint64_t> passedOver;
+};
+
+// What a thread converts blocks with.
+struct TransformCore::Converter {
+  ConversionLists* lists = nullptr;
+  RecordPipeline* pipeline = nullptr;  // the thread's own, when it is active
+  RecordSink* records = nullptr;       // takes the records in place of their contact lines
+};
+
+// The second thread. It converts the blocks handed to it one after the other, in the order they
+// came, with lists of its own; before any block it may run one job (the count of the lines).
+// Blocks are numbered from 1 as they are handed over, and a block goes through these states:
+//
+//   waiting     handed over (handed_ has reached its number), not yet taken
+//   converting  taken: the second thread converts it without the lock
+//   converted   converted_ has reached its number: the calling thread may read what converting
+//               it made and put new bytes into it; a failure of its conversion is thrown once,
+//               by the next Converted
+//
+// While the job runs (jobRunning_), no block is taken. handed_ changes on the calling thread
+// only, converted_ on the second thread only, both under the lock; a thread that waits for the
+// other spins up to kSpin without the lock before it sleeps, since waking a sleeping thread can
+// cost milliseconds where a wait lasts a block's conversion (bench/README.md).
+class TransformCore::SecondThread {
  public:
-  // The worker's lists and units are made on its own thread, from its own heap: made here, they
-  // would lie beside the calling thread's busiest memory, and the two threads would fight over
-  // the same cache lines for every line (which made two threads as slow as one). The
-  // constructor does not wait for them: the calling thread may convert blocks meanwhile.
-  // pipeline: that of its units, or null.
-  Worker(const ConversionLists& table, RecordPipeline* pipeline, RecordSink* records)
+  // At most this many blocks wait at once (Waiting() tells the caller, which keeps to it).
+  static constexpr std::size_t kMostWaiting = 3;
+
+  // The lists are made on the second thread, from its own heap: made here, they would lie beside
+  // the calling thread's busiest memory, and the threads would fight over the same cache lines
+  // for every line (which made two threads as slow as one). The constructor does not wait for
+  // them. pipeline: that of the second thread's records, or null.
+  SecondThread(const ConversionLists& table, RecordPipeline* pipeline, RecordSink* records)
       : thread_([this, &table, pipeline, records, callerCore = CurrentCore()] {
           // Never on the calling thread's core, where the scheduler would otherwise put it
           // whenever the calling thread wakes it (cores.h).
           KeepOffCore(callerCore);
-          {
-            auto side = std::make_unique<Side>();
-            side->lists.slRegionNames = table.slRegionNames;
-            side->lists.slRegionCodes = table.slRegionCodes;
-            for (int i = 0; i < kUnits; ++i) {
-              side->units[i].lists = &side->lists;
-              side->units[i].contacts = &side->contacts[i];
-              side->units[i].pipeline = pipeline;
-              side->units[i].records = records;
-            }
-            const std::lock_guard<std::mutex> lock(mutex_);
-            side_ = std::move(side);
-          }
-          wake_.notify_all();
+          lists_ = std::make_unique<ConversionLists>();
+          lists_->slRegionNames = table.slRegionNames;
+          lists_->slRegionCodes = table.slRegionCodes;
+          converter_ = {lists_.get(), pipeline, records};
           Loop();
         }) {}
-  Worker(const Worker&) = delete;
-  Worker& operator=(const Worker&) = delete;
-  ~Worker() {
-    cancel_ = true;
+  SecondThread(const SecondThread&) = delete;
+  SecondThread& operator=(const SecondThread&) = delete;
+  ~SecondThread() {
+    stopJob_ = true;
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       stop_ = true;
@@ -100,92 +109,73 @@ class TransformCore::Worker {
     thread_.join();
   }
 
-  // At most kSlots - 1 blocks are with the second thread at once; one unit more than the slots,
-  // used by turns, lets a converted unit wait for its report while the next ones are converted.
-  static constexpr int kUnits = kSlots + 1;
-
-  // The unit to hand over the nth block in (counted from 0). The calling thread fills it in
-  // before Start, reads it once it is done.
-  Unit& UnitOf(std::uint64_t n) {
-    if (!ready_) {
-      std::unique_lock<std::mutex> lock(mutex_);
-      wake_.wait(lock, [this] { return side_ != nullptr; });
-      ready_ = true;
-    }
-    return side_->units[n % kUnits];
-  }
-
-  // Runs job before any unit.
-  void Beside(std::function<void(const std::atomic<bool>&)> job) {
+  // Runs job before any block; it is to end early once its argument is set.
+  void RunFirst(std::function<void(const std::atomic<bool>&)> job) {
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       job_ = std::move(job);
-      hasJob_ = true;
+      jobRunning_ = true;
     }
     wake_.notify_all();
   }
-
-  // No more units come: from now on the second thread sleeps at once instead of spinning.
-  void Idle() { idle_ = true; }
-
-  // Whether the job of Beside is still running.
-  bool BesideBusy() const { return hasJob_; }
-
-  // Whether it has ended (with wait, once it has); throws what it threw, once.
-  bool BesideDone(bool wait) {
+  bool JobRunning() const { return jobRunning_; }
+  // Whether the job has ended (with wait, once it has); throws what it threw, once.
+  bool JobEnded(bool wait) {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (wait) wake_.wait(lock, [this] { return !hasJob_; });
+    if (wait) wake_.wait(lock, [this] { return !jobRunning_; });
     if (jobError_) std::rethrow_exception(std::exchange(jobError_, nullptr));
-    return !hasJob_;
+    return !jobRunning_;
   }
 
-  // Hands over a unit and returns its number.
-  std::uint64_t Start(Unit& unit) {
-    std::uint64_t ticket = 0;
+  // Hands block over and returns its number.
+  std::uint64_t Hand(Block& block) {
+    std::uint64_t number = 0;
     {
       const std::lock_guard<std::mutex> lock(mutex_);
-      ticket = ++started_;
-      queue_[ticket % kSlots] = &unit;
+      number = ++handed_;
+      waiting_[number % kMostWaiting] = &block;
     }
     wake_.notify_all();
-    return ticket;
+    return number;
   }
-
-  // The units handed over and not yet converted (started_ changes on the calling thread only).
-  std::uint64_t Waiting() const { return started_ - done_; }
-
-  // Waits until the unit under way, if any, is converted.
-  void WaitForNext() {
+  // The blocks handed over and not yet converted.
+  std::uint64_t Waiting() const { return handed_ - converted_; }
+  // Whether block number is converted; with wait, waits for it. Throws a conversion's failure.
+  bool Converted(std::uint64_t number, bool wait) {
     std::unique_lock<std::mutex> lock(mutex_);
-    const std::uint64_t done = done_;
-    Await(lock, [this, done] { return done_ == started_ || done_ > done; });
-  }
-
-  // Whether unit number ticket is converted; with wait, waits for it. A failure of a conversion
-  // is thrown here.
-  bool IsDone(std::uint64_t ticket, bool wait) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    if (wait) Await(lock, [this, ticket] { return done_ >= ticket; });
+    if (wait) Await(lock, [this, number] { return converted_ >= number; });
     if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
-    return done_ >= ticket;
+    return converted_ >= number;
   }
+  // No more blocks come: from now on the second thread sleeps at once instead of spinning.
+  void NoMoreBlocks() { noMoreBlocks_ = true; }
 
  private:
-  // Waits until ready() holds, spinning first without the lock (ready must read atomics only).
+  static constexpr auto kSpin = std::chrono::milliseconds(2);
+
+  // Waits until ready() holds, spinning first without the lock (ready reads atomics only).
   template <class Ready>
   void Await(std::unique_lock<std::mutex>& lock, Ready ready) {
     if (ready()) return;
     lock.unlock();
-    SpinUntil(ready);
+    const auto until = std::chrono::steady_clock::now() + kSpin;
+    bool spun = false;
+    while (!spun && !ready()) {
+      // The clock is read every few dozen turns only.
+      for (int turn = 0; turn < 64 && !ready(); ++turn) Pause();
+      spun = std::chrono::steady_clock::now() >= until;
+    }
     lock.lock();
     wake_.wait(lock, ready);
   }
 
-  struct Side {
-    ConversionLists lists;
-    ContactList contacts[kUnits];
-    Unit units[kUnits];
-  };
+  static void Pause() {
+#if defined(__SSE2__)
+    _mm_pause();
+#else
+    std::this_thread::yield();
+#endif
+  }
 
   // Runs work without the lock held, and returns what it threw.
   template <class Work>
@@ -203,23 +193,20 @@ class TransformCore::Worker {
 
   void Loop() {
     std::unique_lock<std::mutex> lock(mutex_);
+    const auto work = [this] { return jobRunning_ || converted_ < handed_ || stop_; };
     for (;;) {
-      if (!idle_) {
-        const auto handed = [this] { return hasJob_ || done_ < started_ || stop_ || idle_; };
-        Await(lock, handed);
-      }
-      wake_.wait(lock, [this] { return hasJob_ || done_ < started_ || stop_; });
+      if (!noMoreBlocks_) Await(lock, [&] { return work() || noMoreBlocks_; });
+      wake_.wait(lock, work);
       if (stop_) return;
-      if (hasJob_) {
-        // Stays set while it runs: no unit is handed over meanwhile.
-        const std::function<void(const std::atomic<bool>&)> job = job_;
-        jobError_ = Unlocked(lock, [&] { job(cancel_); });
-        job_ = nullptr;
-        hasJob_ = false;
+      if (jobRunning_) {
+        const std::function<void(const std::atomic<bool>&)> job = std::move(job_);
+        jobError_ = Unlocked(lock, [&] { job(stopJob_); });
+        jobRunning_ = false;
       } else {
-        Unit& unit = *queue_[(done_ + 1) % kSlots];
-        if (std::exception_ptr error = Unlocked(lock, [&] { Convert(unit); })) error_ = error;
-        ++done_;
+        Block& block = *waiting_[(converted_ + 1) % kMostWaiting];
+        if (std::exception_ptr error = Unlocked(lock, [&] { Convert(converter_, block); }))
+          error_ = error;
+        ++converted_;
       }
       wake_.notify_all();
     }
@@ -227,20 +214,22 @@ class TransformCore::Worker {
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::unique_ptr<Side> side_;
-  Unit* queue_[kSlots] = {};  // by number: at most one unit per slot is under way
+  std::unique_ptr<ConversionLists> lists_;  // made and used on the second thread
+  Converter converter_;
+  // The waiting blocks by number; the one being converted keeps its place until it is done,
+  // and a new one comes only once fewer than kMostWaiting are handed and not converted.
+  Block* waiting_[kMostWaiting] = {};
   // Changed under the lock; read without it while a thread spins.
-  std::atomic<std::uint64_t> started_{0};
-  std::atomic<std::uint64_t> done_{0};
+  std::atomic<std::uint64_t> handed_{0};
+  std::atomic<std::uint64_t> converted_{0};
   std::atomic<bool> stop_{false};
-  std::atomic<bool> hasJob_{false};  // job_ is set: the job waits or runs
-  std::atomic<bool> idle_{false};    // no more units come
+  std::atomic<bool> jobRunning_{false};
+  std::atomic<bool> noMoreBlocks_{false};
+  std::atomic<bool> stopJob_{false};
   std::exception_ptr error_;
   std::function<void(const std::atomic<bool>&)> job_;
   std::exception_ptr jobError_;
-  std::atomic<bool> cancel_{false};  // the job is to end early
-  bool ready_ = false;               // side_ is there (read on the calling thread only)
-  std::thread thread_;               // last: it starts once the rest is there
+  std::thread thread_;  // last: it starts once the rest is there
 };
 
 TransformOptions OptionsFor(const TransformOptions& how, const RecordPipeline& pipeline,
@@ -255,6 +244,16 @@ TransformOptions OptionsFor(const TransformOptions& how, const RecordPipeline& p
   return chosen;
 }
 
+namespace {
+
+// With a second thread, the blocks go round this many: up to SecondThread::kMostWaiting with the
+// second thread, the one this thread reads (and converts when those are taken), and one that
+// waits for its report. Eight were no faster on two cores and put the run's memory near a
+// quarter of a ten-fold database; each block holds about 140 KiB at its peak.
+constexpr std::size_t kBlocksWithSecondThread = 5;
+
+}  // namespace
+
 TransformCore::TransformCore(ConversionLists& lists, TransformLog& log, TransformProgress& progress,
                              ContactSink& contacts, const TransformOptions& options,
                              RecordPipeline* pipeline, RecordSink* records)
@@ -265,58 +264,70 @@ TransformCore::TransformCore(ConversionLists& lists, TransformLog& log, Transfor
       pipeline_(pipeline != nullptr && pipeline->Active() ? pipeline : nullptr),
       // Also where the pipeline has nothing to do with the records.
       layoutLine_(pipeline != nullptr ? pipeline->LayoutLine() : std::string_view()),
-      blockSize_(std::max<std::size_t>(options.blockSize, 1)) {
+      blockSize_(std::max<std::size_t>(options.blockSize, 1)),
+      records_(records) {
   lists_.slContacts.Clear();
   lists_.slFields.Clear();
   lists_.slUserDb.Clear();
-  for (Unit& own : own_) {
-    own.lists = &lists_;
-    own.pipeline = pipeline_;
-    own.records = records;
-  }
-  own_[0].contacts = &lists_.slContacts;
-  own_[1].contacts = &moreContacts_;
-  if (options.threads < 2) return;
-  RecordSink* besideRecords = nullptr;
-  if (records != nullptr) {
-    // A sink that takes all records in file order keeps the core on this thread.
-    besideRecords = records->Beside();
-    if (besideRecords == nullptr) return;
-  }
-  if (pipeline_ != nullptr) {
-    // The selection decides record by record in file order.
-    besidePipeline_ = pipeline_->Beside();
-    if (!besidePipeline_) return;
-  }
-  worker_ = std::make_unique<Worker>(lists_, besidePipeline_.get(), besideRecords);
+  const auto makeSecondThread = [&] {
+    if (options.threads < 2) return false;
+    RecordSink* secondRecords = nullptr;
+    if (records != nullptr) {
+      // A sink that takes all records in file order keeps the core on this thread.
+      secondRecords = records->ForSecondThread();
+      if (secondRecords == nullptr) return false;
+    }
+    if (pipeline_ != nullptr) {
+      // The selection decides record by record in file order.
+      secondPipeline_ = pipeline_->ForSecondThread();
+      if (!secondPipeline_) return false;
+    }
+    second_ = std::make_unique<SecondThread>(lists_, secondPipeline_.get(), secondRecords);
+    return true;
+  };
+  const bool two = makeSecondThread();
+  blocks_.resize(two ? kBlocksWithSecondThread : 1);
+  for (std::unique_ptr<Block>& block : blocks_) block = std::make_unique<Block>();
+  // One thread converts into slContacts. The second thread would write it beside the lists that
+  // this thread works with, and fight with it over their cache lines.
+  if (!two) blocks_[0]->contacts = &lists_.slContacts;
 }
 
 TransformCore::~TransformCore() {
+  // The second thread ends before the blocks it may be converting.
+  second_.reset();
   // The lists outlive the blocks; only EndInput keeps the last block's lines.
   if (!kept_) lists_.slUserDb.Clear();
   lists_.slFields.Clear();
 }
 
-void TransformCore::RunBeside(std::function<void(const std::atomic<bool>& stop)> job) {
-  if (!worker_) {
+void TransformCore::CountFirst(std::string_view name, const LineCounter& counter,
+                               std::function<void(const std::atomic<bool>& stop)> count) {
+  if (!second_) {
     const std::atomic<bool> never{false};
-    job(never);
+    count(never);
+    Begin(name, counter.Lines());
     return;
   }
-  worker_->Beside(std::move(job));
-  beside_ = true;
+  countName_ = name;
+  counter_ = &counter;
+  second_->RunFirst(std::move(count));
 }
 
-bool TransformCore::BesideDone(bool wait) {
-  if (!beside_) return true;
-  const bool done = worker_->BesideDone(wait);
-  if (done) beside_ = false;
-  return done;
+void TransformCore::BeginIfCounted(bool wait) {
+  if (begun_ || counter_ == nullptr) return;
+  bool ended = false;
+  try {
+    ended = second_->JobEnded(wait);
+  } catch (...) {
+    // A count that failed begins nothing, as with one thread.
+    counter_ = nullptr;
+    throw;
+  }
+  if (ended) Begin(countName_, counter_->Lines());
 }
 
-void TransformCore::BeginOnceCounted(std::string_view name, const LineCounter& counter, bool wait) {
-  if (!begun_ && BesideDone(wait)) Begin(name, counter.Lines());
-}
+void TransformCore::FinishCount() { BeginIfCounted(true); }
 
 void TransformCore::Begin(std::string_view name, std::uint64_t lineCount) {
   log_.AddLine("File name read: " + std::string(name));
@@ -330,68 +341,43 @@ void TransformCore::Begin(std::string_view name, std::uint64_t lineCount) {
   std::vector<std::uint32_t>().swap(heldParts_);
 }
 
-int TransformCore::ChooseSlot() {
-  // One thread uses the first slot alone.
-  if (!worker_) return 0;
-  const auto free = [this](int slot) {
-    return slots_[slot].ticket == 0 || worker_->IsDone(slots_[slot].ticket, false);
-  };
-  // A line longer than a block stays in its slot as it grows: copied to the next slot with
-  // every block, a line of megabytes would be copied thousands of times.
-  if (consumed_ == 0 && free(openSlot_)) return openSlot_;
-  // The slot after the last one, unless the second thread is still on its block: then any free
-  // slot, so that this thread converts the next block itself rather than wait.
-  for (int k = 0; k < kSlots; ++k) {
-    const int slot = (next_ + k) % kSlots;
-    if (free(slot)) return slot;
-  }
-  // All are with the second thread, which converts them in the order it got them.
-  int oldest = 0;
-  for (int slot = 1; slot < kSlots; ++slot) {
-    if (slots_[slot].ticket < slots_[oldest].ticket) oldest = slot;
-  }
-  return oldest;
-}
-
-std::span<char> TransformCore::Room() {
-  const int chosen = ChooseSlot();
-  Slot& to = slots_[chosen];
-  // The slot's last block must be converted before its bytes are overwritten.
-  if (to.ticket != 0) {
-    worker_->IsDone(to.ticket, true);
-    to.ticket = 0;
-  }
-  if (chosen == ownSlot_) lists_.slUserDb.Clear();
-  // The lines before are converted or under way in another slot: the open line moves to the
-  // front of the slot the block goes to.
-  if (openSlot_ == chosen && consumed_ != 0 && open_ != 0)
-    std::memmove(to.buffer.get(), to.buffer.get() + consumed_, open_);
+std::span<char> TransformCore::SpaceForInput() {
+  // Once the current block's lines went out, the open line moves to the next block, which must
+  // be reported first. Else it stays and grows: a line longer than a block copied on with every
+  // block would be copied thousands of times.
+  const std::size_t target = linesOut_ ? (current_ + 1) % blocks_.size() : current_;
+  Block& to = *blocks_[target];
+  while (to.unreported) ReportOldest(true);
+  char* const open = blocks_[current_]->bytes.get() + consumed_;
+  if (target == hereBlock_) lists_.slUserDb.Clear();
+  if (target == current_ && consumed_ != 0 && open_ != 0) std::memmove(to.bytes.get(), open, open_);
   // A line longer than a block grows the buffer to its own length and a block, and past that to
   // twice its size at a time, so that a long line is copied a few times in all rather than once
-  // for every block.
-  // Where the open line is in this slot, the buffer is reallocated: the system moves the pages
-  // of a large one rather than copy them, so that the line is held once, not twice meanwhile.
+  // for every block. Where the open line is in this block, the buffer is reallocated: the system
+  // moves the pages of a large one rather than copy them, so that the line is held once, not
+  // twice meanwhile.
   if (to.capacity < open_ + blockSize_) {
     const std::size_t capacity =
         open_ > blockSize_ ? std::max(open_ + blockSize_, 2 * to.capacity) : open_ + blockSize_;
-    if (openSlot_ != chosen) to.buffer.reset();
-    void* const larger = std::realloc(to.buffer.get(), capacity);
+    if (target != current_) to.bytes.reset();
+    void* const larger = std::realloc(to.bytes.get(), capacity);
     if (larger == nullptr) throw std::bad_alloc();
-    static_cast<void>(to.buffer.release());
-    to.buffer.reset(static_cast<char*>(larger));
+    static_cast<void>(to.bytes.release());
+    to.bytes.reset(static_cast<char*>(larger));
     to.capacity = capacity;
   }
-  if (openSlot_ != chosen && open_ != 0)
-    std::memcpy(to.buffer.get(), slots_[openSlot_].buffer.get() + consumed_, open_);
-  openSlot_ = chosen;
+  if (target != current_ && open_ != 0) std::memcpy(to.bytes.get(), open, open_);
+  current_ = target;
   consumed_ = 0;
-  return {to.buffer.get() + open_, blockSize_};
+  linesOut_ = false;
+  return {to.bytes.get() + open_, blockSize_};
 }
 
 bool TransformCore::Commit(std::size_t count) {
   if (ended_) return false;
   if (count == 0) return true;
-  char* const begin = slots_[openSlot_].buffer.get() + consumed_;
+  Block& block = *blocks_[current_];
+  char* const begin = block.bytes.get() + consumed_;
   char* const fresh = begin + open_;
   if (const void* nul = std::memchr(fresh, '\0', count)) {
     count = static_cast<std::size_t>(static_cast<const char*>(nul) - fresh);
@@ -416,91 +402,67 @@ bool TransformCore::Commit(std::size_t count) {
     skipLf_ = end == size && begin[end - 1] == '\r';
     consumed_ += end;
     open_ = size - end;
-    Dispatch({begin + from, end - from});
+    Dispatch(block, {begin + from, end - from});
   } else {
     consumed_ += from;
     open_ = size - from;
   }
+  BeginIfCounted(false);
   return !ended_;
 }
 
-void TransformCore::Dispatch(std::span<char> text) {
-  const int slot = openSlot_;
-  if (worker_) next_ = (slot + 1) % kSlots;
-  Unit* unit = nullptr;
-  // While the second thread is on the job of RunBeside, every block is converted here.
-  const auto toWorker = [this] {
-    return worker_ && !(beside_ && worker_->BesideBusy()) && worker_->Waiting() < kSlots - 1;
-  };
-  bool handOver = toWorker();
-  // Both units of this thread may still wait for the report of blocks before them: then it
-  // waits for the second thread's next block, and asks again. Had it waited for its unit and
-  // converted the block itself, the second thread would have had nothing to do meanwhile.
-  while (!handOver && worker_) {
-    ReportDone(false);
-    if (!own_[ownTurn_ ^ 1].unreported) break;
-    worker_->WaitForNext();
-    handOver = toWorker();
-  }
-  if (handOver) {
-    unit = &worker_->UnitOf(handed_++);
-    // Its results of its last turn must be reported before they are overwritten.
-    if (unit->unreported) ReportDone(true, unit);
-    unit->text = text;
-    unit->sequence = dispatched_++;
-    unit->ticket = worker_->Start(*unit);
-    slots_[slot].ticket = unit->ticket;
+void TransformCore::Dispatch(Block& block, std::span<char> lines) {
+  block.lines = lines;
+  block.sequence = dispatched_++;
+  block.unreported = true;
+  linesOut_ = true;
+  if (unreported_++ == 0) oldest_ = current_;
+  // The second thread takes the block unless it has enough to do (or counts): this thread, which
+  // also reads, writes and reports (and in the window repaints the bar), converts only what the
+  // second cannot take, so that on two cores the two balance (bench/README.md).
+  if (second_ && !second_->JobRunning() && second_->Waiting() < SecondThread::kMostWaiting) {
+    block.handOver = second_->Hand(block);
   } else {
-    // Two units by turns, so that the block before may wait for its report meanwhile.
-    if (worker_) ownTurn_ ^= 1;
-    unit = &own_[ownTurn_];
-    if (unit->unreported) ReportDone(true, unit);
-    unit->sequence = dispatched_++;
-    ConvertHere(*unit, text);
-    ownSlot_ = slot;
+    block.handOver = 0;
+    Convert({&lists_, pipeline_, records_}, block);
+    hereBlock_ = current_;
   }
-  unit->unreported = true;
-  unreported_[(firstUnreported_ + unreportedCount_++) % kMostUnreported] = unit;
-  // What is done is reported now; with a second thread, that overlaps its conversion.
-  ReportDone(false);
+  // What is converted is reported now; with a second thread, that overlaps its conversion.
+  while (ReportOldest(false)) {
+  }
 }
 
-void TransformCore::ReportDone(bool wait, const Unit* last) {
-  while (unreportedCount_ != 0) {
-    Unit* const unit = unreported_[firstUnreported_];
-    if (unit->ticket != 0 && !worker_->IsDone(unit->ticket, wait)) return;
-    Emit(*unit);
-    unit->unreported = false;
-    firstUnreported_ = (firstUnreported_ + 1) % kMostUnreported;
-    --unreportedCount_;
-    if (unit == last) return;
-  }
+bool TransformCore::ReportOldest(bool wait) {
+  if (unreported_ == 0) return false;
+  Block& block = *blocks_[oldest_];
+  if (block.handOver != 0 && !second_->Converted(block.handOver, wait)) return false;
+  Emit(block);
+  block.unreported = false;
+  oldest_ = (oldest_ + 1) % blocks_.size();
+  --unreported_;
+  return true;
 }
 
 void TransformCore::EndInput() {
-  ReportDone(true);
-  if (worker_) worker_->Idle();
-  ConvertOpenLine();
+  while (ReportOldest(true)) {
+  }
+  if (second_) second_->NoMoreBlocks();
+  if (open_ != 0) {
+    // A last line without a line end, converted here in the block that holds it.
+    Block& block = *blocks_[current_];
+    block.lines = {block.bytes.get() + consumed_, open_};
+    block.sequence = dispatched_++;
+    block.handOver = 0;
+    Convert({&lists_, pipeline_, records_}, block);
+    hereBlock_ = current_;
+    Emit(block);
+    consumed_ += open_;
+    open_ = 0;
+  }
   // slUserDb keeps the lines of the last block converted here until the next run.
   lists_.slUserDb.Keep();
   kept_ = true;
-}
-
-void TransformCore::ConvertOpenLine() {
-  if (open_ == 0) return;
-  // The second thread is done: the last line may be converted in whichever slot holds it.
-  Unit& unit = own_[ownTurn_];
-  unit.sequence = dispatched_++;
-  ConvertHere(unit, {slots_[openSlot_].buffer.get() + consumed_, open_});
-  Emit(unit);
-  consumed_ += open_;
-  open_ = 0;
-}
-
-void TransformCore::ConvertHere(Unit& unit, std::span<char> text) {
-  unit.text = text;
-  unit.ticket = 0;
-  Convert(unit);
+  BeginIfCounted(true);
 }
 
 void TransformCore::Report() {
@@ -511,36 +473,36 @@ void TransformCore::Report() {
     log_.AddLine("Lines filtered : " + std::to_string(counts_.filtered));
 }
 
-void TransformCore::Convert(Unit& unit) {
-  ConversionLists& lists = *unit.lists;
-  ContactList& contacts = *unit.contacts;
+void TransformCore::Convert(const Converter& converter, Block& block) {
+  ConversionLists& lists = *converter.lists;
+  ContactList& contacts = *block.contacts;
   // Spaces are protected a block at a time rather than line by line, so that the fields can be
   // views into the lines; by the thread that converts them, so that the calling thread, which
   // also reads and writes, has less to do.
-  ProtectSpacesInPlace(unit.text.data(), unit.text.size());
-  lists.slUserDb.Assign({unit.text.data(), unit.text.size()});
+  ProtectSpacesInPlace(block.lines.data(), block.lines.size());
+  lists.slUserDb.Assign({block.lines.data(), block.lines.size()});
   contacts.Clear();
   // Contact lines are shorter than their input lines as a rule.
-  if (unit.records == nullptr) contacts.Reserve(unit.text.size() + unit.text.size() / 8 + 64);
-  unit.skipped.clear();
-  // Counted in locals: the two threads' units lie side by side in memory, and counting in them
-  // would make both cores fight over the same cache line for every line.
+  if (converter.records == nullptr)
+    contacts.Reserve(block.lines.size() + block.lines.size() / 8 + 64);
+  block.passedOver.clear();
+  // Counted in locals, which the other thread never comes near.
   std::int64_t accepted = 0;
   std::int64_t ignored = 0;
   std::int64_t filtered = 0;
   std::uint64_t i = 0;
+  // radioid.net's header is passed over as a size line is, in the layout that it names.
+  const bool headerFirst = block.sequence == 0 && converter.pipeline != nullptr &&
+                           converter.pipeline->Layout() == InputLayout::kRadioId;
   RegionMemos memos;
   for (const std::string_view line : lists.slUserDb) {
     const std::uint64_t index = i++;
     SplitRecord(line, lists.slFields, kRecordFields);
-    // radioid.net's header is passed over as a size line is, in the layout that it names.
-    const LineKind kind = index == 0 && unit.sequence == 0 && unit.pipeline != nullptr &&
-                                  unit.pipeline->Layout() == InputLayout::kRadioId &&
-                                  IsRadioIdHeader(line)
+    const LineKind kind = index == 0 && headerFirst && IsRadioIdHeader(line)
                               ? LineKind::kPassedOver
                               : KindOfLine(lists.slFields);
     if (kind == LineKind::kPassedOver) {
-      unit.skipped.push_back(index);
+      block.passedOver.push_back(index);
       continue;
     }
     if (kind == LineKind::kIgnored) {
@@ -548,31 +510,32 @@ void TransformCore::Convert(Unit& unit) {
       continue;
     }
     ++accepted;
-    if (unit.pipeline != nullptr && !unit.pipeline->Take(lists.slFields)) {
+    if (converter.pipeline != nullptr && !converter.pipeline->Apply(lists.slFields)) {
       ++filtered;
       continue;
     }
-    if (unit.records != nullptr) {
-      unit.records->Take(lists.slFields, unit.sequence << 32 | index);
+    if (converter.records != nullptr) {
+      converter.records->Add(lists.slFields, block.sequence << 32 | index);
       continue;
     }
     const ContactLine contact(lists, memos);
     contacts.AddComposed(contact.Size(), [&contact](char* to) { contact.WriteTo(to); });
   }
-  unit.lines = i;
-  unit.accepted = accepted;
-  unit.ignored = ignored;
-  unit.filtered = filtered;
+  block.lineCount = i;
+  block.accepted = accepted;
+  block.ignored = ignored;
+  block.filtered = filtered;
 }
 
-void TransformCore::Emit(const Unit& unit) {
-  // The bar moves at every hundredth line of the input that is not skipped: the units are
+void TransformCore::Emit(const Block& block) {
+  // The bar moves at every hundredth line of the input that is not passed over: the blocks are
   // reported in the input's order, so the lines before them are those reported.
   const std::uint64_t first = counts_.lines;
-  auto skipped = unit.skipped.begin();
-  for (std::uint64_t index = (first + 99) / 100 * 100; index < first + unit.lines; index += 100) {
-    while (skipped != unit.skipped.end() && first + *skipped < index) ++skipped;
-    if (skipped != unit.skipped.end() && first + *skipped == index) continue;
+  auto passed = block.passedOver.begin();
+  for (std::uint64_t index = (first + 99) / 100 * 100; index < first + block.lineCount;
+       index += 100) {
+    while (passed != block.passedOver.end() && first + *passed < index) ++passed;
+    if (passed != block.passedOver.end() && first + *passed == index) continue;
     const auto part = static_cast<std::uint32_t>(index);
     if (begun_) {
       progress_.SetPartsComplete(part);
@@ -580,11 +543,11 @@ void TransformCore::Emit(const Unit& unit) {
       heldParts_.push_back(part);
     }
   }
-  counts_.lines += unit.lines;
-  counts_.accepted += unit.accepted;
-  counts_.ignored += unit.ignored;
-  counts_.filtered += unit.filtered;
-  const std::string_view bytes = unit.contacts->Text();
+  counts_.lines += block.lineCount;
+  counts_.accepted += block.accepted;
+  counts_.ignored += block.ignored;
+  counts_.filtered += block.filtered;
+  const std::string_view bytes = block.contacts->Text();
   if (!bytes.empty()) contacts_.Write(bytes);
 }
 
@@ -605,19 +568,17 @@ TransformCounts ConvertBytes(std::string_view bytes, std::string_view name, Conv
   TransformCore core(lists, log, progress, contacts, OptionsFor(how, pipeline, bytes.size()),
                      &pipeline);
   // As the run counts: beside the conversion where there is a second thread.
-  core.RunBeside([&counter, bytes](const std::atomic<bool>&) { counter.Add(bytes); });
-  core.BeginOnceCounted(name, counter, false);
+  core.CountFirst(name, counter,
+                  [&counter, bytes](const std::atomic<bool>&) { counter.Add(bytes); });
   bool more = true;
   while (more && !bytes.empty()) {
-    const std::span<char> room = core.Room();
-    const std::size_t count = std::min(room.size(), bytes.size());
-    std::memcpy(room.data(), bytes.data(), count);
+    const std::span<char> space = core.SpaceForInput();
+    const std::size_t count = std::min(space.size(), bytes.size());
+    std::memcpy(space.data(), bytes.data(), count);
     bytes.remove_prefix(count);
     more = core.Commit(count);
-    core.BeginOnceCounted(name, counter, false);
   }
   core.EndInput();
-  core.BeginOnceCounted(name, counter, true);
   core.Report();
   return core.Counts();
 }

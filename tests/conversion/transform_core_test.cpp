@@ -21,6 +21,7 @@
 #include "conversion/record_pipeline.h"
 #include "conversion/region_table.h"
 #include "conversion/transform_core.h"
+#include "tests/support/expect_throw.h"
 #include "transform_fixture.h"
 
 namespace veltrano {
@@ -34,9 +35,9 @@ class TransformCoreTest : public ::testing::Test {
   template <class Between>
   static void Feed(TransformCore& core, std::string_view bytes, Between between) {
     for (int k = 1; !bytes.empty(); ++k) {
-      const std::span<char> room = core.Room();
-      const std::size_t count = std::min(room.size(), bytes.size());
-      std::memcpy(room.data(), bytes.data(), count);
+      const std::span<char> space = core.SpaceForInput();
+      const std::size_t count = std::min(space.size(), bytes.size());
+      std::memcpy(space.data(), bytes.data(), count);
       bytes.remove_prefix(count);
       core.Commit(count);
       between(k);
@@ -80,20 +81,17 @@ TEST_F(TransformCoreTest, CountEndingWhileBlocksAreConvertedChangesNoCall) {
     std::promise<void> gate;
     LineCounter counter;
     TransformCore core(lists_, log, progress, contacts, {blockSize, 2});
-    core.RunBeside([&](const std::atomic<bool>&) {
+    core.CountFirst("UserDb.bin", counter, [&](const std::atomic<bool>&) {
       gate.get_future().wait();
       counter.Add(bytes);
     });
     const std::size_t blocks = (bytes.size() + blockSize - 1) / blockSize;
     Feed(core, bytes, [&](int k) {
       if (static_cast<std::size_t>(k) != blocks / 2) return;
-      EXPECT_FALSE(core.BesideDone(false));
       EXPECT_TRUE(progress.calls.empty());
       EXPECT_TRUE(log.lines.empty());
       EXPECT_FALSE(contacts.text.empty());  // the blocks converted meanwhile are written
       gate.set_value();
-      ASSERT_TRUE(core.BesideDone(true));
-      core.Begin("UserDb.bin", counter.Lines());
     });
     core.EndInput();
     core.Report();
@@ -103,36 +101,35 @@ TEST_F(TransformCoreTest, CountEndingWhileBlocksAreConvertedChangesNoCall) {
   }
 }
 
-// What the count throws comes out of BesideDone, once; with one thread, out of RunBeside itself.
-TEST_F(TransformCoreTest, FailureOfTheCountIsThrownOnce) {
-  TransformCore two(lists_, log_, progress_, contacts_, {64, 2});
-  two.RunBeside([](const std::atomic<bool>&) { throw std::runtime_error("count failed"); });
-  EXPECT_THROW(
-      {
-        try {
-          two.BesideDone(true);
-        } catch (const std::runtime_error& e) {
-          EXPECT_STREQ(e.what(), "count failed");
-          throw;
-        }
-      },
-      std::runtime_error);
-  EXPECT_TRUE(two.BesideDone(false));
+// What the count throws comes out once, and the run then begins nothing, as with one thread,
+// where it comes out of CountFirst itself.
+TEST_F(TransformCoreTest, FailureOfTheCountIsThrownOnceAndBeginsNothing) {
+  LineCounter counter;
+  const auto failing = [](const std::atomic<bool>&) { throw std::runtime_error("count failed"); };
+  {
+    TransformCore two(lists_, log_, progress_, contacts_, {64, 2});
+    two.CountFirst("UserDb.bin", counter, failing);
+    EXPECT_THROW_MSG(two.EndInput(), std::runtime_error, "count failed");
+    two.FinishCount();
+  }
+  EXPECT_EQ(log_.lines, std::vector<std::string>());
+  EXPECT_TRUE(progress_.calls.empty());
 
   TransformCore one(lists_, log_, progress_, contacts_, {64, 1});
-  EXPECT_THROW(
-      one.RunBeside([](const std::atomic<bool>&) { throw std::runtime_error("count failed"); }),
-      std::runtime_error);
+  EXPECT_THROW_MSG(one.CountFirst("UserDb.bin", counter, failing), std::runtime_error,
+                   "count failed");
+  EXPECT_EQ(log_.lines, std::vector<std::string>());
 }
 
 // A run that fails while the count goes on does not wait for the whole count: the core's end
-// tells the job to stop.
+// tells the count to stop.
 TEST_F(TransformCoreTest, EndOfTheCoreStopsTheCount) {
   std::atomic<bool> stopped{false};
   std::promise<void> running;
+  LineCounter counter;
   {
     TransformCore core(lists_, log_, progress_, contacts_, {64, 2});
-    core.RunBeside([&](const std::atomic<bool>& stop) {
+    core.CountFirst("UserDb.bin", counter, [&](const std::atomic<bool>& stop) {
       running.set_value();
       while (!stop) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       stopped = true;
@@ -165,7 +162,7 @@ std::string NamesInManyScripts(bool radioId) {
 // A pipeline that selects no records: the second thread takes its records through one of its
 // own (ASCII names that share the transliterator, a layout mapped apart), and the sinks get what
 // one thread gives them. With no count beside it, the second thread takes the first block.
-TEST_F(TransformCoreTest, PipelineBesideGivesWhatOneThreadGives) {
+TEST_F(TransformCoreTest, PipelineOfTheSecondThreadGivesWhatOneThreadGives) {
   struct Case {
     const char* name;
     bool radioId;
@@ -205,10 +202,10 @@ TEST_F(TransformCoreTest, PipelineBesideGivesWhatOneThreadGives) {
 // Takes the records of one thread, and makes the sink of the other.
 class OrderSink : public RecordSink {
  public:
-  void Take(const FieldList& fields, std::uint64_t order) override {
+  void Add(const FieldList& fields, std::uint64_t order) override {
     taken.emplace_back(order, std::string(fields[0]));
   }
-  RecordSink* Beside() override {
+  RecordSink* ForSecondThread() override {
     beside = std::make_unique<OrderSink>();
     return beside.get();
   }
