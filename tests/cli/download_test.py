@@ -10,6 +10,7 @@ import base64
 import http.server
 import os
 import pty
+import select
 import shutil
 import signal
 import socket
@@ -58,6 +59,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
     seen_at = []  # (port, path, If-None-Match) of every request
     authorization = []  # the Authorization header of every request
     moving = None  # where /moving sends on to; None: it serves the database itself
+    stalling = threading.Event()  # /stall has sent its first bytes
     plain_base = ""  # the plain HTTP server's address
     other_base = ""  # the address of a second plain server, another origin
 
@@ -167,6 +169,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.end_headers()
             self.wfile.write(DATABASE[:1000])
             self.wfile.flush()
+            Handler.stalling.set()
             time.sleep(STALL_SECONDS + 20)
         else:
             self.send(404, b"", "text/plain")
@@ -253,6 +256,7 @@ class Download(unittest.TestCase):
         Handler.seen_at = []
         Handler.authorization = []
         Handler.moving = None
+        Handler.stalling.clear()
 
     def tearDown(self):
         shutil.rmtree(self.folder, ignore_errors=True)
@@ -346,11 +350,14 @@ class Download(unittest.TestCase):
         self.assertEqual(code, 0)
         self.assertEqual(Handler.seen[-1][1], ETAG)
         self.assertEqual(self.read("user.csv"), Handler.database)
-        # The copy was changed by hand: its validators are not sent, the whole file comes.
-        self.write("user.csv", b"edited")
-        self.assertEqual(self.run_tool("--download-only", "--url", url)[0], 0)
-        self.assertEqual(Handler.seen[-1], ("/user.csv", None, None))
-        self.assertEqual(self.read("user.csv"), Handler.database)
+        # The copy was changed by hand, cut or grown: its validators are not sent, the whole
+        # file comes.
+        for edited in (b"edited", Handler.database + b"2629998,DL9ZZY,Jo,,Bonn,,Germany\n"):
+            with self.subTest(edited=len(edited)):
+                self.write("user.csv", edited)
+                self.assertEqual(self.run_tool("--download-only", "--url", url)[0], 0)
+                self.assertEqual(Handler.seen[-1], ("/user.csv", None, None))
+                self.assertEqual(self.read("user.csv"), Handler.database)
         # Another address: the validators of the first are not sent to it.
         self.assertEqual(self.run_tool("--download-only", "--url", self.base + "/redirect/1")[0], 0)
         self.assertEqual(Handler.seen[-2:], [("/redirect/1", None, None), ("/user.csv", None, None)])
@@ -652,11 +659,8 @@ class Download(unittest.TestCase):
         child = subprocess.Popen([PROGRAM, "--download", "--url", self.base + "/stall",
                                   "--stall-timeout", "60"], cwd=self.folder,
                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-        for _ in range(200):  # until the transfer is under way, at most 10 s
-            if any(p == "/stall" for p, _, _ in Handler.seen):
-                break
-            time.sleep(0.05)
-        time.sleep(0.3)  # the first bytes are in the temporary file
+        self.assertTrue(Handler.stalling.wait(10), "the transfer got under way")
+        wait_until_written(child.pid, 1000)  # the first bytes are in the temporary file
         child.send_signal(signal.SIGINT)
         out, err = child.communicate(timeout=30)
         self.assertEqual(child.returncode, -signal.SIGINT, "ended by the signal")
@@ -702,6 +706,19 @@ def mount_namespace():
     return _namespace[0]
 
 
+def wait_until_written(pid, count, timeout=10):
+    """Waits until the process pid has written count bytes (Linux: /proc/PID/io), at most
+    timeout seconds, by asking whenever the system lets the process run."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        with open("/proc/%d/io" % pid) as io:
+            fields = dict(line.split(": ") for line in io.read().splitlines())
+        if int(fields["wchar"]) >= count:
+            return
+        os.sched_yield()
+    raise AssertionError("the program wrote less than %d bytes in %d s" % (count, timeout))
+
+
 def socket_nobody_listens_on():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
@@ -724,7 +741,8 @@ def socket_that_takes_no_connection():
         except BlockingIOError:
             pass
         sockets.append(client)
-    time.sleep(0.1)
+    # The queue is full once the system has taken a connection into it.
+    select.select([], sockets[1:], [], 5)
     return sockets
 
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 #include <random>
 #include <string>
@@ -32,6 +34,7 @@ struct AsciiCase {
   const char* name;
   std::string bytes;  // as the file holds them, spaces plain
   std::string ascii;
+  friend void PrintTo(const AsciiCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class AsciiNamesTest : public testing::TestWithParam<AsciiCase> {
@@ -77,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Thessalonike"},
         AsciiCase{"Cjk", "\xE6\x9D\xB1\xE4\xBA\xAC", "dong jing"},
         AsciiCase{"Windows1252Byte", "M\xFCller Caf\xE9", "Muller Cafe"},
+        AsciiCase{"Windows1252From0x80To0x9F", "L HA\x9F \x8Akoda \x80", "L HAY Skoda ?"},
         AsciiCase{"Utf8AndWindows1252InOneField", "J\xC3\xBCrgen M\xFCller", "Jurgen Muller"},
         AsciiCase{"DoublyEncodedUtf8", "Li\xC3\x83\xC2\xA8ge M\xC3\x83\xC2\xBCller",
                   "Liege Muller"},
@@ -100,6 +104,8 @@ TEST(DecodeNameBytes, ReadsUtf8StrictlyAndEveryOtherByteAsWindows1252) {
   EXPECT_EQ(DecodeNameBytes("\xC0\xAF", false), u"\u00C0\u00AF");
   EXPECT_EQ(DecodeNameBytes("\xED\xA0\x80", false), u"\u00ED\u00A0\u20AC");
   EXPECT_EQ(DecodeNameBytes("\xE2\x82", false), u"\u00E2\u201A");
+  // The table of 0x80 to 0x9F at its first byte, amid it and at its last.
+  EXPECT_EQ(DecodeNameBytes("\x80\x8A\x9F", false), u"\u20AC\u0160\u0178");
   EXPECT_EQ(DecodeNameBytes("\xF0\x9F\x98\x80", false), u"\U0001F600");
   EXPECT_EQ(DecodeNameBytes("a\xA0"
                             "b",
@@ -174,6 +180,7 @@ struct AsciiLineCase {
   const char* name;
   std::string line;     // as the file holds it
   std::string contact;  // the contact line of --ascii, without CR LF
+  friend void PrintTo(const AsciiLineCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class AsciiLineTest : public testing::TestWithParam<AsciiLineCase> {};
@@ -258,6 +265,7 @@ struct PiecesCase {
   const char* name;
   std::u16string text;
   Cut cut;
+  friend void PrintTo(const PiecesCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class TransliterationPieces : public testing::TestWithParam<PiecesCase> {};

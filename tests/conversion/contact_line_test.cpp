@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "conversion/contact_line.h"
@@ -10,6 +11,7 @@
 #include "conversion/region_table.h"
 #include "conversion/transform_core.h"
 #include "reference_conversion.h"
+#include "tests/support/row_name.h"
 #include "transform_fixture.h"
 
 namespace veltrano {
@@ -18,6 +20,9 @@ namespace {
 struct CompositionCase {
   std::string line;     // the input line, as read from the file
   std::string contact;  // the contact line, without CR LF
+  friend void PrintTo(const CompositionCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.line);
+  }
 };
 
 // The contact line that the conversion makes of a database of that one line, without its CR LF.
@@ -51,18 +56,20 @@ TEST_P(CompositionTable, ComposesTheContactLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, CompositionTable,
-    testing::Values(CompositionCase{"1234567,DL1ABC,Hans Muster,Mainz,Rheinland-Pfalz,,Germany",
-                                    "1234567,DL1ABC Hans,Mainz|RLP|GER"},
-                    CompositionCase{
-                        "1234567,KD0ABC,John Smith,Denver,Colorado,Johnny,United States",
+    testing::Values(
+        CompositionCase{"1234567,DL1ABC,Hans Muster,Mainz,Rheinland-Pfalz,,Germany",
+                        "1234567,DL1ABC Hans,Mainz|RLP|GER"},
+        CompositionCase{"1234567,KD0ABC,John Smith,Denver,Colorado,Johnny,United States",
                         "1234567,KD0ABC Johnny,Denver|Colorado|USA"},
-                    CompositionCase{"1234567,DB1XYZ,Eva Beispiel,,,Eva Maria,Deutschland",
-                                    "1234567,DB1XYZ Eva Maria|GER"},
-                    CompositionCase{"1234567,DO1ABCDEFGHIJK,Peter Pan,,,,germany",
-                                    "1234567,DO1ABCDEFGHIJK P|GER"},
-                    CompositionCase{"1234567,DL1ABC,Hans, ,,,Germany", "1234567,DL1ABC Hans, |GER"},
-                    CompositionCase{"1234567,DL1ABC,Hans,Mainz,Hessen,Hans,",
-                                    "1234567,DL1ABC Hans,Mainz|HE|"}));
+        CompositionCase{"1234567,DB1XYZ,Eva Beispiel,,,Eva Maria,Deutschland",
+                        "1234567,DB1XYZ Eva Maria|GER"},
+        CompositionCase{"1234567,DO1ABCDEFGHIJK,Peter Pan,,,,germany",
+                        "1234567,DO1ABCDEFGHIJK P|GER"},
+        CompositionCase{"1234567,DL1ABC,Hans, ,,,Germany", "1234567,DL1ABC Hans, |GER"},
+        CompositionCase{"1234567,DL1ABC,Hans,Mainz,Hessen,Hans,", "1234567,DL1ABC Hans,Mainz|HE|"}),
+    [](const testing::TestParamInfo<CompositionCase>& row) {
+      return test::RowName(row.index, row.param.line);
+    });
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, CompositionTable,
@@ -104,7 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "1234567,DL1ABC Hans,Mainz, Altstadt|x"},
         // fields after the seventh are ignored
         CompositionCase{"1234567,DL1ABC,Hans,Mainz,Hessen,,Germany,DMR,extra",
-                        "1234567,DL1ABC Hans,Mainz|HE|GER"}));
+                        "1234567,DL1ABC Hans,Mainz|HE|GER"}),
+    [](const testing::TestParamInfo<CompositionCase>& row) {
+      return test::RowName(row.index, row.param.line);
+    });
 
 // A record of 4 to 6 fields reads its missing fields as empty.
 INSTANTIATE_TEST_SUITE_P(
@@ -112,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CompositionCase{"1234567,DL1ABC,Hans,Mainz", "1234567,DL1ABC Hans,Mainz|"},
                     CompositionCase{"1234567,DL1ABC,Hans,Mainz,Hessen",
                                     "1234567,DL1ABC Hans,Mainz|HE|"},
-                    CompositionCase{"1234567,DL1ABC,Hans,,Germany,Jo", "1234567,DL1ABC Jo|GER|"}));
+                    CompositionCase{"1234567,DL1ABC,Hans,,Germany,Jo", "1234567,DL1ABC Jo|GER|"}),
+    [](const testing::TestParamInfo<CompositionCase>& row) {
+      return test::RowName(row.index, row.param.line);
+    });
 
 TEST(ContactLine, LeavesEveryNameUnchangedWithAnEmptyTable) {
   ConversionLists lists;  // the window's creation stopped before the table was filled

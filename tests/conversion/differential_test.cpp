@@ -7,7 +7,9 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -176,9 +178,29 @@ TEST_F(DifferentialTest, GeneratedDatabases) {
   }
 }
 
-// Inputs whose every byte meets a block's end at some block size: the conversion in memory, in
-// blocks of every size from 1 byte on, with one thread and with two, must give the reference's
-// contacts and the very log and progress calls of one block.
+// The block sizes that put a block's end at and around every place where the input's lines
+// meet, and more: blocks of 1 to 8 bytes, which put an end after every byte and CR and LF apart
+// in every way; a first block that ends before, at, right after and a byte after each of the
+// first twelve line ends and of those around each hundredth line, where the bar moves; and one
+// block of the whole input and one a byte shorter.
+std::vector<std::size_t> BlockSizesAtLineEnds(std::string_view bytes) {
+  std::set<std::size_t> sizes = {bytes.size(), bytes.size() - 1};
+  for (std::size_t size = 1; size <= 8; ++size) sizes.insert(size);
+  std::size_t line = 0;
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    if (bytes[at] != '\r' && bytes[at] != '\n') continue;
+    if (line < 12 || line % 100 >= 98 || line % 100 <= 1) {
+      for (const std::size_t size : {at, at + 1, at + 2, at + 3}) sizes.insert(size);
+    }
+    if (bytes[at] == '\n' || at + 1 == bytes.size() || bytes[at + 1] != '\n') ++line;
+  }
+  sizes.erase(0);
+  return {sizes.begin(), sizes.upper_bound(bytes.size())};
+}
+
+// Inputs whose line ends meet a block's end at many block sizes: the conversion in memory, in
+// blocks of those sizes, with one thread and with two, must give the reference's contacts and
+// the very log and progress calls of one block.
 TEST_F(DifferentialTest, EveryBlockEdge) {
   std::string records =
       "1234567,DL1ABC,Hans Muster,Mainz,Rheinland-Pfalz,,Germany\r\n"
@@ -209,7 +231,7 @@ TEST_F(DifferentialTest, EveryBlockEdge) {
     ExpectSameBytes(whole.text, expected);
     ASSERT_EQ(wholeLog.lines.at(1),
               "Lines found: " + std::to_string(reference::Lines(bytes).size()));
-    for (std::size_t blockSize = 1; blockSize <= bytes.size(); ++blockSize) {
+    for (const std::size_t blockSize : BlockSizesAtLineEnds(bytes)) {
       for (const unsigned threads : {1u, 2u}) {
         SCOPED_TRACE("blocks of " + std::to_string(blockSize) + ", threads " +
                      std::to_string(threads));

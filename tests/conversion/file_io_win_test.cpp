@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -65,6 +67,7 @@ struct BlockedOutputCase {
   const char* label;
   bool readOnly;  // the earlier file has the read-only attribute
   bool locked;    // another program holds the earlier file open, sharing nothing
+  friend void PrintTo(const BlockedOutputCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class BlockedOutputTest : public TransformTest,

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@ struct HeaderCase {
   const char* name;
   std::string line;
   bool header;
+  friend void PrintTo(const HeaderCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class RadioIdHeader : public testing::TestWithParam<HeaderCase> {};
@@ -126,6 +129,7 @@ struct LayoutLineCase {
   std::string firstLine;
   InputLayout layout;  // as asked for
   std::string shown;   // the log's line after "Lines found: ", or none
+  friend void PrintTo(const LayoutLineCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class LayoutLineTest : public LayoutRunTest, public testing::WithParamInterface<LayoutLineCase> {};

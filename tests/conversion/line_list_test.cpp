@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@ struct LinesCase {
   std::string name;
   std::string bytes;
   std::vector<std::string> lines;
+  friend void PrintTo(const LinesCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class LineEndRules : public testing::TestWithParam<LinesCase> {};

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -31,6 +33,7 @@ struct SelectionCase {
   const char* name;
   RecordSelection selection;
   std::vector<std::string> kept;  // the IDs written, in order
+  friend void PrintTo(const SelectionCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class RecordSelectionTest : public TransformTest,

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "reference_conversion.h"
+#include "tests/support/row_name.h"
 
 namespace veltrano {
 namespace {
@@ -26,6 +28,9 @@ std::vector<std::string> Split(const std::string& text) {
 struct SplitCase {
   std::string text;  // already protected
   std::vector<std::string> fields;
+  friend void PrintTo(const SplitCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.text);
+  }
 };
 
 class SplitTable : public testing::TestWithParam<SplitCase> {};
@@ -54,7 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"\"a", {""}}, SplitCase{"\"a\"\"b", {"a\""}},
                     SplitCase{"\"ab\"\"", {"ab"}}, SplitCase{"\"\"\"", {""}},
                     SplitCase{"\"ab\"cd", {"ab", "cd"}}, SplitCase{"a\xA0\"b\"", {"a\xA0\"b\""}},
-                    SplitCase{"ab\"c,d\"", {"ab\"c", "d\""}}, SplitCase{"", {}}));
+                    SplitCase{"ab\"c,d\"", {"ab\"c", "d\""}}, SplitCase{"", {}}),
+    [](const testing::TestParamInfo<SplitCase>& row) {
+      return test::RowName(row.index, row.param.text);
+    });
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, SplitTable,
                          testing::Values(
@@ -75,7 +83,10 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, SplitTable,
                                                    8),
                                        {"a", "b", "c", "d\x7F"}},
                              // bytes above 0x7F are ordinary bytes
-                             SplitCase{"\xC3\xA4,\xFF", {"\xC3\xA4", "\xFF"}}));
+                             SplitCase{"\xC3\xA4,\xFF", {"\xC3\xA4", "\xFF"}}),
+                         [](const testing::TestParamInfo<SplitCase>& row) {
+                           return test::RowName(row.index, row.param.text);
+                         });
 
 // The split that looks at many bytes at a time against the plain one of the reference: every byte
 // value at every offset of texts of 1 to 40 bytes, so that it falls in the first, a middle and the

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "conversion/conversion_lists.h"
 #include "conversion/record_split.h"
+#include "tests/support/row_name.h"
 
 namespace veltrano {
 namespace {
@@ -42,6 +44,9 @@ TEST_F(RegionTable, HoldsSixtyTwoParallelRows) {
 struct LookupCase {
   std::string field;
   std::string code;  // empty: no row
+  friend void PrintTo(const LookupCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.field);
+  }
 };
 
 class RegionLookup : public RegionTable, public testing::WithParamInterface<LookupCase> {};
@@ -61,7 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
                     LookupCase{"Bosnia and Hercegovi", "BIH"},
                     LookupCase{"Mecklenburg-Vorpomme", "MV"}, LookupCase{"Saxony-Anhalt", "SAH"},
                     LookupCase{"Saxony", "SAC"}, LookupCase{"Hesse", "HE"},
-                    LookupCase{"Rhineland-Palatinate", "RLP"}, LookupCase{"Thuringen", "THG"}));
+                    LookupCase{"Rhineland-Palatinate", "RLP"}, LookupCase{"Thuringen", "THG"}),
+    [](const testing::TestParamInfo<LookupCase>& row) {
+      return test::RowName(row.index, row.param.field);
+    });
 
 INSTANTIATE_TEST_SUITE_P(NoRow, RegionLookup,
                          testing::Values(LookupCase{"", ""}, LookupCase{"GER", ""},
@@ -70,7 +78,10 @@ INSTANTIATE_TEST_SUITE_P(NoRow, RegionLookup,
                                          LookupCase{"Bosnia and Herzegovina", ""},
                                          LookupCase{"Mecklenburg-Vorpommern", ""},
                                          LookupCase{"Lower\tSaxony", ""},
-                                         LookupCase{"Thüringen", ""}, LookupCase{"Germ", ""}));
+                                         LookupCase{"Thüringen", ""}, LookupCase{"Germ", ""}),
+                         [](const testing::TestParamInfo<LookupCase>& row) {
+                           return test::RowName(row.index, row.param.field);
+                         });
 
 TEST_F(RegionTable, ComparesTheProtectedForm) {
   // a plain space is not the stored 0xA0

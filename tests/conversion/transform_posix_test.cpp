@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,6 +85,7 @@ TEST_F(TransformTest, WriteProtectedContactsFileIsRefusedAndLeftAlone) {
 struct SwappedInputCase {
   const char* label;
   void (*putInPlace)(const std::string& path);
+  friend void PrintTo(const SwappedInputCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class SwappedInputTest : public TransformTest,

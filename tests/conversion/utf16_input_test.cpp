@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -40,6 +42,7 @@ struct StartCase {
   const char* name;
   std::string bytes;
   bool utf16;
+  friend void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Utf16Start : public testing::TestWithParam<StartCase> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -39,10 +40,17 @@ bool Replace(const std::string& path, const std::string& bytes, const Replacemen
 // The two sets of rules the programs write with, each with the unnamed temporary file and with
 // the named one of systems that have none: the engine's files (the options' defaults) and the
 // settings file.
+// What each set of rules must do, written out here rather than read from the options under test:
+// the settings are the user's alone, and a link to dotfiles kept elsewhere stays a link.
 struct RulesCase {
   const char* label;
   ReplacementOptions options;
+  unsigned newFileMode;  // under the umask 022
+  bool refusesWriteProtected;
+  bool followsLinks;
 };
+
+void PrintTo(const RulesCase& rules, std::ostream* out) { *out << rules.label; }
 
 ReplacementOptions EngineRules(bool unnamed) {
   ReplacementOptions options;
@@ -80,7 +88,8 @@ TEST_P(ReplacementRulesTest, AWriteProtectedTargetIsRefusedOrReplacedAsTheRulesS
   test::WriteFileBytes(target, "kept");
   const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
   fs::permissions(target, readOnly);
-  if (!options().refuseWriteProtected) {
+  ASSERT_EQ(options().refuseWriteProtected, GetParam().refusesWriteProtected);
+  if (!GetParam().refusesWriteProtected) {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows moves no file over a read-only one";
 #else
@@ -102,12 +111,13 @@ TEST_P(ReplacementRulesTest, AWriteProtectedTargetIsRefusedOrReplacedAsTheRulesS
 
 #ifndef _WIN32
 TEST_P(ReplacementRulesTest, ANewFileHasTheRulesModeAndAReplacedOneKeepsItsOwn) {
-  const mode_t mask = umask(0);
+  const mode_t mask = umask(022);
+  const bool replaced = Replace(target, "new", options());
   umask(mask);
-  ASSERT_TRUE(Replace(target, "new", options()));
+  ASSERT_TRUE(replaced);
   struct stat info {};
   ASSERT_EQ(stat(target.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 07777, options().newFileMode & ~mask);
+  EXPECT_EQ(info.st_mode & 07777, GetParam().newFileMode);
 
   ASSERT_EQ(chmod(target.c_str(), 0640), 0);
   ASSERT_TRUE(Replace(target, "again", options()));
@@ -125,20 +135,21 @@ TEST_P(ReplacementRulesTest, ALinkIsFollowedOrReplacedAsTheRulesSay) {
 
   ASSERT_TRUE(Replace(target, "after", options()));
   EXPECT_EQ(test::ReadFileBytes(target), "after");
-  EXPECT_EQ(fs::is_symlink(target), options().followLinks);
-  EXPECT_EQ(test::ReadFileBytes(real), options().followLinks ? "after" : "before");
+  EXPECT_EQ(fs::is_symlink(target), GetParam().followsLinks);
+  EXPECT_EQ(test::ReadFileBytes(real), GetParam().followsLinks ? "after" : "before");
   EXPECT_EQ(FilesIn(folder.path() / "elsewhere"), std::set<std::string>{"real.txt"});
 }
 #endif
 
-INSTANTIATE_TEST_SUITE_P(Rules, ReplacementRulesTest,
-                         ::testing::Values(RulesCase{"Engine", EngineRules(true)},
-                                           RulesCase{"EngineNamed", EngineRules(false)},
-                                           RulesCase{"Settings", SettingsFileRules(true)},
-                                           RulesCase{"SettingsNamed", SettingsFileRules(false)}),
-                         [](const ::testing::TestParamInfo<RulesCase>& rules) {
-                           return std::string(rules.param.label);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ReplacementRulesTest,
+    ::testing::Values(RulesCase{"Engine", EngineRules(true), 0644, true, false},
+                      RulesCase{"EngineNamed", EngineRules(false), 0644, true, false},
+                      RulesCase{"Settings", SettingsFileRules(true), 0600, false, true},
+                      RulesCase{"SettingsNamed", SettingsFileRules(false), 0600, false, true}),
+    [](const ::testing::TestParamInfo<RulesCase>& rules) {
+      return std::string(rules.param.label);
+    });
 
 // A replacement named at Commit makes its file in the folder at once, and keeps what fails there
 // for Commit: the file that could not be created, a write-protected target.

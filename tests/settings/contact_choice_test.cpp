@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@ struct WriteCase {
   std::string modeText;
   std::uint32_t noCountry;  // NoCountry as stored
   Names read;               // the names read back
+  friend void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class WriteContactChoiceTest : public ::testing::TestWithParam<WriteCase> {};
@@ -142,6 +144,7 @@ struct ReadCase {
   bool location;  // whether the location exists
   std::vector<Planted> values;
   StoredContactChoice expected;
+  friend void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class ReadContactChoiceTest : public ::testing::TestWithParam<ReadCase> {};
@@ -280,6 +283,7 @@ struct HiveTextCase {
   const char* label;
   Names countries;
   std::string section;  // the location's section as the hive file holds it
+  friend void PrintTo(const HiveTextCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class ContactChoiceHiveTest : public ::testing::TestWithParam<HiveTextCase> {

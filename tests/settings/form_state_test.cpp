@@ -113,6 +113,18 @@ TEST_F(FormStateTest, OnlyTheCornerIsTestedAgainstTheMonitors) {
   EXPECT_EQ(window.normal, (Rect{1800, 1000, 2400, 1400}));
 }
 
+// The corner is asked for as x, then y: on a screen wider than high, a corner whose x is larger
+// than the screen's height is on it.
+TEST_F(FormStateTest, TheCornerIsTestedAsXThenY) {
+  window.monitor = {0, 0, 1024, 768};
+  Store("Left", 900);
+  Store("Top", 100);
+  Store("Right", 1400);
+  Store("Bottom", 500);
+  state.RestoreFormState();
+  EXPECT_EQ(window.normal, (Rect{900, 100, 1400, 500}));
+}
+
 // A stored rectangle that no window can have leaves the designed placement, so that the window
 // is shown at all; the edges are 32-bit, their differences not.
 struct StoredRectCase {

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <set>
 
 #include "errors/errors.h"
@@ -113,6 +114,7 @@ struct HexLinesCase {
   const char* label;
   hive::Value value;
   std::string lines;  // as regedit exports the value
+  friend void PrintTo(const HexLinesCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class HexLinesTest : public ::testing::TestWithParam<HexLinesCase> {};
@@ -201,6 +203,7 @@ struct BrokenCase {
   const char* label;
   std::string text;
   int line;
+  friend void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.label; }
 };
 
 // The name that a file unreadable at this moment is kept as.
@@ -533,6 +536,7 @@ struct LinkCase {
   bool absolute;
   // A second link on the way to the file.
   bool chained;
+  friend void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class LinkedHiveTest : public ::testing::TestWithParam<LinkCase> {
@@ -618,6 +622,7 @@ struct NotAHiveCase {
   std::function<void(const fs::path&)> make;
   // Tells whether what was kept aside is what was made.
   std::function<bool(const fs::path&)> kept;
+  friend void PrintTo(const NotAHiveCase& c, std::ostream* out) { *out << c.label; }
 };
 
 std::string TextOfSize(std::size_t size) {

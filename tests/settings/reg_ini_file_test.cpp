@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "errors/errors.h"
 #include "tests/settings/store_test_support.h"
 #include "tests/support/expect_throw.h"
@@ -20,6 +22,7 @@ struct IntegerCase {
   std::optional<StoredValue> value;  // Left as stored
   std::int32_t expected;
   std::string error;
+  friend void PrintTo(const IntegerCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class ReadStoredIntegerTest : public ::testing::TestWithParam<IntegerCase> {};
@@ -96,6 +99,7 @@ struct FlagCase {
   std::optional<StoredValue> value;
   bool def;
   bool expected;
+  friend void PrintTo(const FlagCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class ReadStoredFlagTest : public ::testing::TestWithParam<FlagCase> {};
@@ -126,6 +130,7 @@ struct WriteCase {
   const char* label;
   std::optional<StoredValue> before;
   StoredValue after;
+  friend void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class WriteStoredIntegerTest : public ::testing::TestWithParam<WriteCase> {};

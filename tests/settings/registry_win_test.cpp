@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -168,6 +169,7 @@ struct ForeignPathCase {
   std::string data;  // the registry's bytes
   std::string read;  // what the program reads, unless it fails
   bool fails;
+  friend void PrintTo(const ForeignPathCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class ForeignPathTest : public RegistryTest, public testing::WithParamInterface<ForeignPathCase> {};

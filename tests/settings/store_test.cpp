@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "settings/settings_store.h"
 #include "tests/settings/store_test_support.h"
 
@@ -61,6 +63,7 @@ struct StoredCase {
   std::string name;
   ValueKind kind;
   std::string data;
+  friend void PrintTo(const StoredCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class StoredValueTest : public ::testing::TestWithParam<StoredCase> {};

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "errors/errors.h"
 #include "tests/settings/store_test_support.h"
 #include "tests/support/expect_throw.h"
+#include "tests/support/row_name.h"
 
 namespace veltrano::testing {
 namespace {
@@ -19,6 +22,7 @@ struct ReadCase {
   std::optional<StoredValue> value;  // Path as stored
   std::string expected;
   std::string error;  // the failure's message, when the read fails
+  friend void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class ReadDefaultUserbinPathTest : public ::testing::TestWithParam<ReadCase> {};
@@ -76,7 +80,10 @@ TEST_P(WriteDefaultUserbinPathTest, StoresTheTextUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(Folders, WriteDefaultUserbinPathTest,
                          ::testing::Values("C:\\Data\\", "", "D:", "relative\\sub\\",
-                                           "  C:\\Leer zeichen \\", "C:\\M\xFCll\\"));
+                                           "  C:\\Leer zeichen \\", "C:\\M\xFCll\\"),
+                         [](const ::testing::TestParamInfo<std::string>& row) {
+                           return test::RowName(row.index, row.param);
+                         });
 
 TEST(WriteDefaultUserbinPath, ReplacesAValueOfAnotherKindAndKeepsTheLocationsNeighbours) {
   FreshStore fresh;
