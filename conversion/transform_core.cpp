@@ -38,7 +38,7 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 // threads, which convert neighbouring blocks at once, never write the same line.
 struct alignas(64) TransformCore::Block {
   struct FreeBytes {
-    void operator()(char* bytes) const { std::free(bytes); }
+    void operator()(char* memory) const { std::free(memory); }
   };
   std::unique_ptr<char, FreeBytes> bytes;  // from malloc, so that it can grow by realloc
   std::size_t capacity = 0;

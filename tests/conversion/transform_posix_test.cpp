@@ -212,7 +212,8 @@ TEST_F(TransformTest, FileChangedBetweenThePassesFailsAndKeepsTheEarlierFile) {
     for (const auto& [name, change] : changes) {
       SCOPED_TRACE(name + ", threads " + std::to_string(threads));
       const std::string input = WriteInput(records);
-      ChangingProgress progress([&] { change(input); });
+      // clang 14 lets no lambda capture a structured binding.
+      ChangingProgress progress([&change = change, &input] { change(input); });
       log_.lines.clear();
       // Blocks smaller than the file, so that the change also meets a pass under way.
       EXPECT_THROW_MSG(
