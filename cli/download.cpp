@@ -12,6 +12,9 @@
 #include "conversion/path_folder.h"
 #include "platform/file_replacement.h"
 #include "platform/http_client.h"
+#ifdef _WIN32
+#include "platform/windows_names.h"
+#endif
 
 namespace veltrano {
 
@@ -57,12 +60,23 @@ std::string StatusText(int status) {
   return text;
 }
 
+// The name as std::filesystem takes it: on Windows the wide one, since a narrow name goes through
+// the ANSI code page there.
+std::filesystem::path FileSystemPath(const std::string& path) {
+#ifdef _WIN32
+  return WindowsPath(path);
+#else
+  return path;
+#endif
+}
+
 // Whether the record file at path is one the download may read, replace and remove: a regular
 // file that is not write-protected (a record that could not be replaced would soon be wrong), or
 // nothing at all. Whatever else stands there is left alone.
 bool RecordIsOurs(const std::string& path) {
   std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+  const std::filesystem::file_status status =
+      std::filesystem::symlink_status(FileSystemPath(path), error);
   if (status.type() == std::filesystem::file_type::not_found) return true;
   if (error || status.type() != std::filesystem::file_type::regular) return false;
   using std::filesystem::perms;
@@ -93,7 +107,7 @@ void KeepFetchRecord(const std::string& path, const FetchRecord& record) {
     if (file.Write(text) && file.Commit()) return;
   }
   std::error_code ignored;
-  std::filesystem::remove(path, ignored);
+  std::filesystem::remove(FileSystemPath(path), ignored);
 }
 
 // The validators to send: those of the last fetch from the same address, while the file it gave
@@ -104,7 +118,7 @@ void AddConditionalHeaders(const DownloadOptions& options, const std::string& re
   const std::optional<FetchRecord> record = ReadFetchRecord(recordPath);
   if (!record || record->url != WithoutCredentials(options.url) || record->origin.empty()) return;
   std::error_code error;
-  const std::filesystem::path target(options.target);
+  const std::filesystem::path target = FileSystemPath(options.target);
   if (!std::filesystem::is_regular_file(target, error)) return;
   const std::uintmax_t size = std::filesystem::file_size(target, error);
   if (error || size != record->size) return;
@@ -278,7 +292,7 @@ DownloadOutcome DownloadDatabase(const DownloadOptions& options, DownloadProgres
   }
   if (Interrupted(options)) {
     std::error_code ignored;
-    std::filesystem::remove(recordPath, ignored);
+    std::filesystem::remove(FileSystemPath(recordPath), ignored);
     outcome.interrupted = true;
     return outcome;
   }

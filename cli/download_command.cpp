@@ -13,6 +13,7 @@
 #include <system_error>
 
 #ifdef VELTRANO_WITH_DOWNLOAD
+#include "cli/console.h"
 #include "cli/download.h"
 #include "cli/download_checks.h"
 #include "platform/file_system.h"
@@ -159,8 +160,7 @@ std::optional<int> RunDownload(const DownloadCommand& wanted) {
   options.caFile = wanted.caFile;
   options.maxMebibytes = static_cast<std::uint64_t>(wanted.maxSizeMebibytes);
   options.cancel = &interrupted;
-  std::error_code ignored;
-  const bool hadCopy = std::filesystem::is_regular_file(options.target, ignored);
+  const bool hadCopy = IsExistingFile(options.target);
 
   // An interrupt gives the transfer up cleanly: the temporary file goes, user.csv stays.
   std::optional<InterruptsStopTheTransfer> interrupts(std::in_place);
@@ -185,16 +185,15 @@ std::optional<int> RunDownload(const DownloadCommand& wanted) {
   interrupts.reset();
   if (failure) {
     std::fflush(stdout);
-    std::fprintf(stderr, "%s\n", message.c_str());
+    WriteText(stderr, message + '\n');
     if (interruptedBy != 0) EndBySignal(interruptedBy);
     return failure;
   }
   if (outcome.upToDate) {
-    std::printf("user.csv is up to date\n");
+    WriteText(stdout, "user.csv is up to date\n");
   } else {
-    std::printf("Downloaded user.csv: %llu bytes from %s\n",
-                static_cast<unsigned long long>(outcome.bytes),
-                WithoutCredentials(options.url).c_str());
+    WriteText(stdout, "Downloaded user.csv: " + std::to_string(outcome.bytes) + " bytes from " +
+                          WithoutCredentials(options.url) + '\n');
   }
   std::fflush(stdout);
   if (outcome.interrupted) {

@@ -20,14 +20,22 @@
 #include "platform/file_system.h"
 #include "platform/version_info.h"
 
+#include "cli/console.h"
 #include "cli/download_command.h"
 #include "cli/options.h"
+
+#ifdef _WIN32
+#include "platform/windows_names.h"
+#endif
 
 namespace {
 
 constexpr int kExitFailure = 1;
 
-void Print(std::FILE* to, std::string_view text) { std::fwrite(text.data(), 1, text.size(), to); }
+void Print(std::FILE* to, std::string_view text) { veltrano::WriteText(to, text); }
+
+// A message on a line of its own.
+void PrintLine(std::FILE* to, std::string_view text) { Print(to, std::string(text) + '\n'); }
 
 // A text bar on standard error, redrawn only when its whole percentage changes.
 class TerminalProgress : public veltrano::TransformProgress {
@@ -75,8 +83,7 @@ class StdoutLog : public veltrano::TransformLog {
   explicit StdoutLog(TerminalProgress* bar) : bar_(bar) {}
   void AddLine(std::string_view line) override {
     if (bar_ != nullptr) bar_->EndLine();
-    Print(stdout, line);
-    std::fputc('\n', stdout);
+    PrintLine(stdout, line);
     std::fflush(stdout);
   }
 
@@ -110,12 +117,16 @@ void EndCleanlyOnSignals() {
 #endif
 
 void PrintCountries(const std::vector<veltrano::CountryGroup>& groups) {
-  const int width =
-      groups.empty() ? 1 : static_cast<int>(std::to_string(groups.front().records).size());
+  const std::size_t width = groups.empty() ? 1 : std::to_string(groups.front().records).size();
   for (const veltrano::CountryGroup& group : groups) {
-    std::string name = group.name.empty() ? std::string("(no country)") : group.name;
-    if (!group.code.empty()) name += " (" + group.code + ")";
-    std::printf("%*llu  %s\n", width, static_cast<unsigned long long>(group.records), name.c_str());
+    std::string count = std::to_string(group.records);
+    if (count.size() < width) count.insert(0, width - count.size(), ' ');
+    // The name is the database's bytes: a pipe gets them as they are, a console as --ascii reads
+    // them.
+    std::string row =
+        count + "  " + (group.name.empty() ? std::string("(no country)") : group.name);
+    if (!group.code.empty()) row += " (" + group.code + ")";
+    veltrano::WriteText(stdout, row + '\n', veltrano::TextOrigin::kDatabase);
   }
 }
 
@@ -126,7 +137,7 @@ int ListCountries(const std::string& input, veltrano::ConversionLists& lists,
     PrintCountries(veltrano::TakeCountryCensus(input, lists, run, false).Groups());
   } catch (const std::exception& e) {
     std::fflush(stdout);
-    std::fprintf(stderr, "%s\n", e.what());
+    PrintLine(stderr, e.what());
     return kExitFailure;
   }
   return std::fflush(stdout) == 0 ? 0 : kExitFailure;
@@ -151,21 +162,19 @@ int Convert(const std::string& input, veltrano::ConversionLists& lists,
   } catch (const std::exception& e) {
     std::fflush(stdout);
     progress.reset();  // ends the bar's line before the message
-    std::fprintf(stderr, "%s\n", e.what());
+    PrintLine(stderr, e.what());
     return kExitFailure;
   }
   progress.reset();
   if (std::fflush(stdout) != 0) return kExitFailure;
   if (written > veltrano::kRadioContactCapacity) {
-    std::fprintf(stderr, "%s\n", veltrano::CapacityWarning(written).c_str());
+    PrintLine(stderr, veltrano::CapacityWarning(written));
   }
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+// Runs the program on its arguments (UTF-8). Returns the exit code.
+int Run(const std::vector<std::string>& args) {
   veltrano::CommandLine line = veltrano::ParseCommandLine(args);
   switch (line.action) {
     case veltrano::CommandLine::Action::kShowHelp:
@@ -195,7 +204,7 @@ int main(int argc, char** argv) {
 
   // The window's test: whatever else than a regular file stands there counts as missing.
   if (!veltrano::IsExistingFile(options.input)) {
-    std::fprintf(stderr, "File not exists or blocked\n");
+    PrintLine(stderr, "File not exists or blocked");
     return kExitFailure;
   }
 
@@ -207,8 +216,24 @@ int main(int argc, char** argv) {
   if (options.listCountries) return ListCountries(options.input, *lists, options.run);
   // Only a run that writes makes the folder it writes into.
   if (const std::optional<std::string> error = veltrano::MakeOutputFolder(options.run)) {
-    std::fprintf(stderr, "%s\n", error->c_str());
+    PrintLine(stderr, *error);
     return kExitFailure;
   }
   return Convert(options.input, *lists, options.run);
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// Windows hands the arguments over as UTF-16: main's would be in the ANSI code page, with "?"
+// for every letter it has not, and a name so changed names no file.
+int wmain(int argc, wchar_t** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.push_back(veltrano::Utf8FromWide(argv[i]));
+  return Run(args);
+}
+#else
+int main(int argc, char** argv) {
+  return Run(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+}
+#endif

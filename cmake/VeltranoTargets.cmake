@@ -105,10 +105,11 @@ function(veltrano_include_root target folder scope)
   target_include_directories(${target} ${scope} ${root})
 endfunction()
 
-# Windows programs get their version information as a resource; the resource compiler is
-# enabled here, at the top directory, so that programs in every folder can use it.
+# Windows programs get their version information and their manifest as resources; the resource
+# compiler is enabled here, at the top directory, so that programs in every folder can use it.
 if(WIN32)
   include(VeltranoVersionResource)
+  include(VeltranoManifest)
 endif()
 
 # data folder with the real user databases; tests and benchmarks skip when it is absent

@@ -8,6 +8,7 @@
 #include "conversion/file_io.h"
 #include "conversion/file_io_detail.h"
 #include "errors/errors.h"
+#include "platform/windows_names.h"
 
 namespace veltrano {
 
@@ -59,14 +60,16 @@ bool ReadFully(HANDLE file, char* into, std::size_t count, std::size_t& done,
 
 }  // namespace
 
+// The system's text in UTF-8, as every other text of the programs: the ANSI form would be in the
+// code page and lose what it cannot hold.
 std::string SystemMessage(int code) {
-  char* buffer = nullptr;
-  const DWORD length = FormatMessageA(
+  wchar_t* buffer = nullptr;
+  const DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<char*>(&buffer), 0, nullptr);
+      nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
   std::string text;
   if (length != 0 && buffer != nullptr) {
-    text.assign(buffer, length);
+    text = Utf8FromWide(std::wstring_view(buffer, length));
   } else {
     // The system has no text for it: the code at least tells what happened.
     text = "Systemfehler. Code: " + std::to_string(code);
@@ -78,8 +81,9 @@ std::string SystemMessage(int code) {
 std::string ReadWholeFile(const std::string& path) {
   detail::RunBeforeInputOpenHook(path);
   // Others may go on reading the file, but nobody may write it while it is read.
-  FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  FileHandle file(CreateFileW(WindowsPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN,
+                              nullptr));
   if (file.get() == INVALID_HANDLE_VALUE) ThrowOpenError(path, static_cast<int>(GetLastError()));
   // A pipe or a device put under the name is no input file.
   if (GetFileType(file.get()) != FILE_TYPE_DISK) ThrowOpenError(path, kNotARegularFile);
@@ -126,7 +130,7 @@ InputFile::InputFile(const std::string& path) : path_(path) {
   detail::RunBeforeInputOpenHook(path);
   // Others may go on reading the file, but nobody may write it while it is read.
   const HANDLE file =
-      CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+      CreateFileW(WindowsPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (file == INVALID_HANDLE_VALUE) ThrowOpenError(path, static_cast<int>(GetLastError()));
   handle_ = reinterpret_cast<std::intptr_t>(file);

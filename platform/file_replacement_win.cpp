@@ -5,6 +5,7 @@
 
 #include "platform/file_replacement.h"
 #include "platform/file_replacement_state.h"
+#include "platform/windows_names.h"
 
 namespace veltrano {
 
@@ -36,7 +37,7 @@ constexpr std::size_t kMaxChunk = std::size_t{1} << 30;
 // A read-only file is not to be replaced, and not every file system refuses the move over it.
 // The new file has no permissions of its own to take over.
 int FileReplacement::State::TakeOver(const std::string& target) {
-  const DWORD attributes = GetFileAttributesA(target.c_str());
+  const DWORD attributes = GetFileAttributesW(WindowsPath(target).c_str());
   if (options.refuseWriteProtected && attributes != INVALID_FILE_ATTRIBUTES &&
       (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
     return ERROR_ACCESS_DENIED;
@@ -49,8 +50,9 @@ int FileReplacement::State::Create(const std::string& namedLike) {
   DWORD error = ERROR_SUCCESS;
   for (int attempt = 0; attempt < 100 && handle == -1; ++attempt) {
     temporary = detail::TemporaryNameFor(namedLike, GetCurrentProcessId(), options.naming);
-    if (options.naming == TemporaryNaming::PerProcess) DeleteFileA(temporary.c_str());
-    const HANDLE created = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    const std::wstring name = WindowsPath(temporary);
+    if (options.naming == TemporaryNaming::PerProcess) DeleteFileW(name.c_str());
+    const HANDLE created = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                        FILE_ATTRIBUTE_NORMAL, nullptr);
     if (created != INVALID_HANDLE_VALUE) {
       handle = reinterpret_cast<std::intptr_t>(created);
@@ -82,7 +84,7 @@ ReplacementFailure FileReplacement::State::PutInPlace() {
   if (!FlushFileBuffers(Handle(handle)) || !CloseNow(handle)) {
     return {Step::Write, static_cast<int>(GetLastError())};
   }
-  if (!MoveFileExA(temporary.c_str(), path.c_str(),
+  if (!MoveFileExW(WindowsPath(temporary).c_str(), WindowsPath(path).c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     const DWORD code = GetLastError();
     Discard();
@@ -94,7 +96,7 @@ ReplacementFailure FileReplacement::State::PutInPlace() {
 
 void FileReplacement::State::Discard() {
   if (handle != -1) CloseNow(handle);  // a file still open cannot be deleted
-  if (!temporary.empty()) DeleteFileA(temporary.c_str());
+  if (!temporary.empty()) DeleteFileW(WindowsPath(temporary).c_str());
   temporary.clear();
 }
 
@@ -104,20 +106,20 @@ namespace detail {
 
 void RemoveAbandoned(const std::string& folder, std::string_view namePrefix, TemporaryNaming naming,
                      bool wholeName) {
-  WIN32_FIND_DATAA found{};
+  WIN32_FIND_DATAW found{};
   const std::string pattern = folder + std::string(namePrefix) + "*.tmp";
-  const HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+  const HANDLE search = FindFirstFileW(WindowsPath(pattern).c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return;
   const unsigned long self = GetCurrentProcessId();
   do {
     if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0)
       continue;
-    const unsigned long process =
-        TemporaryFileProcess(found.cFileName, namePrefix, naming, wholeName);
+    const std::string name = Utf8FromWide(found.cFileName);
+    const unsigned long process = TemporaryFileProcess(name, namePrefix, naming, wholeName);
     if (process != 0 && process != self && ProcessHasEnded(process)) {
-      DeleteFileA((folder + found.cFileName).c_str());
+      DeleteFileW(WindowsPath(folder + name).c_str());
     }
-  } while (FindNextFileA(search, &found));
+  } while (FindNextFileW(search, &found));
   FindClose(search);
 }
 

@@ -4,8 +4,8 @@
 
 namespace veltrano {
 
-// Returns the full path of the running program's file, or empty text when the system cannot
-// tell it.
+// Returns the full path of the running program's file (UTF-8 on Windows, whatever the folder's
+// letters and length), or empty text when the system cannot tell it.
 std::string ProgramFilePath();
 
 }  // namespace veltrano

@@ -1,20 +1,27 @@
 #include <windows.h>
 
-#include <vector>
+#include <string>
 
 #include "platform/program_file.h"
+#include "platform/windows_names.h"
 
 namespace veltrano {
 
+// The wide name, which holds every folder a program may be unpacked in, and of any length: the
+// ANSI one would be "?" where the code page has no letter, and cut at MAX_PATH.
 std::string ProgramFilePath() {
-  std::vector<char> buffer(MAX_PATH);
+  std::wstring buffer(MAX_PATH, L'\0');
   for (;;) {
     const DWORD size = static_cast<DWORD>(buffer.size());
-    const DWORD n = GetModuleFileNameA(nullptr, buffer.data(), size);
+    const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), size);
     if (n == 0) return {};
-    // A result that fills the whole buffer may have been cut: try again with more room.
-    if (n < size) return std::string(buffer.data(), n);
-    if (buffer.size() >= 32768) return {};
+    // A result that fills the whole buffer has been cut: try again with more room. A name of
+    // the \\?\ form is at most 32767 characters long.
+    if (n < size) {
+      buffer.resize(n);
+      return Utf8FromWide(buffer);
+    }
+    if (buffer.size() > 32768) return {};
     buffer.resize(buffer.size() * 2);
   }
 }

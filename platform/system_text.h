@@ -5,11 +5,15 @@
 
 namespace veltrano {
 
-// Returns the text of a message that the engine or a store raised, for showing it. Its words are
-// UTF-8, while names and the system's own texts in it come in the system's 8-bit code page (the
-// ANSI code page on Windows): valid UTF-8 sequences are read as UTF-8, every other byte through
-// that code page.
+// Returns the text of a message that the engine or a store raised, for showing it. On Windows the
+// whole message is UTF-8, its names and the system's texts included (they come from the wide API):
+// a byte that is no part of UTF-8 shows as U+FFFD. On POSIX its words are UTF-8, while names and
+// the system's texts are bytes in the locale's encoding: valid UTF-8 sequences are read as UTF-8,
+// every other byte through the locale's 8-bit code page.
 inline QString SystemText(std::string_view bytes) {
+#ifdef _WIN32
+  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+#else
   QString text;
   std::size_t i = 0;
   while (i < bytes.size()) {
@@ -42,6 +46,7 @@ inline QString SystemText(std::string_view bytes) {
     ++i;
   }
   return text;
+#endif
 }
 
 }  // namespace veltrano

@@ -9,7 +9,8 @@ namespace veltrano {
 // block the build embeds into the program file.
 class VersionInfo {
  public:
-  // Reads the version information of programFile (the running program when empty).
+  // Reads the version information of programFile (UTF-8 on Windows too; the running program when
+  // empty).
   explicit VersionInfo(const std::string& programFile = {});
 
   // Whether the file has version information at all.

@@ -7,6 +7,7 @@
 
 #include "platform/program_file.h"
 #include "platform/version_info.h"
+#include "platform/windows_names.h"
 
 namespace veltrano {
 
@@ -76,16 +77,6 @@ bool SameKey(const std::wstring& key, const char* ascii) {
   return true;
 }
 
-std::string Narrow(const std::wstring& text) {
-  if (text.empty()) return {};
-  const int size = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
-                      nullptr, nullptr);
-  return out;
-}
-
 // The names of the strings that the resource holds for one language and code page ("040704E4").
 std::vector<std::string> StringNames(const std::vector<char>& data, const char* table) {
   std::vector<std::string> names;
@@ -95,7 +86,8 @@ std::vector<std::string> StringNames(const std::vector<char>& data, const char* 
     if (!SameKey(info.key, "StringFileInfo")) return;
     ForEachChild(data, info, [&](const Block& strings) {
       if (!SameKey(strings.key, table)) return;
-      ForEachChild(data, strings, [&](const Block& entry) { names.push_back(Narrow(entry.key)); });
+      ForEachChild(data, strings,
+                   [&](const Block& entry) { names.push_back(Utf8FromWide(entry.key)); });
     });
   });
   return names;
@@ -103,19 +95,21 @@ std::vector<std::string> StringNames(const std::vector<char>& data, const char* 
 
 }  // namespace
 
+// The wide API throughout: the file's name may hold any letter and be long, and the strings come
+// out in UTF-8 rather than in the ANSI code page.
 VersionInfo::VersionInfo(const std::string& programFile) {
-  const std::string path = programFile.empty() ? ProgramFilePath() : programFile;
+  const std::wstring path = WindowsPath(programFile.empty() ? ProgramFilePath() : programFile);
   DWORD ignored = 0;
-  const DWORD size = GetFileVersionInfoSizeA(path.c_str(), &ignored);
+  const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
   if (size == 0) return;
   std::vector<char> data(size);
-  if (!GetFileVersionInfoA(path.c_str(), 0, size, data.data())) return;
+  if (!GetFileVersionInfoW(path.c_str(), 0, size, data.data())) return;
   available_ = true;
 
   // The strings are those of the first language and code page that the resource lists.
   void* translation = nullptr;
   UINT translationSize = 0;
-  if (!VerQueryValueA(data.data(), "\\VarFileInfo\\Translation", &translation, &translationSize) ||
+  if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", &translation, &translationSize) ||
       translationSize < 2 * sizeof(WORD)) {
     return;
   }
@@ -125,13 +119,15 @@ VersionInfo::VersionInfo(const std::string& programFile) {
   std::snprintf(table, sizeof table, "%04X%04X", language[0], language[1]);
 
   for (const std::string& name : StringNames(data, table)) {
-    const std::string query = std::string("\\StringFileInfo\\") + table + "\\" + name;
+    const std::wstring query =
+        WideFromUtf8(std::string("\\StringFileInfo\\") + table + "\\" + name);
     void* value = nullptr;
     UINT length = 0;
     std::string text;
-    if (VerQueryValueA(data.data(), query.c_str(), &value, &length) && value != nullptr) {
-      text.assign(static_cast<const char*>(value),
-                  strnlen(static_cast<const char*>(value), length));
+    // A text value's length counts its characters, the NUL at its end among them.
+    if (VerQueryValueW(data.data(), query.c_str(), &value, &length) && value != nullptr) {
+      const auto* characters = static_cast<const wchar_t*>(value);
+      text = Utf8FromWide(std::wstring_view(characters, wcsnlen(characters, length)));
     }
     block_ += name + '=' + text + '\0';
   }
