@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# veltrano-convert.exe under Wine, in a prefix of its own, on the names Windows users have: a
+# database in a Greek folder, behind a path longer than MAX_PATH (with and without \\?\), the
+# contacts file into a Greek folder with --output-dir, a message naming an umlaut folder, the
+# countries' own bytes on a pipe. Every contacts file must be the Linux build's, byte for byte:
+# EXPECTED is the Linux build's contacts file of SAMPLE; with DATABASE (a real user database) the
+# Windows runs must agree with each other, and with the Linux build's when LINUX_CONVERT (or the
+# environment's VELTRANO_LINUX_CONVERT) names its veltrano-convert.
+# Usage: names_windows.sh VELTRANO_CONVERT SAMPLE EXPECTED [DATABASE [LINUX_CONVERT]]
+set -euo pipefail
+convert=$(realpath "$1") sample=$(realpath "$2") expected=$(realpath "$3")
+database=${4:-} linux_convert=${5:-${VELTRANO_LINUX_CONVERT:-}}
+
+source "$(dirname "$0")/../support/e2e.sh"
+wine_prefix
+drive=$WINEPREFIX/drive_c
+
+# Runs veltrano-convert.exe with the arguments; its standard output in $work/out, its standard
+# error in $work/err, its exit code in $status.
+run() {
+  status=0
+  "$wine" "$(winpath "$convert")" "$@" >"$work/out" 2>"$work/err" </dev/null || status=$?
+}
+fail_context() { echo "exit code $status"; echo "-- stdout:"; cat "$work/out"; echo "-- stderr:"; cat "$work/err"; }
+
+# What the program writes to a pipe must be UTF-8 throughout, and name the folder as it is.
+expect_utf8_naming() {
+  local file=$1 name=$2
+  iconv -f UTF-8 -t UTF-8 "$file" >/dev/null 2>&1 || fail "$file is no valid UTF-8: $(od -c "$file" | head)"
+  grep -qF -- "$name" "$file" || fail "$(basename "$file") does not name $name"
+}
+
+# A folder's content, one name a line: nothing but the input and the contacts file must be left.
+expect_only() {
+  local folder=$1
+  shift
+  local have want
+  have=$(ls -A "$folder" | LC_ALL=C sort)
+  want=$(printf '%s\n' "$@" | LC_ALL=C sort)
+  [[ $have == "$want" ]] || fail "$folder holds: $have"
+}
+
+greek=$'\xce\x95\xce\xbb\xce\xad\xce\xbd\xce\xb7'  # Ελένη, in UTF-8
+umlaut=$'J\xc3\xbcrgen M\xc3\xbcller'
+# A folder of 283 characters (UTF-16 units, as Windows counts them) in 5 parts below C:\Radio:
+# with \UserDb.bin its files' paths are 294 characters long.
+long_tail="$greek$(printf 'x%.0s' {1..48})"
+long_windows='C:\Radio'
+long_unix=$drive/Radio
+for i in 1 2 3 4 5; do
+  long_windows+="\\$i$long_tail"
+  long_unix+="/$i$long_tail"
+done
+mkdir -p "$drive/Radio/$greek/out" "$long_unix/out" "$drive/Konten/$umlaut"
+
+# A database in a Greek folder: the contacts file beside it, the log naming it in UTF-8.
+cp "$sample" "$drive/Radio/$greek/UserDb.bin"
+run "C:\\Radio\\$greek\\UserDb.bin"
+[[ $status == 0 ]] || fail "the Greek folder's database did not convert"
+cmp "$drive/Radio/$greek/contacts_users_13.csv" "$expected" || fail "the Greek folder's contacts differ"
+expect_utf8_naming "$work/out" "C:\\Radio\\$greek\\contacts_users_13.csv"
+
+# --output-dir into a Greek folder.
+run --output-dir "C:\\Radio\\$greek\\out" "C:\\Radio\\$greek\\UserDb.bin"
+[[ $status == 0 ]] || fail "--output-dir into the Greek folder failed"
+cmp "$drive/Radio/$greek/out/contacts_users_13.csv" "$expected" || fail "--output-dir's contacts differ"
+expect_only "$drive/Radio/$greek/out" contacts_users_13.csv
+
+# Behind a path longer than MAX_PATH, as it is and in its \\?\ form: the input read, the
+# contacts file and its temporary file written beside it or in a long --output-dir.
+cp "$sample" "$long_unix/UserDb.bin"
+input="$long_windows\\UserDb.bin"
+length=$(python3 -c 'import sys; print(len(sys.argv[1].encode("utf-16-le")) // 2)' "$input")
+(( length > 280 )) || fail "the long path has only $length characters"
+run "$input"
+[[ $status == 0 ]] || fail "the long path did not convert"
+cmp "$long_unix/contacts_users_13.csv" "$expected" || fail "the long path's contacts differ"
+expect_utf8_naming "$work/out" "$long_windows\\contacts_users_13.csv"
+rm "$long_unix/contacts_users_13.csv"
+run --output-dir "$long_windows\\out" "\\\\?\\$input"
+[[ $status == 0 ]] || fail "the \\\\?\\ form of the long path did not convert"
+cmp "$long_unix/out/contacts_users_13.csv" "$expected" || fail "the \\\\?\\ path's contacts differ"
+expect_only "$long_unix" UserDb.bin out
+expect_only "$long_unix/out" contacts_users_13.csv
+# Again over the contacts file of the first run: the temporary file takes its place.
+run --output-dir "\\\\?\\$long_windows\\out" "$input"
+[[ $status == 0 ]] || fail "the second run into the long --output-dir failed"
+cmp "$long_unix/out/contacts_users_13.csv" "$expected" || fail "the replaced contacts differ"
+expect_only "$long_unix/out" contacts_users_13.csv
+
+# A message naming an umlaut folder, on standard error, and the run's log on standard output.
+run --output-dir "C:\\Konten\\$umlaut\\nowhere" "C:\\Radio\\$greek\\UserDb.bin"
+[[ $status == 2 ]] || fail "a missing --output-dir gave exit code $status"
+expect_utf8_naming "$work/err" "--output-dir: no folder C:\\Konten\\$umlaut\\nowhere"
+cp "$sample" "$drive/Konten/$umlaut/UserDb.bin"
+run "C:\\Konten\\$umlaut\\UserDb.bin"
+[[ $status == 0 ]] || fail "the umlaut folder's database did not convert"
+expect_utf8_naming "$work/out" "File name read: C:\\Konten\\$umlaut\\UserDb.bin"
+
+# --countries: the database's bytes reach the pipe as they are, UTF-8 or not.
+printf '%s\n' '1234567,OE1AAA,Hans,Wien,,,'$'\xc3\x96''sterreich' \
+  '1234568,OE6AAB,Fritz,Graz,,,'$'\xd6''sterreich' \
+  '1234569,SV1AAA,Eleni,Athen,,,'$'\xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1' \
+  '1234570,SV1AAB,Nikos,Patra,,,'$'\xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1' \
+  >"$drive/Radio/$greek/countries.bin"
+run --countries "C:\\Radio\\$greek\\countries.bin"
+[[ $status == 0 ]] || fail "--countries failed"
+printf '2  \xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1\n1  \xc3\x96sterreich\n1  \xd6sterreich\n' \
+  >"$work/countries.expected"
+# The C run-time writes a line end as CR LF to a pipe; the bytes before it are the test.
+sed 's/\r$//' "$work/out" | cmp - "$work/countries.expected" || fail "--countries changed the bytes: $(od -c "$work/out")"
+
+# A real database behind the long Greek path: the same file as from a plain folder, and as the
+# Linux build's.
+if [[ -n $database && -f $database ]]; then
+  mkdir -p "$drive/Plain"
+  cp "$database" "$drive/Plain/UserDb.bin"
+  cp "$database" "$long_unix/out/UserDb.bin"
+  run 'C:\Plain\UserDb.bin'
+  [[ $status == 0 ]] || fail "the real database did not convert"
+  plain=$(ls "$drive/Plain"/contacts_users_*.csv)
+  run "$long_windows\\out\\UserDb.bin"
+  [[ $status == 0 ]] || fail "the real database behind the long path did not convert"
+  cmp "$long_unix/out/$(basename "$plain")" "$plain" || fail "the real database's contacts differ"
+  if [[ -n $linux_convert ]]; then
+    mkdir -p "$work/linux"
+    cp "$database" "$work/linux/UserDb.bin"
+    "$linux_convert" "$work/linux/UserDb.bin" >/dev/null
+    cmp "$work/linux/$(basename "$plain")" "$plain" || fail "the Linux build's contacts differ"
+    echo "the real database: the same contacts as the Linux build's"
+  fi
+else
+  echo "no real database: its runs left out"
+fi
+echo "names on Windows passed"
