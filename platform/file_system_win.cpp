@@ -10,22 +10,25 @@ namespace veltrano {
 
 namespace {
 
-// What stands under path, asked of an open handle: the C run-time's stat takes only names of the
-// ANSI code page and of fewer than MAX_PATH characters. Opening for no access at all reads
-// nothing and is granted also while another program holds the file open for writing.
+// What stands under path, asked of the wide API: the C run-time's stat takes only names of the
+// ANSI code page and of fewer than MAX_PATH characters.
 bool HasType(const std::string& path, bool folder) {
   if (path.empty()) return false;
-  const HANDLE handle = CreateFileW(WindowsPath(path).c_str(), 0,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return false;
-  BY_HANDLE_FILE_INFORMATION info{};
-  // A device or a pipe under the name is neither.
-  const bool found = GetFileType(handle) == FILE_TYPE_DISK &&
-                     GetFileInformationByHandle(handle, &info) != FALSE &&
-                     ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) == folder;
+  const std::wstring name = WindowsPath(path);
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExW(name.c_str(), GetFileExInfoStandard, &data)) return false;
+  if (((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) != folder) return false;
+  if (folder) return true;
+  // A device or a pipe under the name is no file, which only a handle tells. Opening for no
+  // access at all reads nothing and is granted also while another program holds the file open;
+  // a file that cannot be opened even so is still one, and the run's open says why it fails.
+  const HANDLE handle =
+      CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return true;
+  const bool disk = GetFileType(handle) == FILE_TYPE_DISK;
   CloseHandle(handle);
-  return found;
+  return disk;
 }
 
 }  // namespace

@@ -88,6 +88,16 @@ run --output-dir "\\\\?\\$long_windows\\out" "$input"
 cmp "$long_unix/out/contacts_users_13.csv" "$expected" || fail "the replaced contacts differ"
 expect_only "$long_unix/out" contacts_users_13.csv
 
+# The program unpacked behind the long Greek path finds its own file and version resource there.
+cp "$convert" "$long_unix/out/veltrano-convert.exe"
+status=0
+"$wine" "$long_windows\\out\\veltrano-convert.exe" --version >"$work/out" 2>"$work/err" </dev/null ||
+  status=$?
+[[ $status == 0 ]] || fail "veltrano-convert.exe behind the long path did not start"
+grep -qE '^veltrano-convert [0-9]+\.[0-9]+\.[0-9]+\.[0-9]+'$'\r''?$' "$work/out" ||
+  fail "veltrano-convert.exe behind the long path does not know its version"
+rm "$long_unix/out/veltrano-convert.exe"
+
 # A message naming an umlaut folder, on standard error, and the run's log on standard output.
 run --output-dir "C:\\Konten\\$umlaut\\nowhere" "C:\\Radio\\$greek\\UserDb.bin"
 [[ $status == 2 ]] || fail "a missing --output-dir gave exit code $status"

@@ -12,6 +12,10 @@
 
 #include "tests/support/files.h"
 
+#ifdef _WIN32
+#include "platform/windows_names.h"
+#endif
+
 namespace veltrano {
 namespace {
 
@@ -37,6 +41,22 @@ TEST(FileSystem, TellsFilesFromFoldersAndEverythingElse) {
   // A folder written as users write it, with a separator at its end.
   cases.push_back({sub + "\\", false, true});
   cases.push_back({sub + "/", false, true});
+  // A device is no file.
+  cases.push_back({"NUL", false, false});
+  cases.push_back({file + "\\", false, false});
+  // Names outside the code page and beyond MAX_PATH (the folder's name in UTF-8).
+  std::string deep =
+      Utf8FromWide(folder.path().wstring()) + "\\\xCE\x95\xCE\xBB\xCE\xAD\xCE\xBD\xCE\xB7";
+  std::filesystem::create_directory(std::filesystem::path(WindowsPath(deep)));
+  while (deep.size() < 300) {
+    deep += "\\" + std::string(50, 'd');
+    std::filesystem::create_directory(std::filesystem::path(WindowsPath(deep)));
+  }
+  test::WriteFileBytes(std::filesystem::path(WindowsPath(deep + "\\UserDb.bin")), "1234567\n");
+  cases.push_back({deep, false, true});
+  cases.push_back({deep + "\\", false, true});
+  cases.push_back({deep + "\\UserDb.bin", true, false});
+  cases.push_back({deep + "\\missing.bin", false, false});
 #else
   std::filesystem::create_symlink(file, folder.PathOf("link.bin"));
   std::filesystem::create_symlink(folder.PathOf("gone.bin"), folder.PathOf("dangling.bin"));
