@@ -120,6 +120,28 @@ printf '2  \xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1\n1  \xc3\x96sterreic
 # The C run-time writes a line end as CR LF to a pipe; the bytes before it are the test.
 sed 's/\r$//' "$work/out" | cmp - "$work/countries.expected" || fail "--countries changed the bytes: $(od -c "$work/out")"
 
+# --download in a Greek working folder: user.csv, its record and the contacts file beside it. (Wine
+# starts no program in a working folder beyond MAX_PATH, so the long form of the same names is
+# left to the runs above, which write through the same atomic writer.)
+mkdir -p "$work/served" "$drive/Radio/$greek/download"
+printf '%s\n' 'RADIO_ID,CALLSIGN,FIRST_NAME,LAST_NAME,CITY,STATE,COUNTRY' \
+  '2621001,DL1ABC,Hans,Meier,Mainz,Rheinland-Pfalz,Germany' \
+  '2621002,DL1XYZ,J'$'\xc3\xbc''rgen,M'$'\xc3\xbc''ller,K'$'\xc3\xb6''ln,Nordrhein-Westfalen,Germany' \
+  >"$work/served/user.csv"
+python3 -u -m http.server --bind 127.0.0.1 --directory "$work/served" 0 >"$work/server.log" 2>&1 &
+server=$!
+at_exit "kill $server"
+server_port() { grep -o 'port [0-9]*' "$work/server.log" | head -n 1 | cut -d ' ' -f 2; }
+server_listens() { [[ -n $(server_port) ]]; }
+wait_for "the HTTP server" server_listens
+status=0
+(cd "$drive/Radio/$greek/download" &&
+  "$wine" "$(winpath "$convert")" --download --url "http://127.0.0.1:$(server_port)/user.csv" \
+    >"$work/out" 2>"$work/err" </dev/null) || status=$?
+[[ $status == 0 ]] || fail "--download in the Greek folder failed"
+cmp "$drive/Radio/$greek/download/user.csv" "$work/served/user.csv" || fail "user.csv differs"
+expect_only "$drive/Radio/$greek/download" user.csv user.csv.meta contacts_users_2.csv
+
 # A real database behind the long Greek path: the same file as from a plain folder, and as the
 # Linux build's.
 if [[ -n $database && -f $database ]]; then
