@@ -45,7 +45,8 @@ std::optional<std::string> MakeFolder(const std::string& path) {
   if (CreateDirectoryW(WindowsPath(path).c_str(), nullptr) != 0) return std::nullopt;
   const DWORD error = GetLastError();
   if (error == ERROR_ALREADY_EXISTS && IsExistingFolder(path)) return std::nullopt;
-  // The system's text in UTF-8, as every message of the programs.
+  // The system's text in UTF-8, as every message of the programs, without its full stop and line
+  // end (the message goes on after it).
   wchar_t* buffer = nullptr;
   const DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -54,7 +55,8 @@ std::optional<std::string> MakeFolder(const std::string& path) {
                          ? Utf8FromWide(std::wstring_view(buffer, length))
                          : "Systemfehler. Code: " + std::to_string(error);
   if (buffer != nullptr) LocalFree(buffer);
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
+  while (!text.empty() &&
+         (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.')) {
     text.pop_back();
   }
   return text;

@@ -65,6 +65,10 @@ run --output-dir "C:\\Radio\\$greek\\out" "C:\\Radio\\$greek\\UserDb.bin"
 [[ $status == 0 ]] || fail "--output-dir into the Greek folder failed"
 cmp "$drive/Radio/$greek/out/contacts_users_13.csv" "$expected" || fail "--output-dir's contacts differ"
 expect_only "$drive/Radio/$greek/out" contacts_users_13.csv
+# A missing last folder of a Greek name is made, as on Linux.
+run --output-dir "C:\\Radio\\$greek\\$greek" "C:\\Radio\\$greek\\UserDb.bin"
+[[ $status == 0 ]] || fail "--output-dir did not make the Greek folder"
+cmp "$drive/Radio/$greek/$greek/contacts_users_13.csv" "$expected" || fail "the made folder's contacts differ"
 
 # Behind a path longer than MAX_PATH, as it is and in its \\?\ form: the input read, the
 # contacts file and its temporary file written beside it or in a long --output-dir.
@@ -99,9 +103,9 @@ grep -qE '^veltrano-convert [0-9]+\.[0-9]+\.[0-9]+\.[0-9]+'$'\r''?$' "$work/out"
 rm "$long_unix/out/veltrano-convert.exe"
 
 # A message naming an umlaut folder, on standard error, and the run's log on standard output.
-run --output-dir "C:\\Konten\\$umlaut\\nowhere" "C:\\Radio\\$greek\\UserDb.bin"
+run --output-dir "C:\\Konten\\$umlaut\\nowhere\\radio" "C:\\Radio\\$greek\\UserDb.bin"
 [[ $status == 2 ]] || fail "a missing --output-dir gave exit code $status"
-expect_utf8_naming "$work/err" "--output-dir: no folder C:\\Konten\\$umlaut\\nowhere"
+expect_utf8_naming "$work/err" "--output-dir: no folder C:\\Konten\\$umlaut\\nowhere\\radio and no folder C:\\Konten\\$umlaut\\nowhere"
 cp "$sample" "$drive/Konten/$umlaut/UserDb.bin"
 run "C:\\Konten\\$umlaut\\UserDb.bin"
 [[ $status == 0 ]] || fail "the umlaut folder's database did not convert"
