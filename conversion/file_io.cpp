@@ -82,6 +82,14 @@ void SetBeforeInputOpenHook(std::function<void(const std::string& path)> hook) {
   BeforeInputOpenHook() = std::move(hook);
 }
 
+// The current place is this object's own, so that ReadAt, which each platform implements, may go
+// on meanwhile on another thread.
+std::size_t InputFile::Read(char* into, std::size_t size) {
+  const std::size_t got = ReadAt(position_, into, size);
+  position_ += got;
+  return got;
+}
+
 namespace detail {
 
 void RunBeforeInputOpenHook(const std::string& path) {

@@ -101,12 +101,6 @@ InputFile::InputFile(const std::string& path) : path_(path) {
 
 InputFile::~InputFile() { ::close(Fd(handle_)); }
 
-std::size_t InputFile::Read(char* into, std::size_t size) {
-  const std::size_t got = ReadAt(position_, into, size);
-  position_ += got;
-  return got;
-}
-
 std::size_t InputFile::ReadAt(std::uint64_t offset, char* into, std::size_t size) const {
   const std::uint64_t left = opened_.size - std::min(offset, opened_.size);
   const ssize_t got =

@@ -151,12 +151,6 @@ InputFile::~InputFile() { CloseHandle(Handle(handle_)); }
 
 // Every read names its place (a read that names one moves the handle's own place too): another
 // thread may read the same handle meanwhile.
-std::size_t InputFile::Read(char* into, std::size_t size) {
-  const std::size_t got = ReadAt(position_, into, size);
-  position_ += got;
-  return got;
-}
-
 std::size_t InputFile::ReadAt(std::uint64_t offset, char* into, std::size_t size) const {
   const std::uint64_t left = opened_.size - std::min(offset, opened_.size);
   std::size_t got = 0;
