@@ -13,6 +13,7 @@
 #include "conversion/contact_line.h"
 #include "conversion/conversion_lists.h"
 #include "conversion/country_census.h"
+#include "conversion/input_layout.h"
 #include "conversion/record_split.h"
 #include "conversion/region_table.h"
 #include "conversion/transform.h"
@@ -100,7 +101,7 @@ void BM_SplitAndCompose(benchmark::State& state) {
   veltrano::RegionMemos memos;  // as the run keeps them, from record to record
   ForEachLine(state, [&memos](veltrano::ConversionLists& lists, std::string_view line) {
     veltrano::SplitRecord(line, lists.slFields, 7);
-    if (lists.slFields.Count() > 3 && lists.slFields[0].size() == 7) {
+    if (veltrano::KindOfLine(lists.slFields) == veltrano::LineKind::kRecord) {
       const veltrano::ContactLine contact(lists, memos);
       lists.slContacts.AddComposed(contact.Size(), [&contact](char* to) { contact.WriteTo(to); });
     }
