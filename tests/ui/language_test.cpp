@@ -314,6 +314,10 @@ class LanguageTest : public QObject {
     QCOMPARE((QStringList{contacts.windowTitle(), holds->text(), list->accessibleName(),
                           ButtonText(contacts, "btnWriteFirst")}),
              choice);
+    // The longer words still fit the smallest screen the dialog is made for: 800 x 600 at 150 %.
+    const QSize smallest = contacts.minimumSizeHint();
+    QVERIFY2(smallest.width() <= 533 && smallest.height() <= 400,
+             qPrintable(QStringLiteral("%1 x %2").arg(smallest.width()).arg(smallest.height())));
 
     const veltrano::FailureBox box(veltrano::kReporterSettings, QStringLiteral("Veltrano.exe"));
     QImage screenshot(40, 30, QImage::Format_RGB32);
