@@ -3,8 +3,24 @@
 # A Windows program file is stripped first, as it ships: stripping it after the stamp would make
 # it damaged. Its symbols stay beside it in <file>.debug, for reading the module offsets of the
 # call stacks in bug reports.
+#
+# A cross-built stamp tool runs under the emulator; Wine runs it in a prefix of its own that lives
+# only as long as the stamp (cmake/wine-own-prefix.sh), so that a build or a package neither uses
+# nor changes ~/.wine.
+function(veltrano_stamp_runner out_var)
+  set(runner "")
+  if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine[^/]*$")
+    set(runner sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/wine-own-prefix.sh
+               ${CMAKE_CROSSCOMPILING_EMULATOR})
+  elseif(CMAKE_CROSSCOMPILING_EMULATOR)
+    set(runner ${CMAKE_CROSSCOMPILING_EMULATOR})
+  endif()
+  set(${out_var} ${runner} PARENT_SCOPE)
+endfunction()
+
 function(veltrano_stamp_crc target)
   add_dependencies(${target} veltrano-stamp-crc)
+  veltrano_stamp_runner(runner)
   set(strip "")
   if(WIN32 AND CMAKE_STRIP AND CMAKE_OBJCOPY)
     set(strip
@@ -13,7 +29,7 @@ function(veltrano_stamp_crc target)
   endif()
   add_custom_command(TARGET ${target} POST_BUILD
     ${strip}
-    COMMAND veltrano-stamp-crc $<TARGET_FILE:${target}>
+    COMMAND ${runner} $<TARGET_FILE:veltrano-stamp-crc> $<TARGET_FILE:${target}>
     COMMENT "Stamping the CRC of ${target}"
     VERBATIM)
 endfunction()
@@ -23,6 +39,7 @@ endfunction()
 # the trailer and changes the bytes, and an unstamped program refuses to start.
 function(veltrano_install_stamped target)
   install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  veltrano_stamp_runner(runner)
   set(name $<TARGET_FILE_NAME:${target}>)
   install(CODE "
     set(bindir \"${CMAKE_INSTALL_BINDIR}\")
@@ -31,7 +48,7 @@ function(veltrano_install_stamped target)
     endif()
     set(program \"\$ENV{DESTDIR}\${bindir}/${name}\")
     message(STATUS \"Stamping the CRC of: \${program}\")
-    execute_process(COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} \"$<TARGET_FILE:veltrano-stamp-crc>\"
+    execute_process(COMMAND ${runner} \"$<TARGET_FILE:veltrano-stamp-crc>\"
                             \"\${program}\"
                     RESULT_VARIABLE stamped)
     if(NOT stamped EQUAL 0)
