@@ -18,5 +18,13 @@ unset DISPLAY WAYLAND_DISPLAY
 status=$?
 "$server" -k 2>/dev/null
 "$server" -w 2>/dev/null
+# Debian's Wine keeps the server's socket folder for a prefix in $TMPDIR/wine-XXXXXX/, named by
+# the prefix's device and inode; it would outlive the prefix.
+server_dir=server-$(stat -c %D "$prefix")-$(printf %x "$(stat -c %i "$prefix")")
+for dir in "${TMPDIR:-/tmp}"/wine-*/"$server_dir" "/tmp/.wine-$(id -u)/$server_dir"; do
+  [ -d "$dir" ] || continue
+  rm -rf "$dir"
+  rmdir "$(dirname "$dir")" 2>/dev/null
+done
 rm -rf "$prefix"
 exit $status

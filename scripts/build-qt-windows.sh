@@ -8,6 +8,9 @@
 # series is applied where it applies; the patches left out are listed.
 # The deb-src entry is made from the machine's own apt sources, in private apt folders: nothing of
 # the machine's apt set-up changes.
+# Two runs at once would build into the same folder and remove each other's work: a run holds
+# the lock file beside the folder (<folder>.lock) from its check of the stamp to its end, and a
+# second run waits for it (and then finds the Qt up to date).
 # Prints the folder of the Qt on its last line. Environment: JOBS (default: the processors).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,6 +36,13 @@ toolchain_src=$root/cmake/mingw-w64-x86_64.cmake
 stamp_text=$(printf 'source %s\noptions %s\ntoolchain %s\n' "$host_version" "${options[*]}" \
   "$(sha256sum <"$toolchain_src" | cut -d' ' -f1)")
 stamp=$qt/veltrano-qt.stamp
+
+mkdir -p "$(dirname "$qt")"
+exec 9>"$qt.lock"
+if ! flock -n 9; then
+  echo "== another run is building Qt for Windows into $qt: waiting for it" >&2
+  flock 9
+fi
 
 if [[ -f $stamp && "$(cat "$stamp")" == "$stamp_text" ]]; then
   echo "== Qt for Windows is up to date in $qt" >&2

@@ -17,7 +17,8 @@ cpack -G ZIP --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpac
 zip=$work/package/Veltrano-1.0.0.0-win64.zip
 [[ -f $zip ]] || fail "no Veltrano-1.0.0.0-win64.zip: $(ls "$work/package")"
 listing=$(unzip -Z1 "$zip" | grep -v '/$' | LC_ALL=C sort)
-expected="Veltrano-1.0.0.0-win64/Qt6Core.dll
+expected="Veltrano-1.0.0.0-win64/COPYING
+Veltrano-1.0.0.0-win64/Qt6Core.dll
 Veltrano-1.0.0.0-win64/Qt6Gui.dll
 Veltrano-1.0.0.0-win64/Qt6Widgets.dll
 Veltrano-1.0.0.0-win64/README.txt
@@ -25,12 +26,35 @@ Veltrano-1.0.0.0-win64/Veltrano.exe
 Veltrano-1.0.0.0-win64/libgcc_s_seh-1.dll
 Veltrano-1.0.0.0-win64/libstdc++-6.dll
 Veltrano-1.0.0.0-win64/libwinpthread-1.dll
+Veltrano-1.0.0.0-win64/licenses/CLI11.txt
+Veltrano-1.0.0.0-win64/licenses/GCC-runtime.txt
+Veltrano-1.0.0.0-win64/licenses/LGPL-3.txt
+Veltrano-1.0.0.0-win64/licenses/MinGW-w64.txt
+Veltrano-1.0.0.0-win64/licenses/Qt.txt
+Veltrano-1.0.0.0-win64/licenses/README.txt
+Veltrano-1.0.0.0-win64/licenses/zlib.txt
 Veltrano-1.0.0.0-win64/platforms/qwindows.dll
 Veltrano-1.0.0.0-win64/styles/qwindowsvistastyle.dll
 Veltrano-1.0.0.0-win64/translations/qtbase_de.qm
 Veltrano-1.0.0.0-win64/translations/qtbase_en.qm
 Veltrano-1.0.0.0-win64/veltrano-convert.exe"
 [[ $listing == "$expected" ]] || fail "the zip holds: $listing"
+# Text for Windows' editors (every line ends in CR LF), each saying what it is there for.
+while IFS='|' read -r text words; do
+  unzip -p "$zip" "Veltrano-1.0.0.0-win64/$text" >"$work/text"
+  lines=$(wc -l <"$work/text")
+  ((lines > 10)) && [[ $(grep -c $'\r$' "$work/text") == "$lines" ]] ||
+    fail "$text has lines without CR LF"
+  grep -qF "$words" "$work/text" || fail "$text does not say '$words'"
+done <<'EOF'
+README.txt|Veltrano 1.0.0.0 for Windows
+COPYING|Version 3, 29 June 2007
+licenses/README.txt|apt-get source qt6-base=6.4.2+dfsg
+licenses/LGPL-3.txt|GNU LESSER GENERAL PUBLIC LICENSE
+licenses/Qt.txt|License: LGPL-3 or GPL-2
+licenses/GCC-runtime.txt|GCC RUNTIME LIBRARY EXCEPTION
+licenses/MinGW-w64.txt|Files: mingw-w64-libraries/winpthreads/*
+EOF
 echo "zip: $(stat -c %s "$zip") bytes"
 
 start_x_server
