@@ -2,8 +2,8 @@
 # Veltrano-<version>-win64.zip and, from the same files, the installer
 # Veltrano-<version>-win64-setup.exe (packaging/windows/installer.nsi.in, made with NSIS): both
 # hold Veltrano.exe, veltrano-convert.exe, the Qt DLLs and plugins that the window needs and no
-# others, the MinGW run-time DLLs that Qt needs, README.txt, COPYING and the licences of what they
-# ship (licenses/). Whatever is installed here is in both: the installer's file list, and the list
+# others, the MinGW run-time DLLs that Qt needs, Qt's translations (reporter/), README.txt, COPYING
+# and the licences of what they ship (licenses/). Whatever is installed here is in both: the installer's file list, and the list
 # its uninstaller removes, are made from what CPack staged.
 # Veltrano.exe is already stripped and stamped by its build (and stamped again where it is
 # installed); everything else is stripped here.
@@ -83,6 +83,14 @@ if(EXISTS "${QT6_INSTALL_PREFIX}/veltrano-qt-patches-left-out.txt")
     list(JOIN left_out ", " VELTRANO_QT_PATCHES_LEFT_OUT)
   endif()
 endif()
+# Qt's translations of its own texts (reporter/) come from Debian's package as they are.
+execute_process(COMMAND dpkg-query -W "-f=\${source:Package} \${source:Version}" qt6-translations-l10n
+                OUTPUT_VARIABLE translations_source RESULT_VARIABLE failed)
+if(failed OR NOT translations_source MATCHES "^([^ ]+) ([^ ]+)$")
+  message(FATAL_ERROR "cannot tell the source of Qt's translations (qt6-translations-l10n)")
+endif()
+set(VELTRANO_QT_TRANSLATIONS_PACKAGE ${CMAKE_MATCH_1})
+set(VELTRANO_QT_TRANSLATIONS_VERSION ${CMAKE_MATCH_2})
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/LICENSES.txt.in
                ${PROJECT_BINARY_DIR}/windows-text/licenses.txt @ONLY)
 
@@ -95,6 +103,7 @@ set(veltrano_windows_texts
   "licenses/README.txt=${PROJECT_BINARY_DIR}/windows-text/licenses.txt"
   "licenses/LGPL-3.txt=/usr/share/common-licenses/LGPL-3"
   "licenses/Qt.txt=/usr/share/doc/libqt6core6/copyright"
+  "licenses/Qt-translations.txt=/usr/share/doc/qt6-translations-l10n/copyright"
   "licenses/GCC-runtime.txt=/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright"
   "licenses/MinGW-w64.txt=/usr/share/doc/mingw-w64-x86-64-dev/copyright"
   "licenses/CLI11.txt=/usr/share/doc/libcli11-dev/copyright"

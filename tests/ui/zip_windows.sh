@@ -30,6 +30,7 @@ Veltrano-1.0.0.0-win64/licenses/CLI11.txt
 Veltrano-1.0.0.0-win64/licenses/GCC-runtime.txt
 Veltrano-1.0.0.0-win64/licenses/LGPL-3.txt
 Veltrano-1.0.0.0-win64/licenses/MinGW-w64.txt
+Veltrano-1.0.0.0-win64/licenses/Qt-translations.txt
 Veltrano-1.0.0.0-win64/licenses/Qt.txt
 Veltrano-1.0.0.0-win64/licenses/README.txt
 Veltrano-1.0.0.0-win64/licenses/zlib.txt
