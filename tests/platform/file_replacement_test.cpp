@@ -9,6 +9,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "platform/windows_names.h"
 #else
 #include <sys/stat.h>
 #include <unistd.h>
@@ -202,6 +204,52 @@ TEST(FileReplacementPerProcess, ReplacesALeftoverOfItsOwnProcessId) {
   EXPECT_EQ(test::ReadFileBytes(target), "later");
   EXPECT_EQ(FilesIn(folder.path()), std::set<std::string>{"user.reg"});
 }
+
+#ifdef _WIN32
+// A Greek name in a folder beyond MAX_PATH: the replacement, the refusal of a write-protected
+// target and the sweep of what an ended writer left all reach it.
+TEST(FileReplacementWindowsNames, ReachesGreekNamesBeyondMaxPath) {
+  const test::TempFolder temp;
+  const std::string greek = "\xCE\x95\xCE\xBB\xCE\xAD\xCE\xBD\xCE\xB7";  // Ελένη
+  std::string folder = Utf8FromWide(temp.path().wstring());
+  for (int i = 0; i < 5; ++i) {
+    folder += "\\" + greek + std::string(50, 'l');
+    ASSERT_TRUE(CreateDirectoryW(WindowsPath(folder).c_str(), nullptr)) << GetLastError();
+  }
+  folder += "\\";
+  const std::string target = folder + greek + ".reg";
+  ASSERT_GT(WideFromUtf8(target).size(), std::size_t{MAX_PATH});
+  // std::filesystem's listing of a \\?\ folder is not to be trusted with MinGW: the system's.
+  const auto names = [&] {
+    std::set<std::string> found;
+    WIN32_FIND_DATAW entry{};
+    const HANDLE search = FindFirstFileW(WindowsPath(folder + "*").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) return found;
+    do {
+      const std::string name = Utf8FromWide(entry.cFileName);
+      if (name != "." && name != "..") found.insert(name);
+    } while (FindNextFileW(search, &entry));
+    FindClose(search);
+    return found;
+  };
+  // Process ids on Windows are multiples of 4: no process has this one.
+  const std::string leftover = target + ".~4000000001.tmp";
+  test::WriteFileBytes(fs::path(WindowsPath(leftover)), "left over");
+  ReplacementOptions options;
+  options.naming = TemporaryNaming::PerProcess;
+  options.unnamed = false;
+  options.sweepLeftovers = true;
+  ASSERT_TRUE(Replace(target, "later", options));
+  EXPECT_EQ(test::ReadFileBytes(fs::path(WindowsPath(target))), "later");
+  EXPECT_EQ(names(), std::set<std::string>{greek + ".reg"});
+
+  ASSERT_TRUE(SetFileAttributesW(WindowsPath(target).c_str(), FILE_ATTRIBUTE_READONLY));
+  EXPECT_FALSE(Replace(target, "refused", ReplacementOptions{}));
+  EXPECT_EQ(test::ReadFileBytes(fs::path(WindowsPath(target))), "later");
+  EXPECT_EQ(names(), std::set<std::string>{greek + ".reg"});
+  SetFileAttributesW(WindowsPath(target).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+#endif
 
 struct NameCase {
   const char* name;
