@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/program_file.h"
+#include "ui/engine_names.h"
 
 namespace veltrano {
 
@@ -20,6 +21,6 @@ QString ProgramTitleFromPath(const QString& programFilePath) {
   return name.left(1) + name.mid(1).toLower();
 }
 
-QString ProgramTitle() { return ProgramTitleFromPath(QString::fromLocal8Bit(ProgramFilePath())); }
+QString ProgramTitle() { return ProgramTitleFromPath(NameFromEngine(ProgramFilePath())); }
 
 }  // namespace veltrano

@@ -3,7 +3,6 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -18,12 +17,14 @@
 #include "conversion/region_table.h"
 #include "conversion/transform.h"
 #include "platform/file_system.h"
+#include "platform/system_text.h"
 #include "settings/open_dialog_state.h"
 #include "settings/settings_store.h"
 #include "settings/userbin_path.h"
 #include "ui/button_edit.h"
 #include "ui/contact_choice_dialog.h"
 #include "ui/contact_choice_model.h"
+#include "ui/engine_names.h"
 #include "ui/file_drop.h"
 #include "ui/gradient_progress_bar.h"
 #include "ui/program_title.h"
@@ -37,7 +38,8 @@ namespace {
 
 constexpr QPoint kDesignedPosition(286, 242);
 
-QString FromBytes(const std::string& bytes) { return QString::fromLocal8Bit(bytes); }
+// The version resource's strings come as UTF-8 on every system.
+QString FromBytes(const std::string& bytes) { return QString::fromUtf8(bytes); }
 
 // The version label's caption at design time, which the creation completes.
 QString VersionCaption() { return TfrmUserDb::tr("Ver.: "); }
@@ -62,9 +64,7 @@ QAccessibleInterface* AccessibleWindowFor(const QString& className, QObject* obj
 }
 
 // A regular file of that name, links followed. Whatever else stands there counts as missing.
-bool InputFileExists(const QString& path) {
-  return IsExistingFile(QFile::encodeName(path).toStdString());
-}
+bool InputFileExists(const QString& path) { return IsExistingFile(EngineName(path)); }
 
 // Enables the Transform button again on every way out of the handler, a failure included.
 class ButtonReenabler {
@@ -87,7 +87,8 @@ class ButtonReenabler {
 }  // namespace
 
 void MemoLog::AddLine(std::string_view line) {
-  memo_.appendPlainText(QString::fromLocal8Bit(line.data(), static_cast<qsizetype>(line.size())));
+  // A line names files in EngineName's form, UTF-8 on Windows.
+  memo_.appendPlainText(SystemText(line));
 }
 
 TfrmUserDb::TfrmUserDb(QWidget* parent)
@@ -258,7 +259,7 @@ void TfrmUserDb::FormCreate() {
   FitLabels();
   ApplyAnchors();
   RzOpenDialog.InitialDir.clear();
-  const QString folder = QFile::decodeName(QByteArray::fromStdString(ReadDefaultUserbinPath()));
+  const QString folder = NameFromEngine(ReadDefaultUserbinPath());
   RzOpenDialog.InitialDir = folder;
   RzOpenDialog.State = QByteArray::fromStdString(ReadOpenDialogState());
   edtUserdbauswahl->setText(folder);
@@ -286,7 +287,7 @@ void TfrmUserDb::btnWeiterClick() {
   }
   // The creation stopped before it made the lists: there is nothing to convert into.
   if (!lists_) return;
-  const std::string path = QFile::encodeName(inputPath).toStdString();
+  const std::string path = EngineName(inputPath);
   WriteDefaultUserbinPath(FolderOfPath(path));
   // A database that the radio cannot take whole asks first which contacts to write; one that
   // fits runs as it always did. The run reads the file as it is then, whatever the count saw.

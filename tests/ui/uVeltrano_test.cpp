@@ -244,6 +244,8 @@ class UVeltranoTest : public QObject {
   void inputFileFound_data();
   void inputFileFound();
   void transformRunsAndTheNextStartRemembersTheFolder();
+  void folderOutsideTheCodePage_data();
+  void folderOutsideTheCodePage();
   void moreContactsThanTheRadioTakesAddsTheAdvice_data();
   void moreContactsThanTheRadioTakesAddsTheAdvice();
   void failingRunEnablesTransformAgain();
@@ -498,6 +500,48 @@ void UVeltranoTest::transformRunsAndTheNextStartRemembersTheFolder() {
   QTest::mouseClick(next.btnWeiter, Qt::LeftButton);
   QVERIFY(answer.Answered());
   QCOMPARE(answer.seen.text, QStringLiteral("File not exists or blocked"));
+}
+
+void UVeltranoTest::folderOutsideTheCodePage_data() {
+  QTest::addColumn<QString>("name");
+  // Greek, Cyrillic and Chinese user and folder names, which no single code page holds; and a
+  // path longer than Windows' 260 characters, though its folders are short enough.
+  QTest::newRow("greek") << QStringLiteral("Ελένη");
+  QTest::newRow("cyrillic and chinese") << QStringLiteral("Радио 李明");
+  QTest::newRow("umlauts") << QStringLiteral("Jürgen Müller");
+  QTest::newRow("longer than 260") << QStringLiteral("Ελένη/%1/%1/%1").arg(QString(90, u'x'));
+}
+
+void UVeltranoTest::folderOutsideTheCodePage() {
+  QFETCH(QString, name);
+  QVERIFY(QDir(folder_).mkpath(name));
+  const QString folder = QDir::toNativeSeparators(folder_ + name + u'/');
+  const QString input = folder + QStringLiteral("UserDb.bin");
+  const QString output = folder + QStringLiteral("contacts_users_13.csv");
+  QVERIFY(QFile::copy(input_, input));
+  if (QTest::currentDataTag() == QByteArray("longer than 260")) QVERIFY(input.size() > 260);
+  const QString plainOutput = folder_ + QStringLiteral("contacts_users_13.csv");
+  {
+    TfrmUserDb window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The same database in the plain folder first: the file to compare with.
+    window.edtUserdbauswahl->setText(input_);
+    QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
+    window.Memo->clear();
+    window.edtUserdbauswahl->setText(input);
+    QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
+    // The log names the files as they are called.
+    QCOMPARE(MemoLines(window), RunBlock(input, output));
+  }
+  const QByteArray written = veltrano::test::ReadAll(output);
+  QCOMPARE(written.count("\r\n"), 13);
+  QCOMPARE(written, veltrano::test::ReadAll(plainOutput));
+  // The store holds the folder's UTF-8, and the next start shows it in the path field.
+  QCOMPARE(veltrano::ReadDefaultUserbinPath(), folder.toUtf8().toStdString());
+  TfrmUserDb next;
+  QCOMPARE(next.edtUserdbauswahl->text(), folder);
+  QCOMPARE(next.RzOpenDialog.InitialDir, folder);
 }
 
 void UVeltranoTest::moreContactsThanTheRadioTakesAddsTheAdvice_data() {
