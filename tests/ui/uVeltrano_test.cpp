@@ -542,6 +542,19 @@ void UVeltranoTest::folderOutsideTheCodePage() {
   TfrmUserDb next;
   QCOMPARE(next.edtUserdbauswahl->text(), folder);
   QCOMPARE(next.RzOpenDialog.InitialDir, folder);
+
+  // A failure's message names the file as it is called too: a folder in the way of the file.
+  QVERIFY(QFile::remove(output));
+  QVERIFY(QDir().mkdir(output));
+  next.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&next));
+  next.edtUserdbauswahl->setText(input);
+  QTest::mouseClick(next.btnWeiter, Qt::LeftButton);
+  QCOMPARE(failures.size(), 1);
+  QVERIFY2(failures[0].startsWith(QStringLiteral("Datei \"") + output +
+                                  QStringLiteral("\" kann nicht erstellt werden. ")),
+           qPrintable(failures[0]));
+  failures.clear();
 }
 
 void UVeltranoTest::moreContactsThanTheRadioTakesAddsTheAdvice_data() {
