@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Veltrano.exe under Wine on the names Windows users have, in a prefix of its own on an X server
-# of its own, driven as a user would:
+# of its own, driven as a user would, the program itself in a Greek folder too:
 # - a database in C:\Radio\Ελένη\, named on the command line: Transform writes the Linux build's
 #   contacts file beside it; the registry then holds the folder (as regedit exports it), and the
 #   next start shows it in the path field, from where the database converts again;
@@ -27,11 +27,12 @@ export LC_ALL=C.UTF-8
 start_x_server
 wine_prefix
 drive=$WINEPREFIX/drive_c
-mkdir -p "$drive/Veltrano"
-cp "$program" "$drive/Veltrano/Veltrano.exe"
+app="$drive/Programme/Ελένη"
+mkdir -p "$app"
+cp "$program" "$app/Veltrano.exe"
 
 start() {
-  start_program "$drive/Veltrano" 120 --quiet "$wine" 'C:\Veltrano\Veltrano.exe' "$@"
+  start_program "$app" 120 --quiet "$wine" 'C:\Programme\Ελένη\Veltrano.exe' "$@"
   xdotool windowfocus --sync "$win"
   sleep 1
 }
