@@ -124,6 +124,29 @@ printf '2  \xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1\n1  \xc3\x96sterreic
 # The C run-time writes a line end as CR LF to a pipe; the bytes before it are the test.
 sed 's/\r$//' "$work/out" | cmp - "$work/countries.expected" || fail "--countries changed the bytes: $(od -c "$work/out")"
 
+# On a console the same texts are characters: Wine gives a program started on a pseudo terminal a
+# console of its own, which writes the characters to the terminal in UTF-8. The program's texts
+# and names are read as UTF-8, the countries' bytes as --ascii reads them (Windows-1252 where
+# they are no UTF-8). Escape sequences of the console and its CR are left out of the comparison.
+if command -v script >/dev/null; then
+  on_console() {
+    LANG=C.UTF-8 script -qec "$(printf '%q ' "$wine" "$(winpath "$convert")" "$@")" /dev/null \
+      </dev/null | sed -E $'s/\x1b\\[[0-9;?]*[A-Za-z]//g' | tr -d '\r' >"$work/console"
+  }
+  on_console --countries "C:\\Radio\\$greek\\countries.bin"
+  printf '2  \xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1\n1  \xc3\x96sterreich\n1  \xc3\x96sterreich\n' \
+    >"$work/countries.console"
+  cmp "$work/console" "$work/countries.console" ||
+    fail "--countries on a console: $(od -c "$work/console" | head -n 20)"
+  on_console "C:\\Konten\\$umlaut\\UserDb.bin"
+  for line in "File name read: C:\\Konten\\$umlaut\\UserDb.bin" \
+    "File written to: C:\\Konten\\$umlaut\\contacts_users_13.csv"; do
+    grep -qxF -- "$line" "$work/console" || fail "the console shows no line $line: $(cat "$work/console")"
+  done
+else
+  echo "no script(1): the console left out"
+fi
+
 # --download in a Greek working folder: user.csv, its record and the contacts file beside it. (Wine
 # starts no program in a working folder beyond MAX_PATH, so the long form of the same names is
 # left to the runs above, which write through the same atomic writer.)
