@@ -34,6 +34,13 @@ QByteArray Field(const QByteArray& reportText, const char* key) {
   return text.mid(start, end < 0 ? -1 : end - start);
 }
 
+constexpr bool kCrLf = sizeof kBugReportLineEnd == 3;
+
+// The size of text in the file, where each LF becomes kBugReportLineEnd.
+qsizetype FileSize(const QByteArray& text) {
+  return kCrLf ? text.size() + text.count('\n') : text.size();
+}
+
 }  // namespace
 
 QByteArray BugReport::Id() const {
@@ -105,10 +112,10 @@ QByteArray AddReport(const QByteArray& fileText, const BugReport& report, bool a
     reports.removeIf([&](const QByteArray& stored) { return StoredReportId(stored) == id; });
   }
   const QByteArray added = report.Text();
-  qsizetype size = added.size();
-  for (const QByteArray& stored : reports) size += stored.size();
+  qsizetype size = FileSize(added);
+  for (const QByteArray& stored : reports) size += FileSize(stored);
   qsizetype drop = 0;
-  while (size > sizeLimit && drop < reports.size()) size -= reports[drop++].size();
+  while (size > sizeLimit && drop < reports.size()) size -= FileSize(reports[drop++]);
   QByteArray text;
   for (qsizetype i = drop; i < reports.size(); ++i) text += reports[i];
   text += added;
@@ -118,13 +125,23 @@ QByteArray AddReport(const QByteArray& fileText, const BugReport& report, bool a
 QByteArray ReadBugReportFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
+  QByteArray text = file.readAll();
+  // Only the line ends the writer made: a CR before a line end of the text was written as CR CR LF
+  // and comes back as CR LF.
+  if (kCrLf) text.replace("\r\n", "\n");
+  return text;
 }
 
 bool WriteBugReportFile(const QString& path, const QByteArray& text) {
+  if (!kCrLf) return WriteWholeFile(path, text);
+  QByteArray lines = text;
+  return WriteWholeFile(path, lines.replace("\n", "\r\n"));
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(text) != text.size()) {
+  if (file.write(bytes) != bytes.size()) {
     file.cancelWriting();
     return false;
   }

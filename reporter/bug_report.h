@@ -6,7 +6,8 @@
 
 namespace veltrano {
 
-// One bug report. Text fields are bytes: the failure's message is kept exactly as it was raised.
+// One bug report. Text fields are UTF-8 bytes; its lines end in LF here and in the file's line
+// ends only in the file (ReadBugReportFile, WriteBugReportFile).
 struct BugReport {
   QByteArray dateTime;
   QByteArray programFile;
@@ -37,7 +38,8 @@ int StoredReportCount(const QByteArray& reportText);
 
 // Returns the file text after report was added: after the older reports when append (else in
 // their place), a stored report with its id removed when dropDuplicate, and the oldest reports
-// dropped while the text is longer than sizeLimit (the new report itself always stays).
+// dropped while the file would be longer than sizeLimit bytes, its line ends counted as written
+// (the new report itself always stays).
 QByteArray AddReport(const QByteArray& fileText, const BugReport& report, bool append,
                      bool dropDuplicate, qsizetype sizeLimit);
 
@@ -45,12 +47,25 @@ QByteArray AddReport(const QByteArray& fileText, const BugReport& report, bool a
 // one more than a stored report of it, else 1.
 int NextCount(const QByteArray& fileText, const QByteArray& id);
 
-// Reads the bug report file at path; empty when it does not exist or cannot be read.
+// The line end of the bug report file: CR LF on Windows, whose editors expect it, else LF.
+#if defined(_WIN32)
+inline constexpr char kBugReportLineEnd[] = "\r\n";
+#else
+inline constexpr char kBugReportLineEnd[] = "\n";
+#endif
+
+// Reads the bug report file at path, its lines ending in LF; empty when it does not exist or
+// cannot be read.
 QByteArray ReadBugReportFile(const QString& path);
 
-// Replaces the bug report file at path by text without ever leaving it half-written. Returns
-// false when it cannot be written; throws nothing.
+// Replaces the bug report file at path by text (lines ending in LF), written with
+// kBugReportLineEnd, without ever leaving it half-written. Returns false when it cannot be
+// written; throws nothing.
 bool WriteBugReportFile(const QString& path, const QByteArray& text);
+
+// Replaces the file at path by bytes as they are, without ever leaving it half-written. Returns
+// false when it cannot be written; throws nothing.
+bool WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // Returns where reports are kept: fileName in the program file's folder when that folder can be
 // written, else in the per-user folder: ${XDG_STATE_HOME:-$HOME/.local/state}/veltrano/ on POSIX,

@@ -133,8 +133,9 @@ BugReport ExceptionReporter::BuildReport(const QByteArray& exceptionClass,
   BugReport report;
   report.dateTime =
       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss")).toUtf8();
-  report.programFile = QFile::encodeName(programFile_);
-  const VersionInfo version(QFile::encodeName(programFile_).toStdString());
+  // Names are UTF-8 inside the programs, also on Windows, where the code page would hold few.
+  report.programFile = QDir::toNativeSeparators(programFile_).toUtf8();
+  const VersionInfo version(programFile_.toStdString());
   report.version =
       Bytes(version.String("ProductVersion") + " @ " + version.String("OriginalFilename"));
   report.operatingSystem = (QSysInfo::prettyProductName() + QStringLiteral(", ") +
@@ -142,7 +143,7 @@ BugReport ExceptionReporter::BuildReport(const QByteArray& exceptionClass,
                             QStringLiteral(", ") + QSysInfo::currentCpuArchitecture())
                                .toUtf8();
   report.exceptionClass = exceptionClass;
-  report.exceptionMessage = message;
+  report.exceptionMessage = ReportText(message);
   report.place = place;
   report.callStack = stack;
   TakeAnswers(report);
@@ -160,10 +161,12 @@ void ExceptionReporter::TakeAnswers(BugReport& report) const {
 
 void ExceptionReporter::ShowFailureBox(BugReport& report, const QImage& screenshot) {
   FailureBox box(settings_, Text(settings_.TitleBar), Parent());
+  // Only a mail client's yes counts: a report that went no further than a mailto link may never
+  // have been sent, and is kept in the file as well.
   bool mailed = false;
   bool stored = false;
   box.SetReportText(QString::fromUtf8(report.Text()));
-  box.SetActions([&] { mailed = Send(box, report, screenshot) || mailed; },
+  box.SetActions([&] { mailed = Send(box, report, screenshot) == MailOutcome::Mailed || mailed; },
                  [&] { stored = Save(box, report) || stored; });
   box.exec();
   if (!mailed && !stored && settings_.AutoSave && settings_.AutoSaveIfNotSent) {
@@ -180,11 +183,12 @@ void ExceptionReporter::ShowFailureBox(BugReport& report, const QImage& screensh
   }
 }
 
-bool ExceptionReporter::Send(FailureBox& box, BugReport& report, const QImage& screenshot) {
+MailOutcome ExceptionReporter::Send(FailureBox& box, BugReport& report, const QImage& screenshot) {
   const bool attachScreenshot = answers_.attachScreenshot;
   ReportAssistant assistant(SettingText(settings_.SendAssis), ShownText(settings_.SendBtnTxt),
                             answers_, screenshot, &box);
-  if (assistant.exec() != QDialog::Accepted) return false;
+  // Turned down by the user: nothing was mailed, and nothing needs saying.
+  if (assistant.exec() != QDialog::Accepted) return MailOutcome::Failed;
   answers_ = assistant.Answers();
   if (screenshot.isNull()) answers_.attachScreenshot = attachScreenshot;
   TakeAnswers(report);
@@ -202,12 +206,12 @@ bool ExceptionReporter::Send(FailureBox& box, BugReport& report, const QImage& s
     if (WriteBugReportFile(reportFile, report.Text())) mail.attachments.append(reportFile);
     if (answers_.attachScreenshot && !screenshot.isNull()) {
       const QString shotFile = mailFolder_->filePath(SettingText(settings_.ScrShotSendAs));
-      if (WriteBugReportFile(shotFile, PngBytes(screenshot))) mail.attachments.append(shotFile);
+      if (WriteWholeFile(shotFile, PngBytes(screenshot))) mail.attachments.append(shotFile);
     }
   }
-  const bool sent = SendMail(mail, settings_.MailViaMapi, settings_.MailViaMailto);
+  const MailOutcome sent = SendMail(mail, settings_.MailViaMapi, settings_.MailViaMailto);
   wait.close();
-  if (!sent) {
+  if (sent == MailOutcome::Failed) {
     QMessageBox failed(QMessageBox::Warning, Text(settings_.TitleBar),
                        ShownText(settings_.SendFailMsg), QMessageBox::Ok, &box);
     failed.setObjectName(QStringLiteral("SendFailBox"));

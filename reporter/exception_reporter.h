@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "reporter/bug_report.h"
+#include "reporter/mailer.h"
 #include "reporter/report_assistant.h"
 #include "reporter/reporter_settings.h"
 
@@ -42,7 +43,8 @@ class ExceptionReporter {
   BugReport BuildReport(const QByteArray& exceptionClass, const QByteArray& message,
                         const QByteArray& stack, const QByteArray& place);
   void ShowFailureBox(BugReport& report, const QImage& screenshot);
-  bool Send(FailureBox& box, BugReport& report, const QImage& screenshot);
+  // Runs the send assistant and mails the report; says so when no way of mailing could start.
+  MailOutcome Send(FailureBox& box, BugReport& report, const QImage& screenshot);
   bool Save(FailureBox& box, BugReport& report);
   void TakeAnswers(BugReport& report) const;
   // Adds report to the bug report file, to the per-user one when the program's folder cannot

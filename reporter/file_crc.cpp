@@ -2,8 +2,13 @@
 
 #include <zlib.h>
 
+#include <filesystem>
 #include <fstream>
 #include <vector>
+
+#if defined(_WIN32)
+#include "platform/windows_names.h"
+#endif
 
 namespace veltrano {
 
@@ -26,10 +31,20 @@ std::string Trailer(std::uint32_t crc) {
   return trailer;
 }
 
+std::ifstream OpenForReading(const std::string& path) {
+#if defined(_WIN32)
+  // By its wide name: the ANSI one holds only the names of the code page and MAX_PATH characters,
+  // and a program unzipped under C:\users\Ελένη\ would go unchecked.
+  return std::ifstream(std::filesystem::path(WindowsPath(path)), std::ios::binary);
+#else
+  return std::ifstream(path, std::ios::binary);
+#endif
+}
+
 }  // namespace
 
 FileCrcState CheckFileCrc(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in = OpenForReading(path);
   if (!in) return FileCrcState::Unreadable;
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();

@@ -13,8 +13,9 @@ inline constexpr std::size_t kCrcTrailerSize = kCrcMagic.size() + 4;
 
 enum class FileCrcState { Intact, Damaged, Unreadable };
 
-// Checks the CRC trailer of the file at path. A file without a trailer, or whose bytes do not
-// match it, is Damaged; a file that cannot be opened or read is Unreadable. Throws nothing.
+// Checks the CRC trailer of the file at path (UTF-8 on Windows). A file without a trailer, or whose
+// bytes do not match it, is Damaged; a file that cannot be opened or read is Unreadable. Throws
+// nothing.
 FileCrcState CheckFileCrc(const std::string& path);
 
 // Returns bytes with a CRC trailer for them; an existing trailer at the end is replaced.

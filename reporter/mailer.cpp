@@ -14,10 +14,13 @@ QString MailtoLink(const MailMessage& mail) {
          encode(mail.subject) + QStringLiteral("&body=") + encode(mail.fallbackText);
 }
 
-bool SendMail(const MailMessage& mail, bool viaClient, bool viaMailto) {
-  if (viaClient && SendWithMailClient(mail)) return true;
-  if (viaMailto) return OpenMailtoLink(MailtoLink(mail));
-  return false;
+MailOutcome SendMail(const MailMessage& mail, bool viaClient, bool viaMailto) {
+  if (viaClient) {
+    const MailOutcome outcome = SendWithMailClient(mail);
+    if (outcome != MailOutcome::Failed) return outcome;
+  }
+  if (viaMailto && OpenMailtoLink(MailtoLink(mail))) return MailOutcome::HandedOn;
+  return MailOutcome::Failed;
 }
 
 }  // namespace veltrano

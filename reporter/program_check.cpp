@@ -20,7 +20,8 @@ bool ProgramFileIntact(int& argc, char** argv) {
   if (path.empty() || CheckFileCrc(path) != FileCrcState::Damaged) return true;
   QApplication app(argc, argv);
   const ProgramTranslations translations(ChosenLanguage());
-  const QString name = QFileInfo(QString::fromLocal8Bit(path)).fileName();
+  // The path is UTF-8, also on Windows (the wide API's name, converted).
+  const QString name = QFileInfo(QString::fromUtf8(path)).fileName();
   const QString title = SettingText(settings.TitleBar, name);
   QString text = ShownText(settings.BitFaultMsg);
   text.replace(QStringLiteral("%modname%"), name);

@@ -46,8 +46,12 @@ void ReportAssistant::ShowAnswers(const AssistantAnswers& answers) {
 }
 
 void ReportAssistant::ShowScreenshot(const QImage& screenshot) {
-  ui_->imgScreenshot->setPixmap(QPixmap::fromImage(
-      screenshot.scaled(360, 240, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  // The picture is in device pixels: so is its preview, which then shows at the size meant.
+  const qreal ratio = devicePixelRatioF();
+  QImage preview = screenshot.scaled((QSizeF(360, 240) * ratio).toSize(), Qt::KeepAspectRatio,
+                                     Qt::SmoothTransformation);
+  preview.setDevicePixelRatio(ratio);
+  ui_->imgScreenshot->setPixmap(QPixmap::fromImage(preview));
 }
 
 void ReportAssistant::LeaveOutScreenshotPage() {

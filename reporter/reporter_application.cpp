@@ -22,7 +22,8 @@ int& KeepCommandLine(int& argc, char** argv) {
 
 ReporterApplication::ReporterApplication(int& argc, char** argv)
     : QApplication(KeepCommandLine(argc, argv), argv),
-      reporter_(QString::fromLocal8Bit(ProgramFilePath()), KeptCommandLine()) {}
+      // The path is UTF-8, also on Windows, where the code page would hold few names.
+      reporter_(QString::fromUtf8(ProgramFilePath()), KeptCommandLine()) {}
 
 bool ReporterApplication::notify(QObject* receiver, QEvent* event) {
   try {

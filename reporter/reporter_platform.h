@@ -10,11 +10,17 @@
 // restart and the call stack of a throw. One source file per system implements it.
 namespace veltrano {
 
-// Hands mail with its attachments to the system's mail client. Returns whether one took it.
-bool SendWithMailClient(const MailMessage& mail);
+// Hands mail with its attachments to the system's mail client. Returns Mailed when a client took
+// it, HandedOn when what took it only passes a mailto link on, Failed when none could be started.
+MailOutcome SendWithMailClient(const MailMessage& mail);
 
 // Opens a mailto link with the system's handler of the scheme. Returns whether one took it.
 bool OpenMailtoLink(const QString& link);
+
+// Returns the text of a failure's message as UTF-8, for the report: on Windows the bytes that are
+// no UTF-8 came in the ANSI code page (the system's own texts); elsewhere the bytes as raised,
+// since file names there are bytes.
+QByteArray ReportText(const QByteArray& message);
 
 // Returns the per-user folder that takes the bug report file when the program's folder cannot be
 // written, with a final '/'.

@@ -27,9 +27,9 @@ thread_local bool recording = false;
 
 }  // namespace
 
-bool SendWithMailClient(const MailMessage& mail) {
+MailOutcome SendWithMailClient(const MailMessage& mail) {
   const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
-  if (program.isEmpty()) return false;
+  if (program.isEmpty()) return MailOutcome::Failed;
   QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"), mail.subject,
                         QStringLiteral("--body"), mail.body};
   for (const QString& file : mail.attachments) {
@@ -47,17 +47,21 @@ bool SendWithMailClient(const MailMessage& mail) {
   process->start(program, arguments);
   if (!process->waitForStarted()) {
     process->deleteLater();
-    return false;
+    return MailOutcome::Failed;
   }
   // The windows keep repainting while the client starts.
   wait.exec(QEventLoop::ExcludeUserInputEvents);
-  if (process->state() != QProcess::NotRunning) return true;
-  return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+  if (process->state() != QProcess::NotRunning) return MailOutcome::Mailed;
+  return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0
+             ? MailOutcome::Mailed
+             : MailOutcome::Failed;
 }
 
 bool OpenMailtoLink(const QString& link) {
   return QDesktopServices::openUrl(QUrl(link, QUrl::StrictMode));
 }
+
+QByteArray ReportText(const QByteArray& message) { return message; }
 
 QString UserReportFolder() {
   QString state = qEnvironmentVariable("XDG_STATE_HOME");

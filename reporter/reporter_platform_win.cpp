@@ -8,76 +8,156 @@
 #include <QDir>
 #include <QFileInfo>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/system_text.h"
+#include "platform/windows_names.h"
 #include "reporter/reporter_platform.h"
 
 namespace veltrano {
 
 namespace {
 
-// Simple MAPI takes text in the system's code page.
-std::string Ansi(const QString& text) {
-  const auto* wide = reinterpret_cast<const wchar_t*>(text.utf16());
-  const int size = WideCharToMultiByte(CP_ACP, 0, wide, static_cast<int>(text.size()), nullptr, 0,
-                                       nullptr, nullptr);
+// Simple MAPI's ANSI call takes text in the system's code page.
+std::string Ansi(const std::wstring& text) {
+  const int size = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
+                                       nullptr, 0, nullptr, nullptr);
   std::string bytes(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_ACP, 0, wide, static_cast<int>(text.size()), bytes.data(), size, nullptr,
-                      nullptr);
+  WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size,
+                      nullptr, nullptr);
   return bytes;
 }
 
 std::wstring Wide(const QString& text) { return text.toStdWString(); }
+
+// The path of an attachment for the mail client: its short (8.3) form where that is ASCII, since
+// a client without the wide call gets the path in the code page, which holds no name outside it
+// (a temporary folder under C:\users\Ελένη\ for one); else the path itself.
+std::wstring AttachmentPath(const QString& file) {
+  const std::wstring path = Wide(QDir::toNativeSeparators(file));
+  std::wstring shortPath(path.size() + 1, L'\0');
+  const DWORD length =
+      GetShortPathNameW(path.c_str(), shortPath.data(), static_cast<DWORD>(shortPath.size()));
+  if (length == 0 || length >= shortPath.size()) return path;
+  shortPath.resize(length);
+  for (const wchar_t c : shortPath) {
+    if (c >= 0x80) return path;
+  }
+  return shortPath;
+}
+
+// The path of module's file, however long.
+std::wstring ModuleFileName(HMODULE module) {
+  std::wstring name(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetModuleFileNameW(module, name.data(), static_cast<DWORD>(name.size()));
+    if (n == 0) return {};
+    // A result that fills the whole buffer may have been cut: try again with more room.
+    if (n < name.size()) {
+      name.resize(n);
+      return name;
+    }
+    if (name.size() >= 32768) return {};
+    name.resize(name.size() * 2);
+  }
+}
+
+// The number of bytes that module's image spans from its base; 0 when its headers say none.
+std::uintptr_t ImageSize(HMODULE module) {
+  const auto* base = reinterpret_cast<const unsigned char*>(module);
+  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+  if (dos->e_magic != IMAGE_DOS_SIGNATURE) return 0;
+  const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+  if (nt->Signature != IMAGE_NT_SIGNATURE) return 0;
+  return nt->OptionalHeader.SizeOfImage;
+}
 
 // The frames of the last throw on this thread, as return addresses.
 constexpr USHORT kMaxFrames = 62;
 thread_local std::array<void*, kMaxFrames> lastThrow{};
 thread_local USHORT lastThrowSize = 0;
 
+// Returns the frame as the file name of its module and the offset in it; empty text for a frame
+// in no module, which the report leaves out.
 QByteArray FrameText(void* address) {
+  // To GetModuleHandleExW a null name is the program's own module, whatever the flags say: the
+  // end of a stack would read as a frame far before the program's image.
+  if (address == nullptr) return {};
   HMODULE module = nullptr;
-  const auto where = reinterpret_cast<std::uintptr_t>(address);
   if (GetModuleHandleExW(
           GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
           static_cast<LPCWSTR>(address), &module) == 0) {
-    return QByteArray("0x") + QByteArray::number(static_cast<qulonglong>(where), 16);
+    return {};
   }
-  std::array<wchar_t, MAX_PATH> name{};
-  const DWORD length = GetModuleFileNameW(module, name.data(), static_cast<DWORD>(name.size()));
-  const QString path = QString::fromWCharArray(name.data(), static_cast<qsizetype>(length));
-  const auto offset = static_cast<qulonglong>(where - reinterpret_cast<std::uintptr_t>(module));
-  return QFileInfo(path).fileName().toUtf8() + "+0x" + QByteArray::number(offset, 16);
+  const auto where = reinterpret_cast<std::uintptr_t>(address);
+  const auto base = reinterpret_cast<std::uintptr_t>(module);
+  if (where < base || where - base >= ImageSize(module)) return {};
+  const std::wstring path = ModuleFileName(module);
+  const std::size_t slash = path.find_last_of(L"\\/");
+  const std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+  if (name.empty()) return {};
+  return QString::fromStdWString(name).toUtf8() + "+0x" +
+         QByteArray::number(static_cast<qulonglong>(where - base), 16);
 }
 
-}  // namespace
-
-bool SendWithMailClient(const MailMessage& mail) {
-  HMODULE mapi = LoadLibraryW(L"MAPI32.DLL");
-  if (mapi == nullptr) return false;
-  auto* send = reinterpret_cast<LPMAPISENDMAIL>(
-      reinterpret_cast<void*>(GetProcAddress(mapi, "MAPISendMail")));
-  if (send == nullptr) {
-    FreeLibrary(mapi);
-    return false;
+// Hands the mail to Simple MAPI's wide call, which every client takes (the system converts for
+// one that has only the ANSI call). Returns MAPI's result.
+ULONG SendWide(LPMAPISENDMAILW send, const MailMessage& mail) {
+  std::wstring subject = Wide(mail.subject);
+  std::wstring body = Wide(mail.body);
+  std::wstring address = Wide(QStringLiteral("SMTP:") + mail.to);
+  std::wstring name = Wide(mail.to);
+  MapiRecipDescW recipient{};
+  recipient.ulRecipClass = MAPI_TO;
+  recipient.lpszName = name.data();
+  recipient.lpszAddress = address.data();
+  std::vector<std::wstring> paths;
+  std::vector<std::wstring> names;
+  paths.reserve(static_cast<std::size_t>(mail.attachments.size()));
+  names.reserve(static_cast<std::size_t>(mail.attachments.size()));
+  std::vector<MapiFileDescW> files;
+  for (const QString& file : mail.attachments) {
+    paths.push_back(AttachmentPath(file));
+    names.push_back(Wide(QFileInfo(file).fileName()));
+    MapiFileDescW desc{};
+    desc.nPosition = static_cast<ULONG>(-1);
+    desc.lpszPathName = paths.back().data();
+    desc.lpszFileName = names.back().data();
+    files.push_back(desc);
   }
-  std::string subject = Ansi(mail.subject);
-  std::string body = Ansi(mail.body);
-  std::string address = Ansi(QStringLiteral("SMTP:") + mail.to);
-  std::string name = Ansi(mail.to);
+  MapiMessageW message{};
+  message.lpszSubject = subject.data();
+  message.lpszNoteText = body.data();
+  // Without an address the client's own window lets the user fill one in.
+  message.nRecipCount = mail.to.isEmpty() ? 0 : 1;
+  message.lpRecips = mail.to.isEmpty() ? nullptr : &recipient;
+  message.nFileCount = static_cast<ULONG>(files.size());
+  message.lpFiles = files.empty() ? nullptr : files.data();
+  // The client shows the mail to the user before it goes.
+  return send(0, reinterpret_cast<ULONG_PTR>(GetActiveWindow()), &message,
+              MAPI_DIALOG | MAPI_LOGON_UI, 0);
+}
+
+// The same through the ANSI call, for systems before the wide one (Windows 7).
+ULONG SendAnsi(LPMAPISENDMAIL send, const MailMessage& mail) {
+  std::string subject = Ansi(Wide(mail.subject));
+  std::string body = Ansi(Wide(mail.body));
+  std::string address = Ansi(Wide(QStringLiteral("SMTP:") + mail.to));
+  std::string name = Ansi(Wide(mail.to));
   MapiRecipDesc recipient{};
   recipient.ulRecipClass = MAPI_TO;
   recipient.lpszName = name.data();
   recipient.lpszAddress = address.data();
-
   std::vector<std::string> paths;
   std::vector<std::string> names;
   paths.reserve(static_cast<std::size_t>(mail.attachments.size()));
   names.reserve(static_cast<std::size_t>(mail.attachments.size()));
   std::vector<MapiFileDesc> files;
   for (const QString& file : mail.attachments) {
-    paths.push_back(Ansi(QDir::toNativeSeparators(file)));
-    names.push_back(Ansi(QFileInfo(file).fileName()));
+    paths.push_back(Ansi(AttachmentPath(file)));
+    names.push_back(Ansi(Wide(QFileInfo(file).fileName())));
     MapiFileDesc desc{};
     desc.nPosition = static_cast<ULONG>(-1);
     desc.lpszPathName = paths.back().data();
@@ -87,16 +167,34 @@ bool SendWithMailClient(const MailMessage& mail) {
   MapiMessage message{};
   message.lpszSubject = subject.data();
   message.lpszNoteText = body.data();
-  // Without an address the client's own window lets the user fill one in.
   message.nRecipCount = mail.to.isEmpty() ? 0 : 1;
   message.lpRecips = mail.to.isEmpty() ? nullptr : &recipient;
   message.nFileCount = static_cast<ULONG>(files.size());
   message.lpFiles = files.empty() ? nullptr : files.data();
-  // The client shows the mail to the user before it goes.
-  const ULONG result = send(0, reinterpret_cast<ULONG_PTR>(GetActiveWindow()), &message,
-                            MAPI_DIALOG | MAPI_LOGON_UI, 0);
+  return send(0, reinterpret_cast<ULONG_PTR>(GetActiveWindow()), &message,
+              MAPI_DIALOG | MAPI_LOGON_UI, 0);
+}
+
+}  // namespace
+
+MailOutcome SendWithMailClient(const MailMessage& mail) {
+  HMODULE mapi = LoadLibraryW(L"MAPI32.DLL");
+  if (mapi == nullptr) return MailOutcome::Failed;
+  ULONG result = MAPI_E_FAILURE;
+  if (auto* wide = reinterpret_cast<LPMAPISENDMAILW>(
+          reinterpret_cast<void*>(GetProcAddress(mapi, "MAPISendMailW")))) {
+    result = SendWide(wide, mail);
+  } else if (auto* ansi = reinterpret_cast<LPMAPISENDMAIL>(
+                 reinterpret_cast<void*>(GetProcAddress(mapi, "MAPISendMail")))) {
+    result = SendAnsi(ansi, mail);
+  }
+  // Wine's "Native Mail Client" is no mail client but a bridge: it passes the mail to the host's
+  // xdg-email or, where that is missing, opens a mailto link, and says success either way, also
+  // where no mail program is there to take it. What it took is kept as a mailto link's is.
+  const bool bridge = GetModuleHandleW(L"winemapi.dll") != nullptr;
   FreeLibrary(mapi);
-  return result == SUCCESS_SUCCESS;
+  if (result != SUCCESS_SUCCESS) return MailOutcome::Failed;
+  return bridge ? MailOutcome::HandedOn : MailOutcome::Mailed;
 }
 
 namespace {
@@ -160,6 +258,11 @@ bool OpenMailtoLink(const QString& link) {
   return result > 32;
 }
 
+QByteArray ReportText(const QByteArray& message) {
+  return SystemText(std::string_view(message.constData(), static_cast<std::size_t>(message.size())))
+      .toUtf8();
+}
+
 QString UserReportFolder() {
   QString base = qEnvironmentVariable("LOCALAPPDATA");
   if (base.isEmpty()) {
@@ -178,7 +281,7 @@ bool FolderWritable(const QString& folder) {
   // write there): only creating a file does.
   const QString probe = QDir(folder).filePath(
       QStringLiteral(".veltrano-probe-%1").arg(static_cast<qulonglong>(GetCurrentProcessId())));
-  const std::wstring path = Wide(QDir::toNativeSeparators(probe));
+  const std::wstring path = WindowsPath(QDir::toNativeSeparators(probe).toStdString());
   HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                             FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
@@ -211,7 +314,10 @@ void RecordThrowTrace() noexcept {
 
 QByteArrayList TakeThrowTrace() {
   QByteArrayList frames;
-  for (USHORT i = 0; i < lastThrowSize; ++i) frames.append(FrameText(lastThrow[i]));
+  for (USHORT i = 0; i < lastThrowSize; ++i) {
+    const QByteArray frame = FrameText(lastThrow[i]);
+    if (!frame.isEmpty()) frames.append(frame);
+  }
   lastThrowSize = 0;
   return frames;
 }

@@ -25,6 +25,23 @@ BugReport Report(const QByteArray& message, const QByteArray& place = "Load() at
 
 constexpr qsizetype kLimit = 200000;
 
+// The file's line end: what Windows' editors expect there, LF elsewhere.
+#if defined(_WIN32)
+const QByteArray kLineEnd = "\r\n";
+#else
+const QByteArray kLineEnd = "\n";
+#endif
+
+// The size of text as the file holds it.
+qsizetype FileSize(const QByteArray& text) {
+  return text.size() + (kLineEnd.size() - 1) * text.count('\n');
+}
+
+QByteArray RawFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 TEST(BugReport, TextCarriesEveryField) {
   BugReport report = Report("Datei a.bin kann nicht geöffnet werden. Permission denied");
   report.userName = "Eva";
@@ -98,13 +115,13 @@ TEST(BugReport, WithoutAppendTheNewReportStandsAlone) {
 TEST(BugReport, SizeLimitDropsTheOldestReports) {
   // Reports of one size s: the file holds as many as fit into the limit.
   const auto numbered = [](int i) { return Report("failure " + QByteArray::number(i + 10000)); };
-  const qsizetype s = numbered(0).Text().size();
+  const qsizetype s = FileSize(numbered(0).Text());
   const int fit = static_cast<int>(kLimit / s);
   QByteArray file;
   for (int i = 0; i < fit; ++i) file = AddReport(file, numbered(i), true, true, kLimit);
   const QList<QByteArray> full = SplitReports(file);
   ASSERT_EQ(full.size(), fit);
-  ASSERT_LE(file.size(), kLimit);
+  ASSERT_LE(FileSize(file), kLimit);
 
   // One more of the same size pushes out exactly the oldest.
   file = AddReport(file, numbered(fit), true, true, kLimit);
@@ -115,9 +132,9 @@ TEST(BugReport, SizeLimitDropsTheOldestReports) {
 
   // A report three times as long needs the room of the three oldest.
   const BugReport big = Report("failure " + QByteArray(5 + 2 * s, 'x'));
-  ASSERT_EQ(big.Text().size(), 3 * s);
+  ASSERT_EQ(FileSize(big.Text()), 3 * s);
   file = AddReport(file, big, true, true, kLimit);
-  EXPECT_LE(file.size(), kLimit);
+  EXPECT_LE(FileSize(file), kLimit);
   reports = SplitReports(file);
   ASSERT_EQ(reports.size(), fit - 3 + 1);
   EXPECT_EQ(reports.front(), full[4]);
@@ -137,6 +154,39 @@ TEST(BugReportFile, WrittenWholeAndReadBack) {
   ASSERT_TRUE(WriteBugReportFile(path, "short"));
   EXPECT_EQ(ReadBugReportFile(path), QByteArray("short"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"bugreport.txt"});
+}
+
+TEST(BugReportFile, LinesEndAsTheSystemsEditorsExpect) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("bugreport.txt");
+  // A CR of the report's own text (a message may hold one) comes back as it was.
+  const QByteArray text = "date/time          : x\nexception message  : a\rb\r\nc\n\ncall stack:\n";
+  ASSERT_TRUE(WriteBugReportFile(path, text));
+#if defined(_WIN32)
+  EXPECT_EQ(RawFile(path), QByteArray("date/time          : x\r\nexception message  : a\rb\r\r\nc"
+                                      "\r\n\r\ncall stack:\r\n"));
+#else
+  EXPECT_EQ(RawFile(path), text);
+#endif
+  EXPECT_EQ(ReadBugReportFile(path), text);
+
+  // A file of an earlier version, with LF alone, is read as it is and grows in the new line ends.
+  QFile older(path);
+  ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+  older.write(Report("old").Text());
+  older.close();
+  const QByteArray both = AddReport(ReadBugReportFile(path), Report("new"), true, true, kLimit);
+  ASSERT_EQ(SplitReports(both).size(), 2);
+  ASSERT_TRUE(WriteBugReportFile(path, both));
+  const QByteArray raw = RawFile(path);
+  EXPECT_EQ(raw.count(kLineEnd), both.count('\n'));
+  EXPECT_EQ(SplitReports(ReadBugReportFile(path)), SplitReports(both));
+
+  // Other files (the screenshot) keep every byte.
+  const QByteArray png("\x89PNG\r\n\x1a\n\0\n", 10);
+  ASSERT_TRUE(WriteWholeFile(dir.filePath("screenshot.png"), png));
+  EXPECT_EQ(RawFile(dir.filePath("screenshot.png")), png);
 }
 
 TEST(BugReportFile, FolderThatCannotHoldFilesFailsQuietly) {

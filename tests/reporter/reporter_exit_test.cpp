@@ -10,13 +10,23 @@
 
 using veltrano::test::ReadAll;
 
+// The bug report file's line end.
+#if defined(_WIN32)
+const QByteArray kLineEnd = "\r\n";
+#else
+const QByteArray kLineEnd = "\n";
+#endif
+
 class ReporterExitTest : public QObject {
   Q_OBJECT
 
  private:
-  // Copies the probe into its own folder, so that its bug report file lands there too.
-  QString CopyProbe(const QTemporaryDir& dir) {
-    const QString copy = dir.filePath(QFileInfo(REPORTER_PROBE).fileName());
+  // Copies the probe into a folder of its own under dir (folder, dir itself when empty), so that
+  // its bug report file lands there too.
+  QString CopyProbe(const QTemporaryDir& dir, const QString& folder = {}) {
+    const QString home = folder.isEmpty() ? dir.path() : dir.filePath(folder);
+    if (!QDir().mkpath(home)) return {};
+    const QString copy = home + "/" + QFileInfo(REPORTER_PROBE).fileName();
     if (!QFile::copy(REPORTER_PROBE, copy)) return {};
     return copy;
   }
@@ -41,28 +51,39 @@ class ReporterExitTest : public QObject {
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<bool>("placementStored");
-    QTest::newRow("continue") << "continue" << 0 << true;
-    QTest::newRow("close") << "close" << 1 << false;
-    QTest::newRow("restart") << "restart" << 2 << false;
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("continue") << "continue" << 0 << true << QString();
+    QTest::newRow("close") << "close" << 1 << false << QString();
+    QTest::newRow("restart") << "restart" << 2 << false << QString();
+    // Unzipped under a folder whose name the system's code page does not hold: the report still
+    // goes beside the program, which can be written, not into the per-user folder.
+    QTest::newRow("continue in a Greek folder")
+        << "continue" << 0 << true << QString::fromUtf8("Ελένη");
   }
   void endsAsTheButtonSays() {
     QFETCH(QString, action);
     QFETCH(int, exitCode);
     QFETCH(bool, placementStored);
+    QFETCH(QString, folder);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString probe = CopyProbe(dir);
+    const QString probe = CopyProbe(dir, folder);
     QVERIFY(!probe.isEmpty());
     const QStringList arguments{dir.path(), action, "-style", "Fusion", "a b"};
     QCOMPARE(Run(probe, dir, arguments), exitCode);
     QVERIFY(!QFile::exists(dir.filePath("bitfault")));
     QCOMPARE(QFile::exists(dir.filePath("placement")), placementStored);
     // Every way out adds the report to the file beside the program.
-    const QByteArray reports = ReadAll(dir.filePath("bugreport.txt"));
+    const QByteArray reports = ReadAll(QFileInfo(probe).dir().filePath("bugreport.txt"));
     QCOMPARE(reports.count("date/time          : "), 1);
+    QVERIFY(reports.contains(
+        "program file       : " +
+        QDir::toNativeSeparators(QFileInfo(probe).absoluteFilePath()).toUtf8() + kLineEnd));
+    QVERIFY(!QFile::exists(dir.filePath("state")));
     QVERIFY(
         reports.contains("exception message  : Datei probe.bin kann nicht geöffnet werden. "
-                         "Zugriff verweigert\n"));
+                         "Zugriff verweigert" +
+                         kLineEnd));
     if (action == "restart") {
       // The new instance runs on its own; it gets the command line as given, Qt's options too,
       // in the folder the first one started in, so that relative names stay the same files.
@@ -75,10 +96,18 @@ class ReporterExitTest : public QObject {
     }
   }
 
+  void damagedProgramFileIsRefused_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("plain") << QString();
+    // The check reads the program file by its wide name: by its ANSI one it could not open it,
+    // and a file that cannot be read is not called damaged.
+    QTest::newRow("Greek folder") << QString::fromUtf8("Ελένη");
+  }
   void damagedProgramFileIsRefused() {
+    QFETCH(QString, folder);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString probe = CopyProbe(dir);
+    const QString probe = CopyProbe(dir, folder);
     QVERIFY(!probe.isEmpty());
     {
       // The last byte before the trailer lies in the section headers, which the loader never
@@ -99,7 +128,7 @@ class ReporterExitTest : public QObject {
                  QByteArray::number(QMessageBox::Critical));
     // No window was made: the program ended before its start.
     QVERIFY(!QFile::exists(dir.filePath("started")));
-    QVERIFY(!QFile::exists(dir.filePath("bugreport.txt")));
+    QVERIFY(!QFile::exists(QFileInfo(probe).dir().filePath("bugreport.txt")));
   }
 };
 

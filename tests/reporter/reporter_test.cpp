@@ -28,6 +28,7 @@
 #include "reporter/bug_report.h"
 #include "reporter/reporter_application.h"
 #include "tests/support/modal_answer.h"
+#include "tests/support/qt_files.h"
 #include "user_folder.h"
 
 namespace {
@@ -85,7 +86,9 @@ class ReporterTest : public QObject {
   explicit ReporterTest(veltrano::ExceptionReporter& reporter) : reporter_(reporter) {}
 
  private:
-  QString BugReportFile() const { return dir_.filePath("bugreport.txt"); }
+  // The program's folder, named as users name theirs: outside ASCII.
+  QString ProgramFolder() const { return dir_.filePath(QString::fromUtf8("Jürgen Müller")); }
+  QString BugReportFile() const { return ProgramFolder() + "/bugreport.txt"; }
 
   // Writes a stand-in for xdg-email that records its arguments and attachments and ends with
   // exitCode.
@@ -123,7 +126,8 @@ class ReporterTest : public QObject {
     QVERIFY(dir_.isValid());
     // A copy of this test under the name of the classic program file: the titles follow it, and
     // it carries the version information.
-    program_ = dir_.filePath("CONVERT.EXE");
+    QVERIFY(QDir().mkpath(ProgramFolder()));
+    program_ = ProgramFolder() + "/CONVERT.EXE";
     QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program_));
     reporter_.SetProgramFile(program_);
     path_ = qgetenv("PATH");
@@ -287,11 +291,20 @@ class ReporterTest : public QObject {
     QVERIFY(hiddenAtFirst);
     const QByteArray file = ReadAll(BugReportFile());
     QCOMPARE(shown.toUtf8(), file);
+    // The file is UTF-8 throughout, its lines ending as the system's editors expect.
+    const QByteArray raw = veltrano::test::ReadAll(BugReportFile());
+    QVERIFY(raw.isValidUtf8());
+#if defined(_WIN32)
+    QCOMPARE(raw.count("\r\n"), file.count('\n'));
+    QCOMPARE(raw.count('\n'), file.count('\n'));
+#else
+    QCOMPARE(raw, file);
+#endif
     QVERIFY(QRegularExpression("^date/time          : \\d{4}-\\d\\d-\\d\\d, \\d\\d:\\d\\d:\\d\\d\n")
                 .match(QString::fromUtf8(file))
                 .hasMatch());
     for (const QByteArray& line : {
-             "program file       : " + QFile::encodeName(program_) + "\n",
+             "program file       : " + QDir::toNativeSeparators(program_).toUtf8() + "\n",
              QByteArray("version            : " VELTRANO_VERSION " @ " VELTRANO_ORIGINAL_FILENAME
                         "\n"),
              "operating system   : " + QSysInfo::prettyProductName().toUtf8(),
@@ -318,6 +331,17 @@ class ReporterTest : public QObject {
                                 reinterpret_cast<std::uintptr_t>(GetModuleHandleW(nullptr)));
     QVERIFY2(offset > start && offset < start + 256, placeLine.constData());
     QVERIFY(stack.contains("  0# " + placeLine.mid(placeLine.indexOf("reporter_test.exe"))));
+    // Every frame names its module and an offset inside it: none lies before a module's start
+    // (read as a huge offset) or in no module at all.
+    const QRegularExpression frame("^ *\\d+# [^+ ]+\\.(exe|dll)\\+0x([0-9a-f]+)$");
+    const QList<QByteArray> frames = stack.split('\n').mid(2);
+    QVERIFY(frames.size() > 3);
+    for (const QByteArray& line : frames) {
+      if (line.isEmpty()) continue;
+      const QRegularExpressionMatch match = frame.match(QString::fromUtf8(line));
+      QVERIFY2(match.hasMatch(), line.constData());
+      QVERIFY2(match.captured(2).toULongLong(nullptr, 16) < 0x80000000ULL, line.constData());
+    }
 #else
     QVERIFY(placeLine.contains("LoadUserDb"));
     QVERIFY(stack.contains("  0# ") && stack.contains("LoadUserDb"));
@@ -336,6 +360,53 @@ class ReporterTest : public QObject {
     QCOMPARE(veltrano::StoredReportCount(reports[1]), 1);
   }
 
+  void messageInTheReportIsUtf8_data() {
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QByteArray>("reported");
+    const QByteArray utf8 =
+        "Datei C:\\Users\\J\xc3\xbcrgen M\xc3\xbcller\\UserDb.bin kann nicht "
+        "ge\xc3\xb6"
+        "ffnet werden.";
+    QTest::newRow("UTF-8") << utf8 << utf8;
+#if defined(_WIN32)
+    // The system's own texts (and what the C run-time says) come in the ANSI code page; the
+    // program's words and names in UTF-8, and a message may join both.
+    if (GetACP() == 1252) {
+      QTest::newRow("code page") << QByteArray(
+                                        "Datei C:\\Users\\J\xfcrgen M\xfcller\\UserDb.bin "
+                                        "kann nicht ge\xf6"
+                                        "ffnet werden.")
+                                 << utf8;
+      QTest::newRow("both") << QByteArray(
+                                   "Datei C:\\Users\\J\xc3\xbcrgen M\xc3\xbcller\\UserDb.bin "
+                                   "kann nicht ge\xc3\xb6"
+                                   "ffnet werden. Zugriff f\xfcr X")
+                            << utf8 + " Zugriff f\xc3\xbcr X";
+    }
+#else
+    // File names are bytes here: the report keeps them as raised.
+    QTest::newRow("bytes of a name") << QByteArray("Datei /home/J\xfcrgen/UserDb.bin")
+                                     << QByteArray("Datei /home/J\xfcrgen/UserDb.bin");
+#endif
+  }
+  void messageInTheReportIsUtf8() {
+    QFETCH(QByteArray, message);
+    QFETCH(QByteArray, reported);
+    QString shown;
+    OnNextModal([&](QWidget* box) {
+      box->findChild<QPushButton*>("btnShow")->click();
+      shown = box->findChild<QPlainTextEdit*>("memBugReport")->toPlainText();
+      QTimer::singleShot(0, box, [box] { QTest::keyClick(box, Qt::Key_Escape); });
+    });
+    FailInHandler([&] { LoadUserDb(message); });
+    const QByteArray file = ReadAll(BugReportFile());
+    QVERIFY2(file.contains("exception message  : " + reported + "\n"), file.constData());
+    if (reported.isValidUtf8()) {
+      QVERIFY(file.isValidUtf8());
+      QVERIFY(shown.contains(QString::fromUtf8(reported)));
+    }
+  }
+
   void enterSavesAndTheBoxStaysOpen_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("targetExists");
@@ -351,7 +422,7 @@ class ReporterTest : public QObject {
     QFETCH(QString, target);
     QFETCH(bool, targetExists);
     QFETCH(int, reportsInBugReportFile);
-    const QString saved = dir_.filePath(target);
+    const QString saved = ProgramFolder() + "/" + target;
     QFile::remove(saved);
     veltrano::BugReport older;
     older.exceptionClass = "veltrano::EFCreateError";
@@ -414,7 +485,7 @@ class ReporterTest : public QObject {
     QCOMPARE(dialogTexts, (QStringList{"Suchen in:", "Datei&name:", "Dateityp:", "Alle Dateien (*)",
                                        "Speichern", "Abbrechen"}));
     QCOMPARE(proposed, QString("bugreport.txt"));
-    QCOMPARE(dialogFolder, QFileInfo(dir_.path()).absoluteFilePath());
+    QCOMPARE(dialogFolder, QFileInfo(ProgramFolder()).absoluteFilePath());
     QCOMPARE(questionAsked, QString());
     QVERIFY(openAfterSaving);
     const QByteArray savedText = ReadAll(saved);
@@ -558,14 +629,67 @@ class ReporterTest : public QObject {
     QVERIFY(query.queryItemValue("body", QUrl::FullyDecoded)
                 .contains(QString::fromUtf8("exception message  : " + kOpenError)));
     QVERIFY(failMessage.isEmpty());
-    QVERIFY(!QFile::exists(BugReportFile()));
+    // A mailto link cannot tell whether the mail went: the report is kept as well.
+    QList<QByteArray> stored = veltrano::SplitReports(ReadAll(BugReportFile()));
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(veltrano::StoredReportCount(stored.constFirst()), 1);
 
     // Neither way works: the user is told, and the report goes to the file.
     sendOnce();
     QCOMPARE(opened.size(), 1);
     QCOMPARE(failMessage,
              QString("Sorry, das Senden des Fehlerberichts per E-Mail hat nicht funktioniert!"));
-    QCOMPARE(veltrano::SplitReports(ReadAll(BugReportFile())).size(), 1);
+    stored = veltrano::SplitReports(ReadAll(BugReportFile()));
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(veltrano::StoredReportCount(stored.constFirst()), 2);
+  }
+
+  void sendWithoutMailProgramKeepsTheReport() {
+#if !defined(_WIN32)
+    QSKIP("Wine's bridge to the host's mail programs is a Windows matter");
+#else
+    // A fresh Wine prefix: its "Native Mail Client" (winemapi) answers Simple MAPI and, with no
+    // mail program on the host, hands a mailto link to winebrowser, saying success.
+    HKEY key = nullptr;
+    wchar_t dll[MAX_PATH] = {};
+    DWORD size = sizeof dll;
+    const bool wineBridge =
+        RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Clients\\Mail\\Native Mail Client", 0,
+                      KEY_READ, &key) == ERROR_SUCCESS &&
+        RegQueryValueExW(key, L"DLLPath", nullptr, nullptr, reinterpret_cast<BYTE*>(dll), &size) ==
+            ERROR_SUCCESS &&
+        QString::fromWCharArray(dll).endsWith("winemapi.dll", Qt::CaseInsensitive);
+    if (key != nullptr) RegCloseKey(key);
+    if (!wineBridge) QSKIP("Not in a fresh Wine prefix: no Wine mail bridge");
+    QStringList shown;
+    QPointer<QTimer> waitForMessage;
+    OnNextModal([&](QWidget* box) {
+      OnNextModal([&](QWidget* assistant) {
+        waitForMessage = OnNextModal([&](QWidget* modal) {
+          // Only the failure message could come here.
+          shown << modal->objectName();
+          QTimer::singleShot(0, modal, [modal] { QTest::keyClick(modal, Qt::Key_Return); });
+        });
+        // The send is over when its assistant is gone: then the box is closed.
+        QPointer<QWidget> sending = assistant;
+        auto* poll = new QTimer(box);
+        QObject::connect(poll, &QTimer::timeout, box, [poll, sending, box] {
+          if (sending) return;
+          poll->stop();
+          QTest::keyClick(box, Qt::Key_Escape);
+        });
+        poll->start(10);
+        Finish(assistant);
+      });
+      Click(box, "btnSend");
+    });
+    FailInHandler([] { LoadUserDb(kOpenError); });
+    delete waitForMessage;
+    QCOMPARE(shown, QStringList());
+    const QList<QByteArray> stored = veltrano::SplitReports(ReadAll(BugReportFile()));
+    QCOMPARE(stored.size(), 1);
+    QVERIFY(stored.constFirst().contains("exception message  : " + kOpenError + "\n"));
+#endif
   }
 
   void openMailto(const QUrl& url) {
