@@ -10,9 +10,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "platform/system_text.h"
 #include "platform/windows_names.h"
 #include "reporter/reporter_platform.h"
 
@@ -101,6 +101,43 @@ QByteArray FrameText(void* address) {
   return QString::fromStdWString(name).toUtf8() + "+0x" +
          QByteArray::number(static_cast<qulonglong>(where - base), 16);
 }
+
+// The wide call's structures (MAPISendMailW, since Windows 8), which MinGW's mapi.h lacks: the
+// layout of the ANSI ones, with UTF-16 text.
+struct MapiRecipDescW {
+  ULONG ulReserved;
+  ULONG ulRecipClass;
+  PWSTR lpszName;
+  PWSTR lpszAddress;
+  ULONG ulEIDSize;
+  LPVOID lpEntryID;
+};
+struct MapiFileDescW {
+  ULONG ulReserved;
+  ULONG flFlags;
+  ULONG nPosition;
+  PWSTR lpszPathName;
+  PWSTR lpszFileName;
+  LPVOID lpFileType;
+};
+struct MapiMessageW {
+  ULONG ulReserved;
+  PWSTR lpszSubject;
+  PWSTR lpszNoteText;
+  PWSTR lpszMessageType;
+  PWSTR lpszDateReceived;
+  PWSTR lpszConversationID;
+  FLAGS flFlags;
+  MapiRecipDescW* lpOriginator;
+  ULONG nRecipCount;
+  MapiRecipDescW* lpRecips;
+  ULONG nFileCount;
+  MapiFileDescW* lpFiles;
+};
+using LPMAPISENDMAILW = ULONG(WINAPI*)(LHANDLE, ULONG_PTR, MapiMessageW*, FLAGS, ULONG);
+static_assert(sizeof(MapiMessageW) == sizeof(MapiMessage));
+static_assert(sizeof(MapiFileDescW) == sizeof(MapiFileDesc));
+static_assert(sizeof(MapiRecipDescW) == sizeof(MapiRecipDesc));
 
 // Hands the mail to Simple MAPI's wide call, which every client takes (the system converts for
 // one that has only the ANSI call). Returns MAPI's result.
@@ -258,9 +295,52 @@ bool OpenMailtoLink(const QString& link) {
   return result > 32;
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at text[at], 0 when none begins there.
+qsizetype Utf8Length(const QByteArray& text, qsizetype at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0x80) return 1;
+  const qsizetype length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                           : lead >= 0xE0 && lead <= 0xEF ? 3
+                           : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                          : 0;
+  if (length == 0 || at + length > text.size()) return 0;
+  // Overlong forms and surrogates decode to U+FFFD: they are no UTF-8 of a text.
+  const QString decoded = QString::fromUtf8(text.constData() + at, length);
+  return decoded.size() >= 1 && !decoded.contains(QChar::ReplacementCharacter) ? length : 0;
+}
+
+// The UTF-8 of bytes in the ANSI code page.
+QByteArray Utf8FromAnsi(const QByteArray& bytes) {
+  const int size =
+      MultiByteToWideChar(CP_ACP, 0, bytes.constData(), static_cast<int>(bytes.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(size), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, bytes.constData(), static_cast<int>(bytes.size()), wide.data(),
+                      size);
+  return QString::fromStdWString(wide).toUtf8();
+}
+
+}  // namespace
+
 QByteArray ReportText(const QByteArray& message) {
-  return SystemText(std::string_view(message.constData(), static_cast<std::size_t>(message.size())))
-      .toUtf8();
+  // The program's words and names are UTF-8; what the system or the C run-time says through an
+  // ANSI call (FormatMessageA, strerror) comes in the code page, in the same message at times.
+  QByteArray text;
+  QByteArray ansi;
+  for (qsizetype at = 0; at < message.size();) {
+    const qsizetype length = Utf8Length(message, at);
+    if (length == 0) {
+      ansi += message[at++];
+      continue;
+    }
+    // A run of code page bytes goes at once: a double-byte code page's letters span two.
+    if (!ansi.isEmpty()) text += Utf8FromAnsi(std::exchange(ansi, {}));
+    text += message.mid(at, length);
+    at += length;
+  }
+  if (!ansi.isEmpty()) text += Utf8FromAnsi(ansi);
+  return text;
 }
 
 QString UserReportFolder() {
