@@ -129,8 +129,11 @@ key Escape
 wait_for "the report beside the program" test -s "$work/app/bugreport.txt"
 grep -q '^exception message  : Datei .*drop_caches.* kann nicht geöffnet werden' \
   "$work/app/bugreport.txt" || fail "the report lacks the run's error: $(cat "$work/app/bugreport.txt")"
-grep -q '^  0# Veltrano.exe+0x[0-9a-f]*$' "$work/app/bugreport.txt" ||
-  fail "the report lacks the call stack: $(cat "$work/app/bugreport.txt")"
+# Its lines end in CR LF, as Windows' editors expect; the checks read them without the CR.
+if grep -qv $'\r$' "$work/app/bugreport.txt"; then fail "a line of the report ends without CR LF"; fi
+report() { tr -d '\r' <"$work/app/bugreport.txt"; }
+report | grep -q '^  0# Veltrano.exe+0x[0-9a-f]*$' ||
+  fail "the report lacks the call stack: $(report)"
 
 # Send (the button before the focused save button; after a send it keeps the focus) through the
 # assistant to the MAPI provider.
@@ -153,6 +156,12 @@ grep -qx 'attachment: screenshot.png' "$work/mail/mapi.txt" || fail "no screensh
 grep -q 'drop_caches' "$work/mail/attached-bugreport.txt" || fail "the attached report is wrong"
 [[ $(head -c 8 "$work/mail/attached-screenshot.png" | od -An -tx1 | tr -d ' \n') == \
   89504e470d0a1a0a ]] || fail "the attached screenshot is no PNG"
+# It is the picture of the window's client area, which the program draws (the X window), with no
+# frame around it: the title bar, which the system draws, came out as a black band.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*2^24+$2*2^16+$3*2^8+$4 "x" $5*2^24+$6*2^16+$7*2^8+$8}'; }
+client=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p')
+[[ $(png_size "$work/mail/attached-screenshot.png") == "$client" ]] ||
+  fail "the screenshot is $(png_size "$work/mail/attached-screenshot.png"), the client area $client"
 
 # The provider refuses: the mailto link, carrying the report.
 touch "$work/mail/refuse"
@@ -176,9 +185,9 @@ ended_with 1
 [[ $("$wine" reg query 'HKCU\Software\TYT\FormPosAndSize' 2>/dev/null </dev/null) == "$placement" ]] ||
   fail "the placement was stored after close"
 # The second failure was mailed (twice), so the file still holds the first report alone.
-[[ $(grep -c '^date/time          : ' "$work/app/bugreport.txt") == 1 ]] ||
+[[ $(report | grep -c '^date/time          : ') == 1 ]] ||
   fail "expected one stored report"
-grep -q '^count              : 1$' "$work/app/bugreport.txt" || fail "a mailed report was added"
+report | grep -q '^count              : 1$' || fail "a mailed report was added"
 
 # A start with a file on its command line, relative to the working folder and named outside the
 # code page: the path field holds it whole, made absolute. xdotool reads no text of a Windows
