@@ -31,6 +31,8 @@ std::string Trailer(std::uint32_t crc) {
   return trailer;
 }
 
+}  // namespace
+
 std::ifstream OpenForReading(const std::string& path) {
 #if defined(_WIN32)
   // By its wide name: the ANSI one holds only the names of the code page and MAX_PATH characters,
@@ -40,8 +42,6 @@ std::ifstream OpenForReading(const std::string& path) {
   return std::ifstream(path, std::ios::binary);
 #endif
 }
-
-}  // namespace
 
 FileCrcState CheckFileCrc(const std::string& path) {
   std::ifstream in = OpenForReading(path);

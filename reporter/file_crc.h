@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ enum class FileCrcState { Intact, Damaged, Unreadable };
 // bytes do not match it, is Damaged; a file that cannot be opened or read is Unreadable. Throws
 // nothing.
 FileCrcState CheckFileCrc(const std::string& path);
+
+// Opens the file at path (UTF-8 on Windows, where it goes by its wide name) for reading bytes.
+std::ifstream OpenForReading(const std::string& path);
 
 // Returns bytes with a CRC trailer for them; an existing trailer at the end is replaced.
 std::string StampCrc(std::string bytes);

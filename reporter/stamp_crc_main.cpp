@@ -8,31 +8,38 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "conversion/file_io.h"
 #include "errors/errors.h"
 #include "reporter/file_crc.h"
 
-int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--check") {
-    switch (veltrano::CheckFileCrc(argv[2])) {
+#ifdef _WIN32
+#include "platform/windows_names.h"
+#endif
+
+namespace {
+
+int Run(const std::vector<std::string>& args) {
+  if (args.size() == 2 && args[0] == "--check") {
+    switch (veltrano::CheckFileCrc(args[1])) {
       case veltrano::FileCrcState::Intact:
         return 0;
       case veltrano::FileCrcState::Damaged:
-        std::cerr << "veltrano-stamp-crc: " << argv[2] << " is damaged\n";
+        std::cerr << "veltrano-stamp-crc: " << args[1] << " is damaged\n";
         return 1;
       case veltrano::FileCrcState::Unreadable:
         break;
     }
-    std::cerr << "veltrano-stamp-crc: cannot read " << argv[2] << '\n';
+    std::cerr << "veltrano-stamp-crc: cannot read " << args[1] << '\n';
     return 2;
   }
-  if (argc != 2) {
+  if (args.size() != 1) {
     std::cerr << "usage: veltrano-stamp-crc [--check] <program file>\n";
     return 2;
   }
-  const std::string path = argv[1];
-  std::ifstream in(path, std::ios::binary);
+  const std::string& path = args[0];
+  std::ifstream in = veltrano::OpenForReading(path);
   if (!in) {
     std::cerr << "veltrano-stamp-crc: cannot open " << path << ": " << std::strerror(errno) << '\n';
     return 1;
@@ -52,3 +59,19 @@ int main(int argc, char** argv) {
   }
   return 0;
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// Windows hands the arguments over as UTF-16: main's would be in the ANSI code page, and a build
+// folder under C:\Users\Ελένη\ would name no file.
+int wmain(int argc, wchar_t** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.push_back(veltrano::Utf8FromWide(argv[i]));
+  return Run(args);
+}
+#else
+int main(int argc, char** argv) {
+  return Run(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+}
+#endif
