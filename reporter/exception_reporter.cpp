@@ -187,8 +187,7 @@ MailOutcome ExceptionReporter::Send(FailureBox& box, BugReport& report, const QI
   const bool attachScreenshot = answers_.attachScreenshot;
   ReportAssistant assistant(SettingText(settings_.SendAssis), ShownText(settings_.SendBtnTxt),
                             answers_, screenshot, &box);
-  // Turned down by the user: nothing was mailed, and nothing needs saying.
-  if (assistant.exec() != QDialog::Accepted) return MailOutcome::Failed;
+  if (assistant.exec() != QDialog::Accepted) return MailOutcome::Declined;
   answers_ = assistant.Answers();
   if (screenshot.isNull()) answers_.attachScreenshot = attachScreenshot;
   TakeAnswers(report);

@@ -17,6 +17,7 @@ struct MailMessage {
 enum class MailOutcome {
   Mailed,    // a mail client took it
   HandedOn,  // a mailto link (or a bridge that makes one) took it: whether it goes is not known
+  Declined,  // the user closed the mail client's window without sending it
   Failed,    // neither could be started
 };
 

@@ -11,7 +11,8 @@
 namespace veltrano {
 
 // Hands mail with its attachments to the system's mail client. Returns Mailed when a client took
-// it, HandedOn when what took it only passes a mailto link on, Failed when none could be started.
+// it, HandedOn when what took it only passes a mailto link on, Declined when the user did not send
+// it from the client's window, Failed when none could be started.
 MailOutcome SendWithMailClient(const MailMessage& mail);
 
 // Opens a mailto link with the system's handler of the scheme. Returns whether one took it.

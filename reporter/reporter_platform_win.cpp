@@ -230,6 +230,8 @@ MailOutcome SendWithMailClient(const MailMessage& mail) {
   // where no mail program is there to take it. What it took is kept as a mailto link's is.
   const bool bridge = GetModuleHandleW(L"winemapi.dll") != nullptr;
   FreeLibrary(mapi);
+  // The user who closes the client's window has decided: no mailto link follows, no message.
+  if (result == MAPI_USER_ABORT) return MailOutcome::Declined;
   if (result != SUCCESS_SUCCESS) return MailOutcome::Failed;
   return bridge ? MailOutcome::HandedOn : MailOutcome::Mailed;
 }

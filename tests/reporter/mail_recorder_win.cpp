@@ -2,7 +2,7 @@
 // and registered as the mailto handler it writes the link it was given; built as a DLL and
 // registered as the Simple MAPI provider it writes the mail it was handed, with a copy of each
 // attachment, into the folder named by VELTRANO_MAIL_RECORD. A file "refuse" in that folder makes
-// the provider turn the mail down.
+// the provider turn the mail down, a file "decline" answer as if the user did not send it.
 #include <windows.h>
 // after windows.h
 #include <mapi.h>
@@ -37,6 +37,11 @@ extern "C" __declspec(dllexport) ULONG WINAPI
   if (folder.empty() || message == nullptr) return MAPI_E_FAILURE;
   if (GetFileAttributesA((folder + "refuse").c_str()) != INVALID_FILE_ATTRIBUTES) {
     return MAPI_E_FAILURE;
+  }
+  // As a client whose window the user closed without sending.
+  if (GetFileAttributesA((folder + "decline").c_str()) != INVALID_FILE_ATTRIBUTES) {
+    Record(folder, "declined.txt", "declined\n");
+    return MAPI_USER_ABORT;
   }
   std::string text = "subject: " + std::string(message->lpszSubject ? message->lpszSubject : "") +
                      "\nbody: " + (message->lpszNoteText ? message->lpszNoteText : "") +

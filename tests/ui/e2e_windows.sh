@@ -7,8 +7,9 @@
 # - a missing file gives its box;
 # - an input that cannot be read gives the failure box: Escape goes on and adds the report to
 #   bugreport.txt beside the program with the call stack as module offsets; mail goes to the
-#   Simple MAPI provider with the report and the screenshot attached, to the mailto handler when
-#   the provider refuses, and the user is told when both fail; "Anwendung schließen" ends with
+#   Simple MAPI provider with the report and the screenshot (the client area) attached, nowhere
+#   else when the user does not send it from the client, to the mailto handler when the provider
+#   refuses, and the user is told when both fail; "Anwendung schließen" ends with
 #   exit code 1 and stores no placement;
 # - a start with a file on its command line holds that file in its path field.
 # The mail programs are stand-ins that record what they are given; the clipboard reader tells the
@@ -162,6 +163,15 @@ png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*2^24+$2*2^16+$3*2^8+$4 "
 client=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p')
 [[ $(png_size "$work/mail/attached-screenshot.png") == "$client" ]] ||
   fail "the screenshot is $(png_size "$work/mail/attached-screenshot.png"), the client area $client"
+
+# The user closes the client's window without sending: no mailto link follows, nothing is said.
+touch "$work/mail/decline"
+send
+wait_for "the declined mail" test -s "$work/mail/declined.txt"
+wait_for "the end of the declined send" gone '^Sende Fehlerbericht per E-Mail$'
+[[ ! -e $work/mail/mailto.txt ]] || fail "a mailto link followed a declined mail"
+(($(visible_windows '^Veltrano\.exe$' | wc -l) == 1)) || fail "a message followed a declined mail"
+rm "$work/mail/decline"
 
 # The provider refuses: the mailto link, carrying the report.
 touch "$work/mail/refuse"
