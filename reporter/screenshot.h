@@ -5,8 +5,9 @@
 
 namespace veltrano {
 
-// Returns a picture of the program's own visible windows, each where it stands on the screen,
-// reduced to depth bits per pixel (8: 256 colours); null when no window is visible.
+// Returns a picture of the client areas of the program's own visible windows, each where it stands
+// on the screen, in device pixels, reduced to depth bits per pixel (8: 256 colours); null when no
+// window is visible.
 QImage CaptureProgramWindows(int depth);
 
 // Returns image as PNG bytes.
