@@ -4,14 +4,18 @@
 # - a database in C:\Radio\Ελένη\, named on the command line: Transform writes the Linux build's
 #   contacts file beside it; the registry then holds the folder (as regedit exports it), and the
 #   next start shows it in the path field, from where the database converts again;
-# - a database behind a path of more than 260 characters: the same file beside it.
+# - a database behind a path of more than 260 characters: the same file beside it;
+# - with DATABASE (a real user database), that database behind the long path: the same contacts
+#   file as veltrano-convert.exe writes from a plain folder, and as the Linux build's
+#   veltrano-convert writes where VELTRANO_LINUX_CONVERT names it.
 # xdotool reads no text of a Windows window: the path field is copied and read off the clipboard.
-# Usage: e2e_windows_names.sh VELTRANO_EXE SAMPLE EXPECTED CLIPBOARD_READER
+# Usage: e2e_windows_names.sh VELTRANO_EXE VELTRANO_CONVERT_EXE SAMPLE EXPECTED CLIPBOARD_READER
+#        [DATABASE]
 #   EXPECTED: the Linux build's contacts file of SAMPLE.
 # Environment: WINEPATH must lead to the Qt DLLs and the MinGW run-time.
 set -euo pipefail
-program=$(realpath "$1") sample=$(realpath "$2") expected=$(realpath "$3")
-clipboard=$(realpath "$4")
+program=$(realpath "$1") convert=$(realpath "$2") sample=$(realpath "$3") expected=$(realpath "$4")
+clipboard=$(realpath "$5") database=${6:-} linux_convert=${VELTRANO_LINUX_CONVERT:-}
 [[ -n ${WINEPATH:-} ]] || { echo "FAIL: WINEPATH must lead to the Qt DLLs" >&2; exit 1; }
 
 source "$(dirname "$0")/../support/e2e.sh"
@@ -95,4 +99,31 @@ start "$long_windows"
 transform
 expect_contacts "$long"
 close_window
+
+if [[ -n $database && -f $database ]]; then
+  echo "== the real database behind the long path"
+  rm "$long"/*
+  cp "$database" "$long/UserDb.bin"
+  mkdir -p "$drive/Plain"
+  cp "$database" "$drive/Plain/UserDb.bin"
+  "$wine" "$(winpath "$convert")" 'C:\Plain\UserDb.bin' >/dev/null 2>&1 </dev/null ||
+    fail "veltrano-convert.exe did not convert the real database"
+  plain=$(ls "$drive/Plain"/contacts_users_*.csv)
+  start "$long_windows"
+  transform
+  wait_for "the real database's contacts file" test -s "$long/$(basename "$plain")"
+  close_window
+  cmp "$long/$(basename "$plain")" "$plain" ||
+    fail "the window and veltrano-convert.exe disagree on the real database"
+  if [[ -n $linux_convert ]]; then
+    mkdir -p "$work/linux"
+    cp "$database" "$work/linux/UserDb.bin"
+    "$linux_convert" "$work/linux/UserDb.bin" >/dev/null || fail "the Linux build failed"
+    cmp "$work/linux/$(basename "$plain")" "$plain" ||
+      fail "the real database's contacts are not the Linux build's"
+    echo "the real database: the same contacts as the Linux build's"
+  fi
+else
+  echo "no real database: its run left out"
+fi
 echo "windows names e2e passed"
