@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run's hot path on the real database: split every line and compose its contact line, and
 // the whole conversion in memory.
 

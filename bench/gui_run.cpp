@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's Transform against the command line's run on the same input of today's size
 // (UserDb.bin ten times over, 339,630 lines): the window adds its progress bar's repaints and its
 // log, and should cost little beyond the run itself.

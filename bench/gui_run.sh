@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the window's Transform against veltrano-convert on the ten-fold database (bench/gui_run),
 # on a real X server with a window manager (Xvfb and openbox) and on the offscreen platform side
 # by side in one run: ROUNDS rounds, each running every GUI_RUN on both platforms in turn (the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times veltrano-convert against cp and cat of the same file, side by side in one run, on a
 # database of today's size (UserDb.bin repeated ten times, about 340,000 lines) or larger, and
 # measures the peak resident memory of each. The run with --ascii is timed beside them. Besides

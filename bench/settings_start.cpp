@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store's share of a start of the window, on the settings file given: the reads
 // that the window's creation and first show make, in their order, through the classes that the
 // window uses. bench/settings_start.sh times it on hostile files.

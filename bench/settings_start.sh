@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the settings store's share of a start (bench/settings_start.cpp) on hostile settings
 # files: 100 MB of empty lines, 100 MB of comment lines, an 80 MB value, and the same shapes just
 # under the 16 MiB that the store reads at most. Each run starts from a fresh copy of the file,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // veltrano-convert: the conversion run of the window, from the command line.
 
 #include <csignal>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # veltrano_stamp_crc(<executable>): after every link, appends the CRC-32 trailer that the program
 # checks at start (the reporter's CheckFileCrc).
 # A Windows program file is stripped first, as it ships: stripping it after the stamp would make

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's icon: one drawing, and the pictures in the sizes of the icon theme made from it at
 # build time.
 set(VELTRANO_ICON_SVG ${PROJECT_SOURCE_DIR}/packaging/veltrano.svg)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the installer Veltrano-<version>-win64-setup.exe from a staged installation with makensis
 # and packaging/windows/installer.nsi.in. The installer's list of files, and the list that its
 # uninstaller removes, are both made here from the staged files, so that a file added to the

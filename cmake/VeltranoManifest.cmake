@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # veltrano_embed_manifest(<target> [COMMON_CONTROLS])
 # Embeds the application manifest into a Windows program file (resource 1 of type RT_MANIFEST,
 # the one Windows reads when it starts the process):

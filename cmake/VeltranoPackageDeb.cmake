@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build folder gives
 # veltrano_<version>-<release>_<arch>.deb, its dependencies found by dpkg-shlibdeps.
 # The maintainer and the release are cache settings (packaging/CMakeLists.txt).

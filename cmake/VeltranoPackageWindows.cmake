@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The release for Windows users: `cmake --build <dir> --target package` gives
 # Veltrano-<version>-win64.zip and, from the same files, the installer
 # Veltrano-<version>-win64-setup.exe (packaging/windows/installer.nsi.in, made with NSIS): both

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared settings of every target of the project: warnings, sanitizers, hardening, tests.
 
 # The hardening of optimised builds for Linux, as Debian builds its packages: bind now with

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # veltrano_embed_version_resource(<target> <name=value>...)
 # Compiles a VERSIONINFO resource holding the given strings into a Windows program file. Its one
 # language is German with the Windows-1252 code page; a ProductVersion of four numbers also

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program under Wine in a Wine prefix of its own, made for this run and removed
 # after it, so that building and packaging neither use nor change the user's ~/.wine (or the
 # prefix a test suite set up). Making the prefix takes a few seconds.

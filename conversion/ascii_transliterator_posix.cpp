@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ASCII names' transliterator from the system's libicui18n, of the ICU version the program
 // was built against: ICU's C interface stays the same from version to version, but its symbols
 // carry the version's number.

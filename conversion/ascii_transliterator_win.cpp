@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ASCII names' transliterator from the system's own ICU: Windows 10 version 1903 and later
 // bring icu.dll with ICU's C interface, so the program ships no ICU of its own.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where the conversion's threads run. Two threads that hand blocks to each other pay off only on

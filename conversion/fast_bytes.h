@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The byte loops of the conversion's hot path that go faster than a byte at a time. Each fast

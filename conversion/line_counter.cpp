@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "conversion/line_counter.h"
 
 #include "conversion/fast_bytes.h"

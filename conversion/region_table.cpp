@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "conversion/region_table.h"
 
 #include "conversion/record_split.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "conversion/string_list.h"
 
 #include "conversion/fast_bytes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The download's judgements of a received copy and of its record file on arbitrary bytes: no
 // crash, no sanitizer report, a verdict on a copy that does not depend on how the copy was cut
 // into pieces on its way, and a record that reads back as it was written.

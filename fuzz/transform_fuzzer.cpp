@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole conversion on arbitrary bytes, in memory and in blocks of a size the input picks, with
 // the options the input picks: no crash, no sanitizer report, and everything the run shows is
 // what the plain reference conversion tells: without ASCII names the contacts file to the byte

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libcurl is loaded when the first download starts, not linked: every other run of
 // veltrano-convert is a conversion, which would otherwise start with libcurl and the two dozen
 // libraries it brings (TLS, IDN, LDAP, Kerberos...), several milliseconds and most of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Windows only. Inside the programs a file name is UTF-8 on Windows as on Linux; the system's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "reporter/reporter_platform.h"
 
 // The hook in front of every throw: the program is linked with --wrap=__cxa_throw, so every throw

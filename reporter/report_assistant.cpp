@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "reporter/report_assistant.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "reporter/reporter_application.h"
 
 #include "platform/program_file.h"

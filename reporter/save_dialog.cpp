@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "reporter/save_dialog.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // veltrano-stamp-crc <program file>: gives the program file the CRC trailer that the program
 // checks at start. Runs after every link of the program and after its installation.
 // veltrano-stamp-crc --check <program file>: the program's own check; exit code 0 for an intact

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Qt's qtbase for 64-bit Windows with Debian's MinGW-w64 (posix threads) from Debian's own
 # source package, once, into a cache outside the checkout:
 #   ${VELTRANO_QT_WINDOWS:-${XDG_CACHE_HOME:-$HOME/.cache}/veltrano/qt-6.4.2-mingw}

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Holds the project's #include edges against the layer table of DEVELOPERS.md.
 
 Each row of the table names a folder and, in its "may use" column, the folders whose headers its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages of the named groups that are not installed yet.
 # Usage: scripts/deps.sh [build|test|gui|fuzz|windows|qtwindows|package]...   (default: build)
 set -euo pipefail

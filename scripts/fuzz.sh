@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and runs them for a bounded time in all: the download's
 # checks a quarter of it (at most 30 s), the conversion the rest.
 # Usage: scripts/fuzz.sh [seconds]   (default 60)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds veltrano-convert and converts the project's sample database samples/UserDb.bin; the run's
 # log goes to the terminal and the contacts file lands beside the sample.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, checks it with lintian, and tries it as a user would on a brand-new
 # Debian 12: `apt-get install ./<package>.deb` in a minimal chroot, then, as an ordinary user,
 # veltrano-convert on the sample, the window under Xvfb (its icon, a bug report, its close and

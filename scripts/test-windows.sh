@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the whole program for 64-bit Windows with MinGW-w64 (the engine, the settings store
 # on the registry, the platform layer, veltrano-convert.exe, and with Qt for Windows the window,
 # the exception reporter and Veltrano.exe) and runs their test suites under Wine, in a Wine prefix

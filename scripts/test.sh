@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything and runs the whole test suite: engine, settings store, command line, window
 # and exception reporter (offscreen), and the end-to-end runs of the program under Xvfb.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Qt Test program under Wine and shows its log: Qt Test's own output does not reach a pipe
 # there, so the log goes to a file first.
 # Usage: qtest_under_wine.sh WINE PROGRAM [ARGUMENTS...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "reporter/file_dialog.h"
 #include "reporter/program_check.h"
 #include "reporter/program_language.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """veltrano-convert --download against a server of this test on 127.0.0.1 (HTTP, and HTTPS with
 certificates made here by openssl): the exit code, the message, and user.csv whole or unchanged.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into veltrano-convert by download_test.py: the program's first fsync is interrupted,
 // as a Ctrl+C is while the disk takes its time to flush the new copy.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # veltrano-convert.exe under Wine, in a prefix of its own, on the names Windows users have: a
 # database in a Greek folder, behind a path longer than MAX_PATH (with and without \\?\), the
 # contacts file into a Greek folder with --output-dir, a message naming an umlaut folder, the

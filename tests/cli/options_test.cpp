@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // veltrano-convert's command line as ParseCommandLine reads it: the forms of every option, the
 // defaults, the wrong usages with their messages, and what wins when several answers apply.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // veltrano-convert as a user runs it: its output streams, exit codes and the contacts file.
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ASCII names: what the transliteration makes of the scripts and the mixed encodings of real
 // databases, and what the radio's 16-byte display name becomes with them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composition of contact lines, through the conversion that the run makes.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cores that the conversion's threads may use: the process's affinity mask (as taskset or a
 // container cuts it down), not the machine's count, and the second thread kept off the first's
 // core. Each test changes the mask of a thread of its own only.

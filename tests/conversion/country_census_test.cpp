@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The census of countries: its groups and their counts, and that what it says a choice of
 // countries writes is what the run with that choice writes, for the very rule of the contacts
 // file's country code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's run against the plain reference conversion, byte for byte: the run's speed comes
 // from word-at-a-time scanning and copying, whose faults show only on some lengths and bytes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layouts of user databases: which first lines make a radioid.net user.csv, and that every
 // layout's records become the contact lines of the same records in the database's order.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice of the records a run writes: each option's table of what it keeps, the log's count
 // of the records left out and the file named after the contacts written.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A plain, slow conversion written straight from the rules, byte by byte and with a string per

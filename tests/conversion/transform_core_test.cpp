@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines counted on the second thread while the calling thread converts: the sinks must see
 // the very calls of a count made first, whenever the count ends.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Failures only a POSIX system can stage: a full disk (a small tmpfs in a mount namespace of the
 // test's own, or a file size limit), a read-only folder, a pipe or a device put in the input's
 // place, what killed runs left behind, and the exact strerror texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A database saved as UTF-16 is refused before anything is written: read as bytes, it gave no
 // contacts and a run that seemed to succeed.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installation as a packager makes it: `cmake --install --strip` into a fresh prefix must give
 # exactly the files a desktop expects, valid for the desktop's own validators, manual pages that
 # render and cover every option of --help, and a stripped program that still passes its own check.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installer as a Windows user meets it, in a brand-new Wine prefix: made as the package target
 # makes it (with no Wine prefix of the user's: none may appear in the home folder), the wizard in
 # the system's language, an older version installed silently, this one over it, the installed

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The manual page of veltrano-convert as man shows it: help2man makes it from --help, and reads
 an option's description from the indentation of --help, so a description that is not one block of
 lines indented alike comes out cut into several paragraphs, or glued to the text after it. Each

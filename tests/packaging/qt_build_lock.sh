@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/build-qt-windows.sh waits while another run holds the lock of its Qt folder, rather
 # than building into the same folder: here a Qt "built" by copying the stamp of the real one, so
 # that the waiting run, once it has the lock, finds it up to date and builds nothing.

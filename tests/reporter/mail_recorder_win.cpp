@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in for the user's mail programs in the end-to-end test's Wine prefix: built as a program
 // and registered as the mailto handler it writes the link it was given; built as a DLL and
 // registered as the Simple MAPI provider it writes the mail it was handed, with a copy of each

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The reporter in the real program on a real X server: a Transform that fails, the failure box,
 # Escape, Transform again, Enter saving, sending through a stand-in mail client, closing without
 # storing the placement, and a damaged program file refused.

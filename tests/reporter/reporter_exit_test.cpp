@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ways the reporter ends the program, seen from outside: exit codes, the restarted instance,
 // the window placement that must not be stored, the damaged program file.
 #include <QMessageBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small program with the reporter's start and a window that stores a marker when it is closed
 // normally, for the tests that need the process's exit code.
 //   reporter_probe <folder> continue|restart|close

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reporter inside the program: which failures get which box, the box itself, the bug report
 // and its file, saving and mailing. Failures are raised in a real event handler.
 #if defined(_WIN32)

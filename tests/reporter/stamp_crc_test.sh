@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The stamp tool replaces the program file in place: intact afterwards, with its permissions, and
 # with nothing left beside it; a failed stamp leaves the file as it was.
 # Usage: stamp_crc_test.sh <veltrano-stamp-crc>

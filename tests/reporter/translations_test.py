@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The translations of the window, its dialogs and the reporter: both .ts files hold every text
 that the sources mark for translation now (lupdate finds no new or vanished one), each with a
 finished translation that keeps its placeholders and its one accelerator, and a few key texts

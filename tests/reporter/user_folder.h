@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where the reporter puts bug reports when the program's folder cannot be written: the folder

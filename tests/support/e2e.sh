@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the end-to-end scripts share (sourced, bash, after set -euo pipefail): a work folder that
 # goes away with the script, together with everything the script started; failing with a
 # message; polling; an X server of the script's own; waiting for windows; starting the program

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on an X server of its own (start_x_server in e2e.sh: Xvfb on a display that it
 # picks free, so that any number of these run side by side). With --window-manager, Debian's openbox runs on it too, so that windows
 # get a real frame and title bar as on a user's desktop. The command finds DISPLAY set and

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program as a screen reader meets it, read through AT-SPI (pyatspi) on the session bus that
 dbus-run-session gives it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the Unicode text on the Windows clipboard, in UTF-8, into the file it is given, for the
 // end-to-end test under Wine, which reads a field's text by copying it: xdotool sees no text of a
 // Windows window. Ends with 1 when the clipboard holds no text or the file cannot be written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #if defined(_WIN32)
 #include <windows.h>
 #endif

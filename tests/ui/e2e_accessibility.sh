@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program read through AT-SPI, as a screen reader reads it, on a session bus of its own
 # (dbus-run-session; at-spi2-core's bus and registry start on demand): the window's accessible
 # tree, or the failure box and the open dialog under a German or English system language (LANG),

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The choice of contacts end to end, as a user meets it: a database of more than 100,000 records
 # given on the command line (as "Open with" gives it) stands in the path field; Transform opens
 # the dialog with the stored choice chosen again, Enter writes the very file that the command line

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program end to end in a real X server: first start on an empty store, pick the sample
 # through the open dialog, Transform, move the window, close it; then the next start must stand
 # where the window was left and hold the remembered folder in its path field; a start with a file

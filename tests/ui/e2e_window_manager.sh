@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program end to end under a window manager, which frames the window with a border and a
 # title bar: the placement is the frame's and stays put from one start to the next, also after
 # the user dragged the window by its title bar; a maximized window comes back with the frame it

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Veltrano.exe end to end under Wine, on an X server of its own (Xvfb) through Qt's windows
 # platform, in a Wine prefix of its own, driven with xdotool as a user would:
 # - first start on an empty registry, the sample picked through the open dialog, Transform, the

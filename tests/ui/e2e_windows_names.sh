@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Veltrano.exe under Wine on the names Windows users have, in a prefix of its own on an X server
 # of its own, driven as a user would, the program itself in a Greek folder too:
 # - a database in C:\Radio\Ελένη\, named on the command line: Transform writes the Linux build's

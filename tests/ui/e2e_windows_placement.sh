@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Veltrano.exe's placement under Wine on an X server with a window manager (openbox), as on a
 # Linux desktop that runs the Windows build: the window manager frames Wine's windows and does
 # their maximize and un-maximize.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a Wayland compositor of its own: Debian's weston with its headless back end,
 # on a socket in a runtime folder of its own, so that any number of these run side by side. The
 # command finds WAYLAND_DISPLAY and XDG_RUNTIME_DIR set, DISPLAY unset and QT_QPA_PLATFORM=wayland;

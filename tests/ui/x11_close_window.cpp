@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks an X11 window to close the way a window manager does (WM_DELETE_WINDOW), so that the
 // program runs its normal close; a bare X server has no window manager to do it.
 // Usage: x11_close_window WINDOW-ID

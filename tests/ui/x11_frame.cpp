@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a window manager made of a window, as the X server holds it, for the end-to-end tests.
 // Usage: x11_frame WINDOW-ID   prints the frame ("X Y WIDTH HEIGHT", the window manager's outer
 //                              window, the client itself when nothing frames it) and then the

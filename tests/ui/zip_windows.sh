@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The release zip as a Windows user meets it: made with CPack, unpacked into a brand-new Wine
 # prefix that holds nothing else (no Qt, no MinGW run-time on the path), the window started from
 # the unpacked folder on an X server of its own, one Transform, the window closed; then
