@@ -226,13 +226,8 @@ int Run(const std::vector<std::string>& args) {
 }  // namespace
 
 #ifdef _WIN32
-// Windows hands the arguments over as UTF-16: main's would be in the ANSI code page, with "?"
-// for every letter it has not, and a name so changed names no file.
-int wmain(int argc, wchar_t** argv) {
-  std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) args.push_back(veltrano::Utf8FromWide(argv[i]));
-  return Run(args);
-}
+// Windows hands the arguments over as UTF-16.
+int wmain(int argc, wchar_t** argv) { return Run(veltrano::Utf8Arguments(argc, argv)); }
 #else
 int main(int argc, char** argv) {
   return Run(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));

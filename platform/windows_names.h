@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace veltrano {
 
@@ -33,5 +34,10 @@ std::string Utf8FromWide(std::wstring_view wide);
 // (\\.\...) and every shorter path are only converted (WideFromUtf8): a relative one stays
 // relative. Throws std::bad_alloc only.
 std::wstring WindowsPath(std::string_view utf8Path);
+
+// Returns the arguments that wmain was given after the program's name, each in UTF-8: main's
+// would come in the ANSI code page, with "?" for every letter it has not, and a name so changed
+// names no file. Throws std::bad_alloc only.
+std::vector<std::string> Utf8Arguments(int argc, wchar_t** argv);
 
 }  // namespace veltrano

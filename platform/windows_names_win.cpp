@@ -138,4 +138,10 @@ std::wstring WindowsPath(std::string_view utf8Path) {
   return L"\\\\?\\" + full;
 }
 
+std::vector<std::string> Utf8Arguments(int argc, wchar_t** argv) {
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.push_back(Utf8FromWide(argv[i]));
+  return arguments;
+}
+
 }  // namespace veltrano

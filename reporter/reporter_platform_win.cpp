@@ -140,32 +140,38 @@ static_assert(sizeof(MapiMessageW) == sizeof(MapiMessage));
 static_assert(sizeof(MapiFileDescW) == sizeof(MapiFileDesc));
 static_assert(sizeof(MapiRecipDescW) == sizeof(MapiRecipDesc));
 
-// Hands the mail to Simple MAPI's wide call, which every client takes (the system converts for
-// one that has only the ANSI call). Returns MAPI's result.
-ULONG SendWide(LPMAPISENDMAILW send, const MailMessage& mail) {
-  std::wstring subject = Wide(mail.subject);
-  std::wstring body = Wide(mail.body);
-  std::wstring address = Wide(QStringLiteral("SMTP:") + mail.to);
-  std::wstring name = Wide(mail.to);
-  MapiRecipDescW recipient{};
+// The text of a mail for the wide call, as it is.
+std::wstring AsWide(const std::wstring& text) { return text; }
+
+// Hands the mail to one of Simple MAPI's two calls: the wide one with its UTF-16 structures and
+// `AsWide`, the ANSI one (systems before Windows 8) with its own and `Ansi`. Returns MAPI's
+// result.
+template <typename Message, typename Recipient, typename File, typename Text, typename Send>
+ULONG SendMapi(Send send, const MailMessage& mail, Text (*encode)(const std::wstring&)) {
+  Text subject = encode(Wide(mail.subject));
+  Text body = encode(Wide(mail.body));
+  Text address = encode(Wide(QStringLiteral("SMTP:") + mail.to));
+  Text name = encode(Wide(mail.to));
+  Recipient recipient{};
   recipient.ulRecipClass = MAPI_TO;
   recipient.lpszName = name.data();
   recipient.lpszAddress = address.data();
-  std::vector<std::wstring> paths;
-  std::vector<std::wstring> names;
+  // Reserved up front: the descriptions point into these texts.
+  std::vector<Text> paths;
+  std::vector<Text> names;
   paths.reserve(static_cast<std::size_t>(mail.attachments.size()));
   names.reserve(static_cast<std::size_t>(mail.attachments.size()));
-  std::vector<MapiFileDescW> files;
+  std::vector<File> files;
   for (const QString& file : mail.attachments) {
-    paths.push_back(AttachmentPath(file));
-    names.push_back(Wide(QFileInfo(file).fileName()));
-    MapiFileDescW desc{};
+    paths.push_back(encode(AttachmentPath(file)));
+    names.push_back(encode(Wide(QFileInfo(file).fileName())));
+    File desc{};
     desc.nPosition = static_cast<ULONG>(-1);
     desc.lpszPathName = paths.back().data();
     desc.lpszFileName = names.back().data();
     files.push_back(desc);
   }
-  MapiMessageW message{};
+  Message message{};
   message.lpszSubject = subject.data();
   message.lpszNoteText = body.data();
   // Without an address the client's own window lets the user fill one in.
@@ -178,41 +184,6 @@ ULONG SendWide(LPMAPISENDMAILW send, const MailMessage& mail) {
               MAPI_DIALOG | MAPI_LOGON_UI, 0);
 }
 
-// The same through the ANSI call, for systems before the wide one (Windows 7).
-ULONG SendAnsi(LPMAPISENDMAIL send, const MailMessage& mail) {
-  std::string subject = Ansi(Wide(mail.subject));
-  std::string body = Ansi(Wide(mail.body));
-  std::string address = Ansi(Wide(QStringLiteral("SMTP:") + mail.to));
-  std::string name = Ansi(Wide(mail.to));
-  MapiRecipDesc recipient{};
-  recipient.ulRecipClass = MAPI_TO;
-  recipient.lpszName = name.data();
-  recipient.lpszAddress = address.data();
-  std::vector<std::string> paths;
-  std::vector<std::string> names;
-  paths.reserve(static_cast<std::size_t>(mail.attachments.size()));
-  names.reserve(static_cast<std::size_t>(mail.attachments.size()));
-  std::vector<MapiFileDesc> files;
-  for (const QString& file : mail.attachments) {
-    paths.push_back(Ansi(AttachmentPath(file)));
-    names.push_back(Ansi(Wide(QFileInfo(file).fileName())));
-    MapiFileDesc desc{};
-    desc.nPosition = static_cast<ULONG>(-1);
-    desc.lpszPathName = paths.back().data();
-    desc.lpszFileName = names.back().data();
-    files.push_back(desc);
-  }
-  MapiMessage message{};
-  message.lpszSubject = subject.data();
-  message.lpszNoteText = body.data();
-  message.nRecipCount = mail.to.isEmpty() ? 0 : 1;
-  message.lpRecips = mail.to.isEmpty() ? nullptr : &recipient;
-  message.nFileCount = static_cast<ULONG>(files.size());
-  message.lpFiles = files.empty() ? nullptr : files.data();
-  return send(0, reinterpret_cast<ULONG_PTR>(GetActiveWindow()), &message,
-              MAPI_DIALOG | MAPI_LOGON_UI, 0);
-}
-
 }  // namespace
 
 MailOutcome SendWithMailClient(const MailMessage& mail) {
@@ -221,10 +192,10 @@ MailOutcome SendWithMailClient(const MailMessage& mail) {
   ULONG result = MAPI_E_FAILURE;
   if (auto* wide = reinterpret_cast<LPMAPISENDMAILW>(
           reinterpret_cast<void*>(GetProcAddress(mapi, "MAPISendMailW")))) {
-    result = SendWide(wide, mail);
+    result = SendMapi<MapiMessageW, MapiRecipDescW, MapiFileDescW>(wide, mail, AsWide);
   } else if (auto* ansi = reinterpret_cast<LPMAPISENDMAIL>(
                  reinterpret_cast<void*>(GetProcAddress(mapi, "MAPISendMail")))) {
-    result = SendAnsi(ansi, mail);
+    result = SendMapi<MapiMessage, MapiRecipDesc, MapiFileDesc>(ansi, mail, Ansi);
   }
   // Wine's "Native Mail Client" is no mail client but a bridge: it passes the mail to the host's
   // xdg-email or, where that is missing, opens a mailto link, and says success either way, also
