@@ -125,12 +125,27 @@ ended_with 0
 # The store holds the choice as the dialog wrote it: the countries in the list's order (most
 # records first), Ascii now a number.
 if ((on_wine)); then
-  query() { "$wine" reg query "$key_path" /v "$1" 2>/dev/null </dev/null | tr -d '\r' | grep -F "$1" || true; }
-  [[ $(query Countries) == *REG_MULTI_SZ*'Germany\0Austria' ]] ||
-    fail "Countries not stored: $(query Countries)"
-  [[ $(query Mode) == *REG_SZ*countries ]] || fail "Mode not stored: $(query Mode)"
-  [[ $(query Ascii) == *REG_DWORD*0x0 ]] || fail "Ascii not stored as a number: $(query Ascii)"
-  [[ $(query Dedupe) == *REG_DWORD*0x1 ]] || fail "Dedupe not stored: $(query Dedupe)"
+  # One reading per value, shown as read. A reg.exe that could not start (Wine on a loaded machine
+  # now and then) prints nothing: it is asked again, while a value that is there but wrong fails.
+  query() {
+    local out="" try
+    for try in 1 2 3; do
+      out=$("$wine" reg query "$key_path" /v "$1" 2>/dev/null </dev/null | tr -d '\r' | grep -F "$1" || true)
+      [[ -n $out ]] && break
+      sleep 1
+    done
+    printf '%s' "$out"
+  }
+  expect_value() {
+    local got
+    got=$(query "$1")
+    [[ $got == $2 ]] || fail "$1 not stored as $2: ${got:-nothing}"
+  }
+  # A pattern: \\ is the backslash that reg prints between the strings.
+  expect_value Countries '*REG_MULTI_SZ*Germany\\0Austria'
+  expect_value Mode '*REG_SZ*countries'
+  expect_value Ascii '*REG_DWORD*0x0'
+  expect_value Dedupe '*REG_DWORD*0x1'
 else
   for value in '"Countries"=hex(7):47,65,72,6d,61,6e,79,00,41,75,73,74,72,69,61,00,00' \
     '"Mode"="countries"' '"Ascii"=dword:00000000' '"Dedupe"=dword:00000001'; do
