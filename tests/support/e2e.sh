@@ -34,6 +34,12 @@ fail() {
   exit 1
 }
 
+# Prints the names of the windows that stand on the screen, for a script's fail_context.
+visible_windows() {
+  echo "visible windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null |
+    tr '\n' '|')"
+}
+
 # Polls COMMAND every tenth of a second for up to $wait_seconds seconds (10 unless the script
 # sets it); fails naming WHAT when it never held.
 # Usage: wait_for WHAT COMMAND [ARGUMENT...]
