@@ -34,8 +34,8 @@ fail() {
   exit 1
 }
 
-# Prints the names of the windows that stand on the screen, for a script's fail_context.
-visible_windows() {
+# Prints the titles of the windows that stand on the screen, for a script's fail_context.
+window_titles() {
   echo "visible windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null |
     tr '\n' '|')"
 }

@@ -19,7 +19,7 @@ program=$(realpath "$1") convert=$(realpath "$2") sample=$(realpath "$3")
 
 source "$(dirname "$0")/../support/e2e.sh"
 fail_context() {
-  visible_windows
+  window_titles
   echo "files: $(ls "$work/data" 2>/dev/null | tr '\n' ' ')"
 }
 wait_seconds=60

@@ -25,7 +25,7 @@ mailto=$(realpath "$4") mapi=$(realpath "$5") clipboard=$(realpath "$6")
 
 source "$(dirname "$0")/../support/e2e.sh"
 # What stood on the screen when a check failed.
-fail_context() { visible_windows; }
+fail_context() { window_titles; }
 wait_seconds=30
 
 sample_folders "$sample"

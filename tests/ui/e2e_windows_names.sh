@@ -20,7 +20,7 @@ clipboard=$(realpath "$5") database=${6:-} linux_convert=${VELTRANO_LINUX_CONVER
 [[ -n ${WINEPATH:-} ]] || { echo "FAIL: WINEPATH must lead to the Qt DLLs" >&2; exit 1; }
 
 source "$(dirname "$0")/../support/e2e.sh"
-fail_context() { visible_windows; }
+fail_context() { window_titles; }
 wait_seconds=30
 export VELTRANO_LANGUAGE=C
 # Wine takes the command line's and the file system's names as UTF-8 only in a UTF-8 locale.
