@@ -15,6 +15,7 @@
 #include "conversion/region_table.h"
 #include "conversion/transform_core.h"
 #include "conversion/utf16_input.h"
+#include "text/ascii_case.h"
 
 namespace veltrano {
 
@@ -22,8 +23,6 @@ namespace {
 
 // A 7-digit ID is its own number; every other ID of 7 bytes gets a number from here on.
 constexpr std::uint32_t kFirstOtherId = 10000000;
-
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
 
@@ -66,7 +65,7 @@ class CensusTaker : public RecordSink {
     const std::string_view country = TrimmedCountry(field);
     const std::string_view code = CountryCode(lists_, field);
     key_.assign(country);
-    std::transform(key_.begin(), key_.end(), key_.begin(), Upper);
+    std::transform(key_.begin(), key_.end(), key_.begin(), ascii::ToUpper<char>);
     key_.push_back('\0');
     key_.append(code);
     lastGroup_ = AddGroup(key_, RestoreSpaces(country), code, order);
