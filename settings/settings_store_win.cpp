@@ -10,6 +10,7 @@
 #include "platform/windows_names.h"
 #include "settings/key_path.h"
 #include "settings/settings_store.h"
+#include "text/utf8.h"
 
 namespace veltrano {
 
@@ -28,40 +29,14 @@ bool IsTextKind(DWORD type) {
   return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
 }
 
-// The length of the well-formed UTF-8 sequence at the start of bytes, or 0. Surrogates written
-// as UTF-8 (ED A0..BF) are not well formed: they are kept byte by byte.
-std::size_t SequenceLength(std::string_view bytes) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (bytes.size() < length || byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-  }
-  return length;
-}
-
 std::wstring WideFromBytes(std::string_view bytes) {
   std::wstring wide;
   std::size_t run = 0;  // the start of the well-formed run not converted yet
   std::size_t i = 0;
   while (i < bytes.size()) {
-    const std::size_t length = SequenceLength(bytes.substr(i));
+    // Surrogates written as UTF-8 are ill-formed here and kept byte by byte: a lone low one
+    // would read back as the escape of a byte, a pair of them as one character of four bytes.
+    const std::size_t length = utf8::SequenceAt(bytes, i, utf8::Surrogates::kIllFormed).length;
     if (length > 0) {
       i += length;
       continue;
