@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,6 +25,12 @@ namespace {
 // is kept as the lone low surrogate U+DC00 + byte (U+DC80..U+DCFF), which no UTF-8 gives, and
 // comes back as that byte; so every text reads back as the bytes that were written.
 constexpr wchar_t kByteEscape = 0xDC00;
+
+// The registry's type of a value is a DWORD, which every kind fits.
+ValueKind KindOf(DWORD type) {
+  static_assert(sizeof(DWORD) <= sizeof(std::uint32_t));
+  return *ValueKindOf(type);
+}
 
 bool IsTextKind(DWORD type) {
   return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
@@ -114,7 +121,7 @@ class RegistryStore : public SettingsStore {
         ERROR_SUCCESS) {
       return std::nullopt;
     }
-    if (!IsTextKind(type)) return ValueInfo{static_cast<ValueKind>(type), size};
+    if (!IsTextKind(type)) return ValueInfo{KindOf(type), size};
     // The size of a text is the number of its bytes in the program, not in the hive.
     const auto value = ReadValue(key, name);
     if (!value) return std::nullopt;
@@ -126,7 +133,7 @@ class RegistryStore : public SettingsStore {
     if (!raw) return std::nullopt;
     const auto* bytes = reinterpret_cast<const char*>(raw->data.data());
     if (!IsTextKind(raw->type)) {
-      return StoredValue{static_cast<ValueKind>(raw->type), std::string(bytes, raw->data.size())};
+      return StoredValue{KindOf(raw->type), std::string(bytes, raw->data.size())};
     }
     // Another program may have left an odd number of bytes: the last one is a code unit of its
     // own.
@@ -134,7 +141,7 @@ class RegistryStore : public SettingsStore {
     for (std::size_t i = 0; i < raw->data.size(); ++i) {
       wide[i / 2] = static_cast<wchar_t>(wide[i / 2] | (raw->data[i] << (i % 2 * 8)));
     }
-    return StoredValue{static_cast<ValueKind>(raw->type), BytesFromWide(wide)};
+    return StoredValue{KindOf(raw->type), BytesFromWide(wide)};
   }
 
   bool SetValue(const StoreKey& key, std::string_view name, ValueKind kind,

@@ -163,6 +163,51 @@ INSTANTIATE_TEST_SUITE_P(
             "\r\n"}),
     CaseLabel<HexLinesCase>);
 
+struct HexKindCase {
+  const char* label;
+  std::string kind;               // what stands between "hex(" and ")"
+  std::optional<ValueKind> read;  // nothing where the file is no hive
+  std::string reason;             // why not
+  friend void PrintTo(const HexKindCase& c, std::ostream* out) { *out << c.label; }
+};
+
+class HexKindTest : public ::testing::TestWithParam<HexKindCase> {};
+
+// The kind of hex(N) data is any number that fits the 32 bits of a kind, with as many digits
+// as regedit takes; a larger one is refused, never cut to another kind.
+TEST_P(HexKindTest, IsReadOnlyWithinTheRangeOfAKind) {
+  const HexKindCase& c = GetParam();
+  const std::string line = "\"v\"=hex(" + c.kind + "):61,00";
+  auto parsed = hive::ParseHive("REGEDIT4\r\n[HKEY_CURRENT_USER\\A]\r\n" + line + "\r\n");
+  if (c.read) {
+    ASSERT_TRUE(std::holds_alternative<hive::Hive>(parsed))
+        << std::get<hive::ParseError>(parsed).reason;
+    EXPECT_EQ(std::get<hive::Hive>(parsed),
+              (hive::Hive{{hive::Key{"A", {hive::Value{"v", *c.read, "a\0"s}}}}}));
+  } else {
+    ASSERT_TRUE(std::holds_alternative<hive::ParseError>(parsed));
+    const hive::ParseError& error = std::get<hive::ParseError>(parsed);
+    EXPECT_EQ(error.line, 3u);
+    EXPECT_EQ(error.text, line);
+    EXPECT_EQ(error.reason, c.reason);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, HexKindTest,
+    ::testing::Values(
+        HexKindCase{"Zero", "0", ValueKind::None, ""},
+        HexKindCase{"Largest", "ffffffff", static_cast<ValueKind>(0xFFFFFFFFu), ""},
+        HexKindCase{"CapitalDigits", "FFFFFFFF", static_cast<ValueKind>(0xFFFFFFFFu), ""},
+        HexKindCase{"LeadingZeros", "00000000000000000000b", ValueKind::Number64, ""},
+        HexKindCase{"OnePastTheLargest", "100000000", std::nullopt, "a hex kind beyond 32 bits"},
+        HexKindCase{"KindPlus2To32", "100000007", std::nullopt, "a hex kind beyond 32 bits"},
+        HexKindCase{"Beyond64Bits", "10000000000000007", std::nullopt, "a hex kind beyond 32 bits"},
+        HexKindCase{"Empty", "", std::nullopt, "a hex kind that is not a hex number"},
+        HexKindCase{"Negative", "-1", std::nullopt, "a hex kind that is not a hex number"},
+        HexKindCase{"Blank", " 7", std::nullopt, "a hex kind that is not a hex number"}),
+    CaseLabel<HexKindCase>);
+
 TEST_F(HiveFileTest, ReadsWhatAPersonWritesByHand) {
   WriteFileBytes(file,
                  "REGEDIT4\n"
