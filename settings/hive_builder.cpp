@@ -30,8 +30,10 @@ std::optional<std::size_t> HiveBuilder::Create(std::string_view path) {
         found = hit->second;
         return &hive_.keys[found].path;
       },
+      // Charged on the way up, so that a line of many levels is refused before its locations
+      // are looked up or made.
+      [&](std::string_view part) { return Charge(part.size()); },
       [&](std::string_view spelled) {
-        if (!Charge(spelled.size())) return false;
         found = hive_.keys.size();
         hive_.keys.push_back(Key{std::string(spelled), {}});
         values_.emplace_back();

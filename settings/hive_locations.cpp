@@ -79,6 +79,7 @@ Key& Hive::Create(std::string_view path, bool* created) {
         const Key* existing = Find(part);
         return existing ? &existing->path : nullptr;
       },
+      [](std::string_view) { return true; },
       [&](std::string_view spelled) {
         if (created) *created = true;
         keys.push_back(Key{std::string(spelled), {}});

@@ -9,13 +9,15 @@
 namespace veltrano::hive {
 
 // Creates the location path (not the root) and each missing one above it, top down, by calling
-// add(spelled) for each, and returns false as soon as add does. New locations take the
-// spelling of their existing parents: "a\b\C" below an existing "A\B" is created as "A\B\C", as
-// the registry does, so that a location is spelled one way only. spellingOf(part) returns the
-// spelling of the existing location part (path up to a "\" or all of it, ASCII case ignored)
-// or null; it is asked from path upwards, and not above the first it finds.
-template <typename SpellingOf, typename Add>
-bool CreateInParentsSpelling(std::string_view path, SpellingOf spellingOf, Add add) {
+// add(spelled) for each. New locations take the spelling of their existing parents: "a\b\C"
+// below an existing "A\B" is created as "A\B\C", as the registry does, so that a location is
+// spelled one way only. spellingOf(part) returns the spelling of the existing location part
+// (path up to a "\" or all of it, ASCII case ignored) or null; it is asked from path upwards,
+// and not above the first it finds. missing(part) is told each part found missing on the way
+// up, before anything is added. Returns false as soon as missing or add does.
+template <typename SpellingOf, typename Missing, typename Add>
+bool CreateInParentsSpelling(std::string_view path, SpellingOf spellingOf, Missing missing,
+                             Add add) {
   std::vector<std::size_t> ends;  // the lengths of each location above path, and of path
   for (std::size_t i = 0; i < path.size(); ++i) {
     if (path[i] == '\\') ends.push_back(i);
@@ -23,7 +25,10 @@ bool CreateInParentsSpelling(std::string_view path, SpellingOf spellingOf, Add a
   ends.push_back(path.size());
   std::size_t existing = ends.size();  // how many of ends exist already
   const std::string* spelling = nullptr;
-  while (existing > 0 && (spelling = spellingOf(path.substr(0, ends[existing - 1]))) == nullptr) {
+  while (existing > 0) {
+    const std::string_view part = path.substr(0, ends[existing - 1]);
+    if ((spelling = spellingOf(part)) != nullptr) break;
+    if (!missing(part)) return false;
     --existing;
   }
   std::string spelled(path);
