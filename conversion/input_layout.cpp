@@ -17,14 +17,14 @@ bool IsBlankRestored(std::string_view field) {
   });
 }
 
+}  // namespace
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
            return upper(x) == upper(y);
          });
 }
-
-}  // namespace
 
 std::optional<InputLayout> ParseInputLayout(std::string_view name) {
   if (name == "auto") return InputLayout::kAuto;

@@ -20,6 +20,9 @@ enum class InputLayout {
 // Returns the layout named name ("auto", "userdb", "radioid", "md380tools"), or nothing.
 std::optional<InputLayout> ParseInputLayout(std::string_view name);
 
+// Returns whether a and b are the same but for the letter case of ASCII letters.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
 // Returns whether line (spaces protected, as the run holds it) is the header of radioid.net's
 // user.csv: RADIO_ID,CALLSIGN,FIRST_NAME,LAST_NAME,CITY,STATE,COUNTRY in any letter case,
 // maybe after a UTF-8 byte order mark, maybe followed by more columns.

@@ -20,6 +20,7 @@
 #include "conversion/cores.h"
 #include "conversion/hand_over_ring.h"
 #include "conversion/input_layout.h"
+#include "conversion/not_user_database.h"
 #include "conversion/record_pipeline.h"
 #include "conversion/record_split.h"
 #include "conversion/utf16_input.h"
@@ -51,6 +52,7 @@ struct alignas(64) TransformCore::Block {
   std::int64_t filtered = 0;
   // Its lines that are passed over, which move no bar, by their index in it.
   std::vector<std::uint64_t> passedOver;
+  NonRecordLines nonRecords;  // what its lines that gave no record tell of the input
 };
 
 // What a thread converts blocks with.
@@ -296,7 +298,7 @@ void TransformCore::CountFirst(std::string_view name, const LineCounter& counter
   if (!second_) {
     const std::atomic<bool> never{false};
     count(never);
-    Begin(name, counter.Lines());
+    Begin(name, counter.Lines(), counter.Nul());
     return;
   }
   countName_ = name;
@@ -314,14 +316,19 @@ void TransformCore::BeginIfCounted(bool wait) {
     counter_ = nullptr;
     throw;
   }
-  if (ended) Begin(countName_, counter_->Lines());
+  if (ended) Begin(countName_, counter_->Lines(), counter_->Nul());
 }
 
 void TransformCore::FinishCount() { BeginIfCounted(true); }
 
-void TransformCore::Begin(std::string_view name, std::uint64_t lineCount) {
+void TransformCore::Begin(std::string_view name, std::uint64_t lineCount,
+                          std::optional<NulPlace> nul) {
   log_.AddLine("File name read: " + std::string(name));
   log_.AddLine("Lines found: " + std::to_string(lineCount));
+  if (nul) {
+    log_.AddLine("Reading stopped at a NUL byte in line " + std::to_string(nul->line) + " (byte " +
+                 std::to_string(nul->byte) + "); the rest of the file is not read.");
+  }
   if (!layoutLine_.empty()) log_.AddLine(layoutLine_);
   // An empty input gives 0 - 1, the largest total: the bar then ends full.
   progress_.SetTotalParts(static_cast<std::uint32_t>(lineCount) - 1u);
@@ -360,6 +367,8 @@ bool TransformCore::Commit(std::size_t count) {
     ended_ = true;
     if (count == 0) return false;
   }
+  if (start_.size() < kFirstLineStart)
+    start_.append(fresh, std::min(count, kFirstLineStart - start_.size()));
   inputBytes_ += count;
 
   std::size_t from = 0;  // where the lines to convert begin
@@ -445,6 +454,7 @@ void TransformCore::Report() {
   log_.AddLine("Lines ignored  : " + std::to_string(counts_.ignored));
   if (pipeline_ != nullptr && pipeline_->Selects())
     log_.AddLine("Lines filtered : " + std::to_string(counts_.filtered));
+  RefuseNotUserDatabase(start_, counts_.accepted, nonRecords_);
 }
 
 void TransformCore::Convert(const Converter& converter, Block& block) {
@@ -460,6 +470,7 @@ void TransformCore::Convert(const Converter& converter, Block& block) {
   if (converter.records == nullptr)
     contacts.Reserve(block.lines.size() + block.lines.size() / 8 + 64);
   block.passedOver.clear();
+  block.nonRecords.Clear();
   // Counted in locals, which the other thread never comes near.
   std::int64_t accepted = 0;
   std::int64_t ignored = 0;
@@ -477,10 +488,12 @@ void TransformCore::Convert(const Converter& converter, Block& block) {
                               : KindOfLine(lists.slFields);
     if (kind == LineKind::kPassedOver) {
       block.passedOver.push_back(index);
+      block.nonRecords.Add(line);
       continue;
     }
     if (kind == LineKind::kIgnored) {
       ++ignored;
+      block.nonRecords.Add(line);
       continue;
     }
     ++accepted;
@@ -521,6 +534,7 @@ void TransformCore::Emit(const Block& block) {
   counts_.accepted += block.accepted;
   counts_.ignored += block.ignored;
   counts_.filtered += block.filtered;
+  nonRecords_.Add(block.nonRecords);
   const std::string_view bytes = block.contacts->Text();
   if (!bytes.empty()) contacts_.Write(bytes);
 }
