@@ -210,9 +210,10 @@ class TransformCore::SecondThread {
   std::condition_variable wake_;
   std::unique_ptr<ConversionLists> lists_;  // made and used on the second thread
   Converter converter_;
-  // Three blocks keep the second thread busy while the calling thread reads the next (five and
-  // two were no faster on two cores, bench/README.md). Changed under the lock; read without it
-  // while a thread spins.
+  // At most three blocks wait for the second thread, the one it converts among them; a fourth
+  // stays with the calling thread, which converts what the second cannot take, so that on two
+  // cores the two balance (bench/README.md). Changed under the lock; read without it while a
+  // thread spins.
   HandOverRing<Block, 3> ring_;
   std::atomic<bool> stop_{false};
   std::atomic<bool> jobRunning_{false};
