@@ -137,6 +137,45 @@ TEST_F(VeltranoConvert, Utf16InputExitsWithOneAndWritesNothing) {
   }
 }
 
+// A CSV saved with ';' between its fields gave an empty contacts file and exit 0; it is refused
+// once the counts are printed, and nothing is written. A lone size line still writes
+// contacts_users_0.csv.
+TEST_F(VeltranoConvert, FileThatIsNoUserDatabaseExitsWithOneAndWritesNothing) {
+  const std::string input = WriteInput(
+      "1234567;SP9ABC;Jan;Krakow;Malopolskie;;Poland\r\n"
+      "2601234;SP9XYZ;Anna;Warszawa;Mazowieckie;;Poland\r\n",
+      "users.csv");
+  const Outcome run = Run({input});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "File name read: " + input +
+                         "\nLines found: 2\nLayout: user database\nLines accepted : 0\n"
+                         "Lines ignored  : 0\n");
+  EXPECT_EQ(run.err, "Not a user database: its fields are separated by ';'; save it with commas\n");
+  EXPECT_EQ(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(folder_), {}),
+            std::vector<std::filesystem::path>{input});
+
+  std::filesystem::remove(input);
+  const std::string sizeLine = WriteInput("820\r\n");
+  const Outcome lone = Run({sizeLine});
+  EXPECT_EQ(lone.exitCode, 0);
+  EXPECT_EQ(ReadFileBytes(PathOf("contacts_users_0.csv")), "");
+}
+
+// The records after a NUL byte are not read, and the output says so.
+TEST_F(VeltranoConvert, NulByteIsNamedAfterTheCount) {
+  const std::string input =
+      WriteInput(std::string("1234567,DL1ABC,Hans,Mainz,,,Germany\n\0"
+                             "7654321,DL9XYZ,Uwe,Berlin,Berlin,,Germany\n",
+                             79));
+  const Outcome run = Run({input});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "File name read: " + input +
+                         "\nLines found: 1\nReading stopped at a NUL byte in line 2 (byte 36); "
+                         "the rest of the file is not read.\nLines accepted : 1\n"
+                         "Lines ignored  : 0\nFile written to: " +
+                         PathOf("contacts_users_1.csv") + "\n=====> Done <======\n");
+}
+
 TEST_F(VeltranoConvert, WrongUsageExitsWithTwoAndWritesNothing) {
   const std::string input = WriteInput("1234567,DL1ABC,Hans,Mainz,,,Germany\n");
   // Each with the start of its message.
