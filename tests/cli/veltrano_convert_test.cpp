@@ -270,7 +270,13 @@ TEST_F(VeltranoConvert, OutputDirIsMadeWhenOnlyItsLastFolderIsMissing) {
   const struct {
     mode_t umask;
     unsigned mode;
-  } cases[] = {{022, 0755}, {027, 0750}, {077, 0700}};
+  } cases[] = {
+      {022, 0755},
+      {027, 0750},
+      {077, 0700},
+      // Write kept for the group or all: only here does a mode that lacks it (0755) differ.
+      {002, 0775},
+      {000, 0777}};
   for (const auto& [mask, mode] : cases) {
     const std::string dir = PathOf("radio-" + std::to_string(mask));
     SCOPED_TRACE(dir);

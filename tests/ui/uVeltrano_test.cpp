@@ -33,6 +33,7 @@
 #include "settings/reg_ini_file.h"
 #include "settings/userbin_path.h"
 #include "tests/support/contact_choice_answer.h"
+#include "tests/support/file_dialog_answer.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/qt_files.h"
 #include "ui/button_edit.h"
@@ -736,7 +737,7 @@ void UVeltranoTest::dialogPickAndCancel() {
   ModalAnswer pick(OpenDialog::kWindowName, [&](QWidget& dialog) {
     auto& fileDialog = static_cast<QFileDialog&>(dialog);
     shownFolder = QDir::toNativeSeparators(QDir(fileDialog.directory()).canonicalPath() + u'/');
-    fileDialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText("userdb");
+    veltrano::test::TypeFileName(fileDialog, QStringLiteral("userdb"));
     static_cast<QDialog&>(fileDialog).accept();
   });
   window.edtUserdbauswahl->setFocus();
