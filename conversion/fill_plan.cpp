@@ -7,18 +7,15 @@
 
 #include "conversion/record_selection.h"
 #include "conversion/record_split.h"
+#include "text/ascii_case.h"
 
 namespace veltrano {
 
 namespace {
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // A name as the census compares it: blanks around it removed, ASCII letters in capitals.
 std::string Key(std::string_view name) {
-  std::string key(TrimmedCountry(ProtectSpaces(name)));
-  std::transform(key.begin(), key.end(), key.begin(), Upper);
-  return key;
+  return ascii::UpperCased(TrimmedCountry(ProtectSpaces(name)));
 }
 
 std::string_view TrimBlanks(std::string_view text) {
