@@ -216,20 +216,34 @@ FillPlan PlanFill(const CountryCensus& census, const FillRequest& request) {
 
   auto keep = std::make_shared<std::vector<bool>>(records, false);
   std::vector<std::uint64_t> seen;
-  if (request.dedupe) seen.assign(census.IdLimit() / 64 + 1, 0);
-  // Whether the record's ID is new; marks it as met.
-  const auto firstOfId = [&seen, &census](std::uint32_t i) {
+  // The database's records of the own contacts' IDs are replaced: they count as met.
+  if (request.own) {
+    seen.assign(census.IdLimit() / 64 + 1, 0);
+    for (const std::string& id : request.own->ids) {
+      const std::optional<std::uint32_t> number = census.IdNumberOf(id);
+      if (number && *number < census.IdLimit())
+        seen[*number / 64] |= std::uint64_t{1} << (*number % 64);
+    }
+  }
+  if (request.dedupe && seen.empty()) seen.assign(census.IdLimit() / 64 + 1, 0);
+  const bool dedupe = request.dedupe;
+  // Whether the record goes in as far as its ID is concerned: not an own contact's, and with
+  // dedupe not met before; marks it as met.
+  const auto firstOfId = [&seen, &census, dedupe](std::uint32_t i) {
     if (seen.empty()) return true;
     const std::uint32_t id = census.Record(i).id;
     std::uint64_t& word = seen[id / 64];
     const std::uint64_t bit = std::uint64_t{1} << (id % 64);
     const bool first = (word & bit) == 0;
-    word |= bit;
+    if (dedupe) word |= bit;
     return first;
   };
-  const std::uint64_t capacity = request.capacity;
+  const std::uint64_t own =
+      request.own ? std::min<std::uint64_t>(request.own->lines.size(), request.capacity) : 0;
+  plan.own = own;
+  const std::uint64_t capacity = request.capacity - own;
   std::uint64_t total = 0;
-  std::uint64_t running = 0;
+  std::uint64_t running = own;
   for (std::size_t k = 0; k < rowCount; ++k) {
     RowCount& row = plan.rows[k];
     for (std::uint64_t at = start[k]; at < start[k + 1]; ++at) {
@@ -274,7 +288,7 @@ FillPlan PlanFill(const CountryCensus& census, const FillRequest& request) {
     if (nearestOf[group] != kNoRow) plan.nearest[nearestOf[group]].inPart = true;
   }
   if (!leftOut || plan.nearest.empty()) plan.nearestCut.reset();
-  plan.total = total;
+  plan.total = own + total;
   plan.keep = std::move(keep);
   return plan;
 }

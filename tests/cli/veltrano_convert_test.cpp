@@ -269,6 +269,38 @@ TEST_F(VeltranoConvert, CountryRowsAndTheFillChooseTheContacts) {
             "    1  North Carolina\n");
 }
 
+// Own contacts first, in their files' order, in place of the database's records of their IDs;
+// a file that is missing stops the run before anything is written, naming it.
+TEST_F(VeltranoConvert, AddWritesOwnContactsFirst) {
+  const std::string input = WriteInput(
+      "3100001,K1,A,Raleigh,North Carolina,,United States\n"
+      "3100002,K2,B,Richmond,Virginia,,United States\n"
+      "2620003,K3,C,Mainz,Rheinland-Pfalz,,Germany\n");
+  const std::string own = WriteInput("3100002,O1,Own,Here,,,Friend\n", "own.csv");
+  const std::string more = WriteInput("9990001,O2,Own,There,,,Friend\n", "more.csv");
+  Outcome run = Run({"--add", own, "--add=" + more, "--limit", "3", input});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(ReadFileBytes(PathOf("contacts_users_3.csv")),
+            "3100002,O1 Own,Here|Friend\r\n9990001,O2 Own,There|Friend\r\n"
+            "3100001,K1 A,Raleigh|North Carolina|USA\r\n");
+  EXPECT_NE(run.out.find("Own contacts   : 1 from " + own + "\nOwn contacts   : 1 from " + more +
+                         "\nFile written to: "),
+            std::string::npos)
+      << run.out;
+  std::filesystem::remove(PathOf("contacts_users_3.csv"));
+
+  const std::string missing = PathOf("missing.csv");
+  run = Run({"--add", own, "--add", missing, input});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "Own contacts file not exists or blocked: " + missing + "\n");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"UserDb.bin", "more.csv", "own.csv"}));
+}
+
 TEST_F(VeltranoConvert, OutputDirTakesTheContactsFile) {
   const std::string input = WriteInput("2620001,DL1ABC,Hans,Mainz,,,Germany\n");
   std::filesystem::create_directory(PathOf("out"));
