@@ -145,6 +145,13 @@ void PrintCountries(const std::vector<veltrano::CountryGroup>& groups) {
   }
 }
 
+// The places to fill: --limit, or the radio's with --fill; without either, the rows whole as
+// --country has always kept them.
+std::size_t Capacity(const veltrano::ConvertOptions& options) {
+  if (options.run.selection.limit != 0) return options.run.selection.limit;
+  return options.fill ? veltrano::kRadioContactCapacity : std::numeric_limits<std::size_t>::max();
+}
+
 // With --country or --fill, puts the plan of the fill into run's selection: a census of INPUT
 // (as the ID prefixes keep it), the rows found in it, the plan over it. A row that INPUT does not
 // hold takes nothing. Throws what the census throws.
@@ -164,10 +171,7 @@ void PlanTheFill(const veltrano::ConvertOptions& options, const std::string& inp
   request.fill = options.fill || options.rows.empty();
   request.own = run.own;
   request.dedupe = run.selection.dedupe;
-  // Without --fill, the rows whole as --country has always kept them, up to --limit if given.
-  request.capacity = run.selection.limit != 0 ? run.selection.limit
-                     : options.fill           ? veltrano::kRadioContactCapacity
-                                              : std::numeric_limits<std::size_t>::max();
+  request.capacity = Capacity(options);
   const veltrano::FillPlan plan = veltrano::PlanFill(census, request);
   run.selection.keep = plan.keep;
   run.ownLimit = plan.own;
@@ -270,7 +274,7 @@ int Run(const std::vector<std::string>& args) {
     }
     try {
       options.run.own = std::make_shared<const veltrano::OwnContacts>(
-          veltrano::ReadOwnContacts(options.ownFiles, *lists, options.run));
+          veltrano::ReadOwnContacts(options.ownFiles, *lists, options.run, Capacity(options)));
     } catch (const std::exception& e) {
       PrintLine(stderr, e.what());
       return kExitFailure;

@@ -219,8 +219,8 @@ FillPlan PlanFill(const CountryCensus& census, const FillRequest& request) {
   // The database's records of the own contacts' IDs are replaced: they count as met.
   if (request.own) {
     seen.assign(census.IdLimit() / 64 + 1, 0);
-    for (const std::string& id : request.own->ids) {
-      const std::optional<std::uint32_t> number = census.IdNumberOf(id);
+    for (std::size_t i = 0; i < request.own->Count(); ++i) {
+      const std::optional<std::uint32_t> number = census.IdNumberOf(request.own->Id(i));
       if (number && *number < census.IdLimit())
         seen[*number / 64] |= std::uint64_t{1} << (*number % 64);
     }
@@ -239,7 +239,7 @@ FillPlan PlanFill(const CountryCensus& census, const FillRequest& request) {
     return first;
   };
   const std::uint64_t own =
-      request.own ? std::min<std::uint64_t>(request.own->lines.size(), request.capacity) : 0;
+      request.own ? std::min<std::uint64_t>(request.own->Count(), request.capacity) : 0;
   plan.own = own;
   const std::uint64_t capacity = request.capacity - own;
   std::uint64_t total = 0;

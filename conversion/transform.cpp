@@ -68,8 +68,8 @@ std::uint64_t RunTransform(const std::string& inputPath, ConversionLists& lists,
   std::uint64_t ownWritten = 0;
   if (options.own) {
     // The own contacts go first, in their files' order.
-    ownWritten = std::min<std::uint64_t>(options.own->lines.size(), options.ownLimit);
-    for (std::uint64_t i = 0; i < ownWritten; ++i) contacts.Write(options.own->lines[i]);
+    ownWritten = std::min<std::uint64_t>(options.own->Count(), options.ownLimit);
+    contacts.Write(options.own->FirstLines(static_cast<std::size_t>(ownWritten)));
   }
   // Before the core, so that it outlives the second thread, which counts into it.
   LineCounter counter;

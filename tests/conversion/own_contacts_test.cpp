@@ -148,6 +148,19 @@ INSTANTIATE_TEST_SUITE_P(
                 {"2 from ..."}}),
     [](const testing::TestParamInfo<OwnCase>& param) { return std::string(param.param.label); });
 
+// More own contacts than places: reading stops at the limit, a later file gives none.
+TEST_F(TransformTest, OwnFilesAreReadUpToTheLimit) {
+  std::string bytes;
+  for (int i = 0; i < 5000; ++i) bytes += std::to_string(1000000 + i) + ",O,Own,c,,,Friend\n";
+  const std::vector<std::string> paths = {WriteInput(bytes, "own.csv"), WriteInput(kOwnB, "b.csv")};
+  const OwnContacts own = ReadOwnContacts(paths, lists_, RunOptions(), 1000);
+  ASSERT_EQ(own.Count(), 1000u);
+  EXPECT_EQ(own.Id(999), "1000999");
+  EXPECT_EQ(own.files[0].contacts, 1000u);
+  EXPECT_EQ(own.files[1].contacts, 0u);
+  EXPECT_EQ(own.FirstLines(2), "1000000,O Own,c|Friend\r\n1000001,O Own,c|Friend\r\n");
+}
+
 TEST_F(TransformTest, AnOwnFileThatCannotBeReadNamesItself) {
   const std::string missing = PathOf("missing.csv");
   EXPECT_THROW(
