@@ -13,9 +13,23 @@ namespace veltrano {
 
 namespace {
 
-// A name as the census compares it: blanks around it removed, ASCII letters in capitals.
-std::string Key(std::string_view name) {
-  return ascii::UpperCased(TrimmedCountry(ProtectSpaces(name)));
+// A name as the census's names compare: blanks around it removed as the census removes them,
+// every space (also a protected one) a space, ASCII letters in capitals.
+std::string Normal(std::string_view name) {
+  std::string normal(TrimmedCountry(ProtectSpaces(name)));
+  for (char& c : normal) c = c == kProtectedSpace ? ' ' : ascii::ToUpper(c);
+  return normal;
+}
+
+// Whether a name of the census (trimmed, spaces restored) is normal, without a copy: a stored
+// list of hundreds of rows is looked up in a census of 300,000 regions.
+bool SameName(std::string_view normal, std::string_view name) {
+  if (name.size() != normal.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i] == kProtectedSpace ? ' ' : ascii::ToUpper(name[i]);
+    if (c != normal[i]) return false;
+  }
+  return true;
 }
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -98,19 +112,22 @@ FillRow RegionRow(std::size_t group, std::size_t region) {
 }
 
 std::optional<FillRow> FindRow(const CountryCensus& census, const RowItem& item) {
-  const CountryMatcher matcher({item.country});
-  const std::string region = item.region ? Key(*item.region) : std::string();
+  // The rule of CountryMatcher: the name, or the code, ASCII letter case ignored.
+  const std::string country = Normal(item.country);
+  const std::string region = item.region ? Normal(*item.region) : std::string();
   FillRow row;
   const std::vector<CountryGroup>& groups = census.Groups();
   for (std::size_t g = 0; g < groups.size(); ++g) {
-    if (!matcher.Matches(ProtectSpaces(groups[g].name), groups[g].code)) continue;
+    const bool named = SameName(country, groups[g].name) ||
+                       (!groups[g].code.empty() && SameName(country, groups[g].code));
+    if (!named) continue;
     if (!item.region) {
       row.parts.push_back({g});
       continue;
     }
     const std::vector<RegionGroup>& regions = groups[g].regions;
     for (std::size_t r = 0; r < regions.size(); ++r) {
-      if (Key(regions[r].name) == region) row.parts.push_back({g, r});
+      if (SameName(region, regions[r].name)) row.parts.push_back({g, r});
     }
   }
   if (row.parts.empty()) return std::nullopt;
