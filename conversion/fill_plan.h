@@ -123,7 +123,9 @@ struct FillPlan {
   std::shared_ptr<const std::vector<bool>> keep;
 };
 
-// Works out the fill (census with HasIds). The capacity is taken by the rows in their order, each
+// Works out the fill (census with HasIds). The own contacts (request.own) take the first places;
+// the database's records of their IDs stay out. The rest of the capacity is taken by the rows in
+// their order, each
 // in the database's order; then, with fill, by the records that no row holds: first the other
 // records of the countries (groups) some of whose regions a row holds, together in the
 // database's order; then the others ordered by how near the number of their ID's first three
