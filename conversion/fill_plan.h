@@ -125,14 +125,14 @@ struct FillPlan {
 
 // Works out the fill (census with HasIds). The own contacts (request.own) take the first places;
 // the database's records of their IDs stay out. The rest of the capacity is taken by the rows in
-// their order, each
-// in the database's order; then, with fill, by the records that no row holds: first the other
-// records of the countries (groups) some of whose regions a row holds, together in the
-// database's order; then the others ordered by how near the number of their ID's first three
-// digits is to the nearest such number among the records of the rows (by that distance, then by
-// the number, smaller first, then in the database's order); the records whose ID does not begin
-// with three digits last. Where no record of the rows has such a number (nothing chosen among
-// them), the records that no row holds go in the database's order. Never throws but bad_alloc.
+// their order, each in the database's order; then, with fill, by the records that no row holds:
+// first the other records of the countries (groups) some of whose regions a row holds, together
+// in the database's order; then the others ordered by how near the number of their ID's first
+// three digits is to the nearest such number among the records of the rows (by that distance,
+// then by the number, smaller first, then in the database's order); the records whose ID does not
+// begin with three digits last. Where no record of the rows has such a number (nothing chosen
+// among them), the records that no row holds go in the database's order. Never throws but
+// bad_alloc.
 FillPlan PlanFill(const CountryCensus& census, const FillRequest& request);
 
 }  // namespace veltrano
