@@ -64,8 +64,9 @@ QAccessibleInterface* AccessibleWindowFor(const QString& className, QObject* obj
   return nullptr;
 }
 
-// A regular file of that name, links followed. Whatever else stands there counts as missing.
-bool InputFileExists(const QString& path) { return IsExistingFile(EngineName(path)); }
+// A regular file of that name (EngineName's form), links followed. Whatever else stands there
+// counts as missing.
+bool InputFileExists(const std::string& path) { return IsExistingFile(path); }
 
 // Enables the Transform button again on every way out of the handler, a failure included.
 class ButtonReenabler {
@@ -176,8 +177,8 @@ void TfrmUserDb::ConnectHandlers() {
   // A file dropped anywhere on the window stands in the path field, as one dropped on the field
   // itself does; over the log too, which would take the link's text otherwise. The drop only
   // picks the file: what to do with it stays the user's choice.
-  auto* drops =
-      new FileDropFilter([this](const QString& path) { edtUserdbauswahl->setText(path); }, this);
+  auto* drops = new FileDropFilter(
+      [this](const std::string& name) { edtUserdbauswahl->SetEngineName(name); }, this);
   setAcceptDrops(true);
   for (QObject* target : {static_cast<QObject*>(this), static_cast<QObject*>(Memo),
                           static_cast<QObject*>(Memo->viewport())}) {
@@ -281,14 +282,14 @@ void TfrmUserDb::edtUserdbauswahlButtonClick() {
 void TfrmUserDb::btnWeiterClick() {
   const ButtonReenabler reenable(*btnWeiter);
   btnWeiter->setEnabled(false);
-  const QString inputPath = edtUserdbauswahl->text();
-  if (!InputFileExists(inputPath)) {
+  // The name's bytes as the argument or the drop gave them, also where they are no valid text.
+  const std::string path = edtUserdbauswahl->EngineText();
+  if (!InputFileExists(path)) {
     ShowMissingFileBox();
     return;
   }
   // The creation stopped before it made the lists: there is nothing to convert into.
   if (!lists_) return;
-  const std::string path = EngineName(inputPath);
   WriteDefaultUserbinPath(FolderOfPath(path));
   // A database that the radio cannot take whole asks first which contacts to write; one that
   // fits runs as it always did. The run reads the file as it is then, whatever the count saw.

@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "conversion/conversion_lists.h"
@@ -259,6 +260,10 @@ class UVeltranoTest : public QObject {
   void fileDrop();
   void startFileFromTheCommandLine_data();
   void startFileFromTheCommandLine();
+#ifndef _WIN32
+  void nameThatIsNoUtf8Converts_data();
+  void nameThatIsNoUtf8Converts();
+#endif
   void placementKeptAcrossStarts();
   void maximizedWindowKeepsItsNormalRectangle();
   void placementOffEveryMonitorGoesToTheCorner();
@@ -855,43 +860,124 @@ void UVeltranoTest::fileDrop() {
 }
 
 void UVeltranoTest::startFileFromTheCommandLine_data() {
-  QTest::addColumn<QStringList>("arguments");  // after the program; {data} is the data folder
+  // After the program; {data} is the data folder. Bytes, as main gets them on POSIX.
+  QTest::addColumn<QByteArrayList>("arguments");
   QTest::addColumn<QString>("field");  // in the data folder; empty: the remembered folder itself
 
   // The working folder is the data folder's "work".
-  QTest::newRow("none") << QStringList() << QString();
-  QTest::newRow("relative to the working folder") << QStringList{"UserDb.bin"} << "work/UserDb.bin";
+  QTest::newRow("none") << QByteArrayList() << QString();
+  QTest::newRow("relative to the working folder")
+      << QByteArrayList{"UserDb.bin"} << "work/UserDb.bin";
   QTest::newRow("relative, leaving the working folder")
-      << QStringList{"../UserDb.bin"} << "UserDb.bin";
+      << QByteArrayList{"../UserDb.bin"} << "UserDb.bin";
   QTest::newRow("absolute, outside ASCII, with spaces")
-      << QStringList{"{data}Jürgen/Ελένη Liste.csv"} << "Jürgen/Ελένη Liste.csv";
+      << QByteArrayList{"{data}J\xc3\xbcrgen/\xce\x95\xce\xbb\xce\xad\xce\xbd\xce\xb7 Liste.csv"}
+      << QStringLiteral("Jürgen/Ελένη Liste.csv");
   QTest::newRow("after --, a name with a leading dash")
-      << QStringList{"--", "-file.csv"} << "work/-file.csv";
+      << QByteArrayList{"--", "-file.csv"} << "work/-file.csv";
+  QTest::newRow("after --, one of Qt's options")
+      << QByteArrayList{"--", "-stylesheet=evil.qss"} << "work/-stylesheet=evil.qss";
+  QTest::newRow("before --, a name; after it, another")
+      << QByteArrayList{"first.csv", "--", "second.csv"} << "work/first.csv";
   QTest::newRow("options before it")
-      << QStringList{"-x", "--verbose", "UserDb.bin"} << "work/UserDb.bin";
+      << QByteArrayList{"-x", "--verbose", "UserDb.bin"} << "work/UserDb.bin";
   QTest::newRow("more names: the first")
-      << QStringList{"first.csv", "second.csv"} << "work/first.csv";
-  QTest::newRow("options only") << QStringList{"-x", "-"} << QString();
-  QTest::newRow("-- and nothing after it") << QStringList{"--"} << QString();
+      << QByteArrayList{"first.csv", "second.csv"} << "work/first.csv";
+  QTest::newRow("options only") << QByteArrayList{"-x", "-"} << QString();
+  QTest::newRow("-- and nothing after it") << QByteArrayList{"--"} << QString();
 }
 
 void UVeltranoTest::startFileFromTheCommandLine() {
-  QFETCH(QStringList, arguments);
+  QFETCH(QByteArrayList, arguments);
   QFETCH(QString, field);
   veltrano::WriteDefaultUserbinPath(QFile::encodeName(folder_).toStdString());
   QVERIFY(QDir().mkdir(folder_ + QStringLiteral("work")));
   QVERIFY(QDir::setCurrent(folder_ + QStringLiteral("work")));
-  arguments.replaceInStrings(QStringLiteral("{data}"), folder_);
-  arguments.prepend(QCoreApplication::arguments().first());
+  for (QByteArray& argument : arguments) argument.replace("{data}", QFile::encodeName(folder_));
+  arguments.prepend(QFile::encodeName(QCoreApplication::applicationFilePath()));
+  std::vector<char*> argv;
+  for (QByteArray& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
 
+  veltrano::StartArguments start(static_cast<int>(arguments.size()), argv.data());
   TfrmUserDb window;
-  veltrano::ApplyStartArguments(window, arguments);
+  veltrano::ApplyStartArguments(window, start.File());
   QCOMPARE(window.edtUserdbauswahl->text(),
            field.isEmpty() ? folder_ : QDir::toNativeSeparators(folder_ + field));
   // The open dialog still starts in the remembered folder.
   QCOMPARE(window.RzOpenDialog.InitialDir, folder_);
   QVERIFY(window.Memo->toPlainText().isEmpty());
+  // Qt is given what comes before "--" only; a restart gets the whole command line.
+  const qsizetype separator = arguments.indexOf("--");
+  QCOMPARE(start.QtArgc(), separator < 0 ? arguments.size() : separator);
+  QCOMPARE(start.QtArgv()[start.QtArgc()], nullptr);
+  QCOMPARE(start.All().size(), arguments.size() - 1);
 }
+
+#ifndef _WIN32
+void UVeltranoTest::nameThatIsNoUtf8Converts_data() {
+  QTest::addColumn<QString>("way");
+  QTest::newRow("command line") << "command line";
+  QTest::newRow("dropped on the field") << "field";
+  QTest::newRow("dropped on the window") << "window";
+}
+
+void UVeltranoTest::nameThatIsNoUtf8Converts() {
+  QFETCH(QString, way);
+  const QByteArray folder = QFile::encodeName(folder_) + "J\xfcrgen/";
+  const QByteArray input = folder + "db\xff\xfe.bin";
+  QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+  // QTemporaryDir cannot remove what its names cannot hold.
+  struct Remover {
+    std::string folder;
+    ~Remover() { std::filesystem::remove_all(folder); }
+  } remover{folder.toStdString()};
+  // Qt's names cannot hold such bytes: the copy is made under a plain name and then renamed.
+  QVERIFY(QFile::copy(input_, folder_ + QStringLiteral("x.bin")));
+  QCOMPARE(
+      ::rename(QFile::encodeName(folder_ + QStringLiteral("x.bin")).constData(), input.constData()),
+      0);
+
+  TfrmUserDb window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  if (way == QStringLiteral("command line")) {
+    QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+    QByteArray name = input;
+    char* argv[] = {program.data(), name.data(), nullptr};
+    const veltrano::StartArguments start(2, argv);
+    veltrano::ApplyStartArguments(window, start.File());
+  } else {
+    // As a file manager links the name: its bytes percent-encoded.
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"),
+                 "file://" + input.toPercentEncoding("/") + "\r\n");
+    QWidget* target = way == QStringLiteral("field")
+                          ? static_cast<QWidget*>(window.edtUserdbauswahl)
+                          : static_cast<QWidget*>(&window);
+    QDragEnterEvent enter(QPoint(8, 8), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(8, 8), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QVERIFY(drop.isAccepted());
+  }
+  // The field shows what it can of the name; the run gets the name itself.
+  QCOMPARE(window.edtUserdbauswahl->text(), QFile::decodeName(input));
+  MissingFileBoxAnswer answer;
+  QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
+  QVERIFY(!answer.Answered());
+  QCOMPARE(::access((folder + "contacts_users_13.csv").constData(), F_OK), 0);
+  QCOMPARE(MemoLines(window).size(), 6);
+  QCOMPARE(MemoLines(window).last(), QStringLiteral("=====> Done <======"));
+  // The folder remembered is the real one too.
+  QCOMPARE(QByteArray::fromStdString(veltrano::ReadDefaultUserbinPath()), folder);
+  // Typing into the field leaves the kept bytes: the text is the user's again.
+  window.edtUserdbauswahl->setText(window.edtUserdbauswahl->text() + u'x');
+  QCOMPARE(QByteArray::fromStdString(window.edtUserdbauswahl->EngineText()),
+           QFile::encodeName(window.edtUserdbauswahl->text()));
+}
+#endif
 
 void UVeltranoTest::placementKeptAcrossStarts() {
   QRect frame;
