@@ -138,6 +138,10 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>All files</source>
+        <translation>All files</translation>
+    </message>
 </context>
 <context>
     <name>veltrano::ReportAssistant</name>

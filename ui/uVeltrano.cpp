@@ -269,6 +269,12 @@ void TfrmUserDb::FormCreate() {
 }
 
 void TfrmUserDb::edtUserdbauswahlButtonClick() {
+  // A CSV in the path field (or picked last, when the field holds no file) is looked for among
+  // the CSV files again.
+  const QString field = edtUserdbauswahl->text();
+  const bool fieldNamesAFile = !field.isEmpty() && !field.endsWith(u'/') && !field.endsWith(u'\\');
+  RzOpenDialog.FilterIndex =
+      OpenDialog::FilterIndexFor(fieldNamesAFile ? field : RzOpenDialog.FileName);
   const bool picked = RzOpenDialog.Execute();
   // Kept whether or not a file was picked; a store that cannot take it costs only the view.
   WriteOpenDialogState(RzOpenDialog.State.toStdString());

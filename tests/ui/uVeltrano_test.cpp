@@ -256,6 +256,7 @@ class UVeltranoTest : public QObject {
   void failingPlacementReadSkipsTheCreation();
   void unreadableSettingsFileIsKeptAsideAndNamedOnce();
   void dialogPickAndCancel();
+  void dialogLooksForTheKindOfFileInTheField();
   void fileDrop_data();
   void fileDrop();
   void startFileFromTheCommandLine_data();
@@ -769,6 +770,52 @@ void UVeltranoTest::dialogPickAndCancel() {
   QCOMPARE(QByteArray::fromStdString(veltrano::ReadOpenDialogState()), window.RzOpenDialog.State);
   const TfrmUserDb next;
   QCOMPARE(next.RzOpenDialog.State, window.RzOpenDialog.State);
+}
+
+// The dialog selects CSV for a CSV in the path field, or for the last pick while the field holds
+// no file; BIN otherwise. After a pick elsewhere it opens in that file's folder.
+void UVeltranoTest::dialogLooksForTheKindOfFileInTheField() {
+  QVERIFY(QDir().mkdir(folder_ + QStringLiteral("elsewhere")));
+  const QString csv = QDir::toNativeSeparators(folder_ + QStringLiteral("elsewhere/user.csv"));
+  QVERIFY(QFile::copy(input_, csv));
+  veltrano::WriteDefaultUserbinPath(QFile::encodeName(folder_).toStdString());
+  TfrmUserDb window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  // Opens the dialog from a field holding field; answers it with typed (empty: Cancel) and tells
+  // the file type and the folder it showed.
+  const auto open = [&](const QString& field, const QString& typed) {
+    window.edtUserdbauswahl->setText(field);
+    QStringList seen;
+    ModalAnswer answer(OpenDialog::kWindowName, [&](QWidget& dialog) {
+      auto& fileDialog = static_cast<QFileDialog&>(dialog);
+      seen << fileDialog.selectedNameFilter()
+           << QDir::toNativeSeparators(QDir(fileDialog.directory()).canonicalPath() + u'/');
+      if (typed.isEmpty()) {
+        fileDialog.reject();
+        return;
+      }
+      fileDialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+      static_cast<QDialog&>(fileDialog).accept();
+    });
+    QTest::mouseClick(window.edtUserdbauswahl->Button(), Qt::LeftButton);
+    if (!answer.Answered()) seen << QStringLiteral("not answered");
+    return seen;
+  };
+  const QString bin = QStringLiteral("BIN (*.Bin)");
+  const QString csvType = QStringLiteral("CSV (*.Csv)");
+  const QString elsewhere = folder_ + QStringLiteral("elsewhere") + QDir::separator();
+  // The remembered folder in the field: no file, nothing picked yet.
+  QCOMPARE(open(folder_, QString()), QStringList({bin, folder_}));
+  QCOMPARE(open(csv, QString()), QStringList({csvType, folder_}));
+  QCOMPARE(open(input_, QStringLiteral("elsewhere/user.csv")), QStringList({bin, folder_}));
+  QCOMPARE(window.edtUserdbauswahl->text(), csv);
+  // Open as the dialog shows it gives the same file, in its folder.
+  QCOMPARE(open(csv, QStringLiteral("user.csv")), QStringList({csvType, elsewhere}));
+  QCOMPARE(window.edtUserdbauswahl->text(), csv);
+  // An empty field (a Cancel empties it) leaves the choice to the last pick.
+  QCOMPARE(open(QString(), QString()), QStringList({csvType, elsewhere}));
+  QCOMPARE(open(input_, QString()), QStringList({bin, elsewhere}));
 }
 
 void UVeltranoTest::fileDrop_data() {
