@@ -26,6 +26,7 @@
 #include "ui/contact_choice_dialog.h"
 #include "ui/contact_choice_model.h"
 #include "ui/engine_names.h"
+#include "ui/failure_advice.h"
 #include "ui/file_drop.h"
 #include "ui/gradient_progress_bar.h"
 #include "ui/program_title.h"
@@ -285,7 +286,7 @@ void TfrmUserDb::edtUserdbauswahlButtonClick() {
   }
 }
 
-void TfrmUserDb::btnWeiterClick() {
+void TfrmUserDb::btnWeiterClick() try {
   const ButtonReenabler reenable(*btnWeiter);
   btnWeiter->setEnabled(false);
   // The name's bytes as the argument or the drop gave them, also where they are no valid text.
@@ -318,6 +319,12 @@ void TfrmUserDb::btnWeiterClick() {
     written = RunTransform(path, *lists_, *memoLog_, *ProgressBar);
   }
   if (written > kRadioContactCapacity) Memo->appendPlainText(CapacityAdvice(written));
+} catch (const std::exception& failure) {
+  // The failure box shows the failure's own message, not what to do about it: the log says so,
+  // in the user's language. Nothing can change the path field while the handler runs.
+  const QString advice = FailureAdvice(failure, edtUserdbauswahl->EngineText());
+  if (!advice.isEmpty()) Memo->appendPlainText(advice);
+  throw;
 }
 
 void TfrmUserDb::ShowMissingFileBox() {

@@ -251,6 +251,11 @@ class UVeltranoTest : public QObject {
   void moreContactsThanTheRadioTakesAddsTheAdvice_data();
   void moreContactsThanTheRadioTakesAddsTheAdvice();
   void failingRunEnablesTransformAgain();
+  void failureIsSaidInTheLog_data();
+  void failureIsSaidInTheLog();
+#ifndef _WIN32
+  void fullDiskIsSaidInTheLog();
+#endif
   void failingStoreLeavesTheInputUnread();
   void unreadableStoredFolderSkipsTheRestOfTheCreation();
   void failingPlacementReadSkipsTheCreation();
@@ -616,8 +621,13 @@ void UVeltranoTest::failingRunEnablesTransformAgain() {
            qPrintable(failures[0]));
   failures.clear();
   QVERIFY(window.btnWeiter->isEnabled());
-  // The log keeps what the run wrote before it failed.
-  QCOMPARE(MemoLines(window), RunBlock(input_, output).mid(0, 4));
+  // The log keeps what the run wrote before it failed, and says what to do.
+  QCOMPARE(MemoLines(window),
+           RunBlock(input_, output).mid(0, 4)
+               << QStringLiteral("The contacts file ") + output +
+                      QStringLiteral(" cannot be written: a folder of that name stands in its "
+                                     "place. Rename or move that folder, or choose the database "
+                                     "in another folder."));
   QCOMPARE(QString::fromLocal8Bit(veltrano::ReadDefaultUserbinPath()), folder_);
 
   // The window stays usable for another try.
@@ -627,6 +637,93 @@ void UVeltranoTest::failingRunEnablesTransformAgain() {
   QVERIFY(QFileInfo(output).isFile());
   QCOMPARE(MemoLines(window).last(), QStringLiteral("=====> Done <======"));
 }
+
+// The user reads in the window what to do, the failure box showing the failure's own message.
+void UVeltranoTest::failureIsSaidInTheLog_data() {
+  QTest::addColumn<QString>("staged");
+  QTest::addColumn<QString>("failure");  // the start of the box's message; {output} as below
+  QTest::addColumn<QString>("line");     // {input}, {output}: the run's files
+
+  QTest::newRow("write-protected contacts file")
+      << "write-protected"
+      << "Datei \"{output}\" kann nicht erstellt werden. "
+      << "The contacts file {output} is write-protected: remove its protection, or copy the "
+         "database into another folder and choose it there, and press Transform again.";
+  QTest::newRow("UTF-16") << "utf-16"
+                          << "UTF-16 text is not read"
+                          << "{input} is UTF-16 text (\"Unicode\"): open it in an editor, save it "
+                             "as UTF-8 or ANSI, and press Transform again.";
+}
+
+void UVeltranoTest::failureIsSaidInTheLog() {
+  QFETCH(QString, staged);
+  QFETCH(QString, failure);
+  QFETCH(QString, line);
+  const QString output = folder_ + QStringLiteral("contacts_users_13.csv");
+  QFile contacts(output);
+  if (staged == QStringLiteral("write-protected")) {
+    QVERIFY(contacts.open(QIODevice::WriteOnly));
+    contacts.write("earlier\r\n");
+    contacts.close();
+    QVERIFY(contacts.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+  } else {
+    QFile input(input_);
+    QVERIFY(input.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    // "1234567,DL1ABC" in UTF-16, little-endian with its byte order mark, as Notepad saves it.
+    const char16_t text[] = u"1234567,DL1ABC";
+    input.write(QByteArray("\xff\xfe") +
+                QByteArray(reinterpret_cast<const char*>(text), sizeof text - sizeof text[0]));
+    input.close();
+  }
+  TfrmUserDb window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.edtUserdbauswahl->setText(input_);
+  QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
+  contacts.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  failure.replace(QStringLiteral("{output}"), output);
+  line.replace(QStringLiteral("{output}"), output).replace(QStringLiteral("{input}"), input_);
+  QCOMPARE(failures.size(), 1);
+  QVERIFY2(failures[0].startsWith(failure), qPrintable(failures[0]));
+  failures.clear();
+  QCOMPARE(MemoLines(window).last(), line);
+  QVERIFY(window.btnWeiter->isEnabled());
+}
+
+#ifndef _WIN32
+// A disk with no room left: a small tmpfs that with_small_disk.sh mounts for this test alone
+// (uVeltrano_test_full_disk), which needs root.
+void UVeltranoTest::fullDiskIsSaidInTheLog() {
+  const QString disk = qEnvironmentVariable("VELTRANO_SMALL_DISK");
+  if (disk.isEmpty()) QSKIP("runs on a disk of its own as uVeltrano_test_full_disk");
+  const QString input = disk + QStringLiteral("/UserDb.bin");
+  const QString output = disk + QStringLiteral("/contacts_users_13.csv");
+  // The database itself lies elsewhere; a link to it puts the contacts file on the disk.
+  QVERIFY(QFile::link(input_, input));
+  {
+    QFile filler(disk + QStringLiteral("/filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) > 0) {
+    }
+  }
+  TfrmUserDb window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.edtUserdbauswahl->setText(input);
+  QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
+  QCOMPARE(failures, QStringList{QStringLiteral("Stream-Schreibfehler")});
+  failures.clear();
+  QCOMPARE(MemoLines(window).last(),
+           QStringLiteral("The disk is full: the contacts file ") + output +
+               QStringLiteral(" could not be written (0 bytes free). Free some space there, or "
+                              "copy the database to another drive and choose it there; an "
+                              "earlier contacts file of that name is unchanged."));
+  QVERIFY(!QFile::exists(output));
+  QVERIFY(QFile::remove(disk + QStringLiteral("/filler")));
+  QVERIFY(QFile::remove(input));
+}
+#endif
 
 void UVeltranoTest::failingStoreLeavesTheInputUnread() {
   // The folder cannot be stored.
