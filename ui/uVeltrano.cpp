@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 #include <algorithm>
@@ -86,6 +87,33 @@ class ButtonReenabler {
   QWidget& button_;
   bool hadFocus_;
 };
+
+// The designed corner, moved up and left as far as the window's frame needs to stand inside the
+// screen's available area (800 x 600 at 150 % leaves 533 x 400); the window is made smaller only
+// where even that is not enough. Windows tells the frame as soon as the window exists; an X11
+// window manager frames the window only after it is shown, so that a title bar and borders wider
+// than most are assumed there; other platforms draw no frame.
+QPoint DesignedCornerInside(QWidget& window) {
+  QScreen* screen = window.screen();
+  if (screen == nullptr) return kDesignedPosition;
+  const QRect available = screen->availableGeometry();
+  const QRect frame = window.frameGeometry();
+  const QRect client = window.geometry();
+  QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                   frame.right() - client.right(), frame.bottom() - client.bottom());
+  if (margins.isNull() && QGuiApplication::platformName() == QLatin1String("xcb")) {
+    margins = QMargins(8, 32, 8, 8);
+  }
+  const QSize room = available.size().shrunkBy(margins);
+  if (!room.isEmpty() && (window.width() > room.width() || window.height() > room.height())) {
+    window.resize(window.size().boundedTo(room));
+  }
+  const QSize outer = window.size().grownBy(margins);
+  return {std::clamp(kDesignedPosition.x(), available.left(),
+                     std::max(available.left(), available.right() + 1 - outer.width())),
+          std::clamp(kDesignedPosition.y(), available.top(),
+                     std::max(available.top(), available.bottom() + 1 - outer.height()))};
+}
 
 }  // namespace
 
@@ -235,8 +263,10 @@ void TfrmUserDb::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shown_ || event->spontaneous()) return;
   shown_ = true;
-  // The designed position is the frame's; only now does the window system tell the frame.
-  formWindow_.PlaceFrameAt(kDesignedPosition);
+  // The designed position is the frame's; only now does the window system tell the frame. On a
+  // small screen at a large scale it would stand partly off the screen at the first start; a
+  // stored placement takes its place afterwards.
+  formWindow_.PlaceFrameAt(DesignedCornerInside(*this));
   RunHandler([this] { RzFormState1.RestoreFormState(); });
 }
 

@@ -273,6 +273,7 @@ class UVeltranoTest : public QObject {
   void placementKeptAcrossStarts();
   void maximizedWindowKeepsItsNormalRectangle();
   void placementOffEveryMonitorGoesToTheCorner();
+  void firstStartStandsInsideASmallScreen();
   void closeWithoutAKnownPositionKeepsTheStoredCorner_data();
   void closeWithoutAKnownPositionKeepsTheStoredCorner();
   void failingPlacementSaveShowsTheErrorAndCloses_data();
@@ -1189,6 +1190,35 @@ void UVeltranoTest::placementOffEveryMonitorGoesToTheCorner() {
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   QTRY_COMPARE(window.frameGeometry(), QRect(0, 0, 600, 400));
+}
+
+// Run on a screen of 800 x 600 at 150 % (533 x 400 for the window) as uVeltrano_test_small_screen,
+// offscreen and under a window manager: the designed corner would put the window partly off it.
+void UVeltranoTest::firstStartStandsInsideASmallScreen() {
+  TfrmUserDb window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const QRect available = window.screen()->availableGeometry();
+  if (available.width() >= 800) QSKIP("runs on a small screen as uVeltrano_test_small_screen");
+  // A window manager frames the window a little after it shows, and the frame then goes where
+  // it was asked to stand; without one there is no frame to wait for.
+  static_cast<void>(QTest::qWaitFor(
+      [&window] {
+        return window.frameGeometry() != window.geometry() &&
+               window.screen()->availableGeometry().contains(window.frameGeometry());
+      },
+      3000));
+  const QRect frame = window.frameGeometry();
+  QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                     .arg(frame.x())
+                                                     .arg(frame.y())
+                                                     .arg(frame.width())
+                                                     .arg(frame.height())
+                                                     .arg(available.width())
+                                                     .arg(available.height())));
+  // It fits as designed: only the corner moves.
+  QCOMPARE(window.size(), QSize(503, 311));
+  QVERIFY(window.Memo->isVisible() && window.rect().contains(window.Memo->geometry()));
 }
 
 void UVeltranoTest::closeWithoutAKnownPositionKeepsTheStoredCorner_data() {
