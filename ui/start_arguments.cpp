@@ -12,8 +12,9 @@
 #include "ui/uVeltrano.h"
 
 #ifdef _WIN32
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, which it builds on.
+#include <shellapi.h>
 
 #include "platform/windows_names.h"
 #endif
