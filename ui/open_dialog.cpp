@@ -118,7 +118,8 @@ bool OpenDialog::Execute() {
   }
 
   // No parent: the dialog stands centred on the screen, modal for the whole program.
-  QFileDialog dialog(nullptr, Title);
+  const OwnFileDialog own(nullptr, Title);
+  QFileDialog& dialog = *own;
   // A typed name need not exist; its links are followed by CompleteTypedName.
   SetUpOwnFileDialog(dialog, kWindowName, QFileDialog::AcceptOpen,
                      QFileDialog::DontResolveSymlinks);

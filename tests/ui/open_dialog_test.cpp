@@ -10,6 +10,10 @@
 #include <QtTest>
 #include <memory>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "tests/support/files.h"
 #include "tests/support/modal_answer.h"
 
@@ -289,8 +293,13 @@ void OpenDialogTest::fileTypeForAFile() {
 
 // The dialog's view comes back from the state that Execute hands the caller, whatever another
 // dialog of the process did since; and no file appears in the home folder (Qt's own place for it
-// is ~/.config/QtProject.conf).
+// is ~/.config/QtProject.conf), nor on Windows a key in the registry
+// (HKEY_CURRENT_USER\Software\QtProject).
 void OpenDialogTest::keepsItsStateForTheCallerAndWritesNoQtSettings() {
+#ifdef _WIN32
+  RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\QtProject");
+  RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\QtProject");
+#endif
   // Shows dialog once; returns the view it showed, after turning it to view.
   const auto execute = [](OpenDialog& dialog, QFileDialog::ViewMode view) {
     QFileDialog::ViewMode shown{};
@@ -320,6 +329,17 @@ void OpenDialogTest::keepsItsStateForTheCallerAndWritesNoQtSettings() {
                      QDirIterator::Subdirectories);
   while (files.hasNext()) written << files.next();
   QCOMPARE(written.join(u' '), QString());
+#ifdef _WIN32
+  HKEY qtProject = nullptr;
+  const LSTATUS opened =
+      RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\QtProject", 0, KEY_READ, &qtProject);
+  if (opened == ERROR_SUCCESS) RegCloseKey(qtProject);
+  QCOMPARE(opened, static_cast<LSTATUS>(ERROR_FILE_NOT_FOUND));
+  // Nor is anything of the program's own left where Qt's settings were set aside.
+  QCOMPARE(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Veltrano (Qt settings aside)", 0, KEY_READ,
+                         &qtProject),
+           static_cast<LSTATUS>(ERROR_FILE_NOT_FOUND));
+#endif
 }
 
 QTEST_MAIN(OpenDialogTest)
