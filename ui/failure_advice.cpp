@@ -99,9 +99,22 @@ bool IsFolder(const std::string& path) {
 // The space left on the drive that holds the folder of file, as the system's file manager writes
 // sizes; empty where the system cannot tell.
 QString FreeSpaceBeside(const std::string& file) {
-  const QStorageInfo drive(QFileInfo(NameFromEngine(file)).absolutePath());
-  if (!drive.isValid()) return {};
-  return QLocale().formattedDataSize(drive.bytesAvailable(), 1, QLocale::DataSizeTraditionalFormat);
+  const QString folder = QFileInfo(NameFromEngine(file)).absolutePath();
+  qint64 free = -1;
+#ifdef _WIN32
+  // Asked of the folder itself: QStorageInfo wants the volume's name and file system too, which
+  // a drive need not tell.
+  ULARGE_INTEGER available{};
+  if (GetDiskFreeSpaceExW(WindowsPath(EngineName(QDir::toNativeSeparators(folder) + u'\\')).c_str(),
+                          &available, nullptr, nullptr)) {
+    free = static_cast<qint64>(available.QuadPart);
+  }
+#else
+  const QStorageInfo drive(folder);
+  if (drive.isValid()) free = drive.bytesAvailable();
+#endif
+  if (free < 0) return {};
+  return QLocale().formattedDataSize(free, 1, QLocale::DataSizeTraditionalFormat);
 }
 
 QString DiskFullAdvice(const std::string& path) {

@@ -24,14 +24,19 @@ namespace veltrano {
 namespace {
 
 // The names of argv in EngineName's form. Windows hands main the ANSI code page's names, with "?"
-// for each letter the code page lacks: the wide command line holds them whole, and splits into
-// the same arguments as long as nothing else changed argv.
+// for each letter the code page lacks: the wide command line holds them whole. It is taken where
+// argv is what Windows made of it (each argument the wide one in the code page), not an argv of
+// the caller's own.
 std::vector<std::string> EngineNames(int argc, char** argv) {
   std::vector<std::string> names;
 #ifdef _WIN32
   int count = 0;
   if (wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
-    if (count == argc) {
+    bool same = count == argc;
+    for (int i = 0; same && i < argc; ++i) {
+      same = QString::fromWCharArray(wide[i]).toLocal8Bit() == QByteArray(argv[i]);
+    }
+    if (same) {
       names = Utf8Arguments(count, wide);
       names.insert(names.begin(), std::string());
     }

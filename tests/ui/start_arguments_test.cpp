@@ -55,7 +55,9 @@ class StartArgumentsTest : public QObject {
     probe.start(QStringLiteral(START_ARGUMENTS_PROBE), arguments);
     QVERIFY(probe.waitForFinished(60000));
     QCOMPARE(probe.exitCode(), 0);
-    const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n');
+    // Windows writes a line end as CR LF.
+    const QStringList lines =
+        QString::fromUtf8(probe.readAllStandardOutput()).remove(u'\r').split(u'\n');
     QCOMPARE(lines.value(0), QStringLiteral("platform ") + platform);
     QCOMPARE(lines.value(1), QStringLiteral("reverse ") + reverse);
     QCOMPARE(lines.value(2).contains(QStringLiteral("evil.qss")), styleSheet);

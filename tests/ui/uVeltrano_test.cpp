@@ -253,9 +253,7 @@ class UVeltranoTest : public QObject {
   void failingRunEnablesTransformAgain();
   void failureIsSaidInTheLog_data();
   void failureIsSaidInTheLog();
-#ifndef _WIN32
   void fullDiskIsSaidInTheLog();
-#endif
   void failingStoreLeavesTheInputUnread();
   void unreadableStoredFolderSkipsTheRestOfTheCreation();
   void failingPlacementReadSkipsTheCreation();
@@ -691,16 +689,21 @@ void UVeltranoTest::failureIsSaidInTheLog() {
   QVERIFY(window.btnWeiter->isEnabled());
 }
 
-#ifndef _WIN32
 // A disk with no room left: a small tmpfs that with_small_disk.sh mounts for this test alone
-// (uVeltrano_test_full_disk), which needs root.
+// (uVeltrano_test_full_disk), which needs root; under Wine the tmpfs is a drive of a Wine prefix
+// of the test's own (full_drive_windows.sh).
 void UVeltranoTest::fullDiskIsSaidInTheLog() {
   const QString disk = qEnvironmentVariable("VELTRANO_SMALL_DISK");
   if (disk.isEmpty()) QSKIP("runs on a disk of its own as uVeltrano_test_full_disk");
-  const QString input = disk + QStringLiteral("/UserDb.bin");
-  const QString output = disk + QStringLiteral("/contacts_users_13.csv");
+  const QString input = QDir::toNativeSeparators(disk + QStringLiteral("/UserDb.bin"));
+  const QString output = QDir::toNativeSeparators(disk + QStringLiteral("/contacts_users_13.csv"));
+#ifdef _WIN32
+  // The database itself on the disk, before it is filled.
+  QVERIFY(QFile::copy(input_, input));
+#else
   // The database itself lies elsewhere; a link to it puts the contacts file on the disk.
   QVERIFY(QFile::link(input_, input));
+#endif
   {
     QFile filler(disk + QStringLiteral("/filler"));
     QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
@@ -724,7 +727,6 @@ void UVeltranoTest::fullDiskIsSaidInTheLog() {
   QVERIFY(QFile::remove(disk + QStringLiteral("/filler")));
   QVERIFY(QFile::remove(input));
 }
-#endif
 
 void UVeltranoTest::failingStoreLeavesTheInputUnread() {
   // The folder cannot be stored.
@@ -1038,7 +1040,16 @@ void UVeltranoTest::startFileFromTheCommandLine() {
   veltrano::WriteDefaultUserbinPath(QFile::encodeName(folder_).toStdString());
   QVERIFY(QDir().mkdir(folder_ + QStringLiteral("work")));
   QVERIFY(QDir::setCurrent(folder_ + QStringLiteral("work")));
-  for (QByteArray& argument : arguments) argument.replace("{data}", QFile::encodeName(folder_));
+  for (QByteArray& argument : arguments) {
+    argument.replace("{data}", QFile::encodeName(folder_));
+#ifdef _WIN32
+    // Windows hands main the ANSI code page's names; the wide command line, which holds every
+    // letter, is the one of this test's own start.
+    const QString text = QString::fromUtf8(argument);
+    argument = text.toLocal8Bit();
+    if (QString::fromLocal8Bit(argument) != text) QSKIP("the name is not in the ANSI code page");
+#endif
+  }
   arguments.prepend(QFile::encodeName(QCoreApplication::applicationFilePath()));
   std::vector<char*> argv;
   for (QByteArray& argument : arguments) argv.push_back(argument.data());
