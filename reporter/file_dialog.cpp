@@ -51,6 +51,9 @@ OwnFileDialog::OwnFileDialog(QWidget* parent, const QString& caption, const QStr
   KeepQtSettingsOffDisk();
   const UserHiveAside aside;
   dialog_ = std::make_unique<QFileDialog>(parent, caption, folder);
+  // Where the platform has a dialog of its own (Windows), Qt builds its widgets, and reads its
+  // settings for them, only when the dialog is told not to use it: here, while they are aside.
+  dialog_->setOption(QFileDialog::DontUseNativeDialog);
 }
 
 OwnFileDialog::~OwnFileDialog() {

@@ -19,8 +19,9 @@ void SetUpOwnFileDialog(QFileDialog& dialog, const char* objectName, QFileDialog
 // (HKEY_CURRENT_USER\Software\QtProject) when it is made and writes them there when it ends,
 // where KeepQtSettingsOffDisk cannot move them. While it is made and while it ends, this process's
 // HKEY_CURRENT_USER stands for an empty volatile key of its own, under which nothing lasting can
-// be created, so that those reads find nothing and those writes fail unseen. Use it as the
-// dialog itself (*, ->). Never throws beyond std::bad_alloc.
+// be created, so that those reads find nothing and those writes fail unseen. It is a dialog of
+// Qt's own widgets from the start (DontUseNativeDialog), since Qt builds them, and reads its
+// settings, only then. Use it as the dialog itself (*, ->). Never throws beyond std::bad_alloc.
 class OwnFileDialog {
  public:
   OwnFileDialog(QWidget* parent, const QString& caption, const QString& folder = {});
