@@ -183,8 +183,24 @@
         <translation>%1 ist UTF-16-Text („Unicode“): Öffnen Sie die Datei in einem Editor, speichern Sie sie als UTF-8 oder ANSI und klicken Sie erneut auf „Umwandeln“.</translation>
     </message>
     <message>
-        <source>%1 holds no record of a user database, so no contacts file was written. Choose the database itself (UserDb.bin, or user.csv of radioid.net); a CSV that a spreadsheet program saved needs commas between its fields.</source>
-        <translation>%1 enthält keinen Eintrag einer Benutzerdatenbank, daher wurde keine Kontaktdatei geschrieben. Wählen Sie die Datenbank selbst (UserDb.bin oder user.csv von radioid.net); eine CSV-Datei aus einer Tabellenkalkulation braucht Kommas zwischen ihren Feldern.</translation>
+        <source>%1 has its fields separated by &apos;;&apos;, as a spreadsheet program saves CSV in many languages, so no contacts file was written: save it with commas between the fields and press Transform again.</source>
+        <translation>In %1 sind die Felder durch „;“ getrennt, wie Tabellenprogramme CSV in vielen Sprachen speichern; es wurde keine Kontaktdatei geschrieben. Speichern Sie die Datei mit Kommas zwischen den Feldern und klicken Sie erneut auf „Umwandeln“.</translation>
+    </message>
+    <message>
+        <source>%1 is a PDF document, not a user database, so no contacts file was written. Choose the database itself (UserDb.bin, or user.csv of radioid.net).</source>
+        <translation>%1 ist ein PDF-Dokument, keine Benutzerdatenbank; es wurde keine Kontaktdatei geschrieben. Wählen Sie die Datenbank selbst (UserDb.bin oder user.csv von radioid.net).</translation>
+    </message>
+    <message>
+        <source>%1 is a spreadsheet or an archive, not a user database, so no contacts file was written: save the database as CSV with commas between the fields and choose that file.</source>
+        <translation>%1 ist eine Tabelle oder ein Archiv, keine Benutzerdatenbank; es wurde keine Kontaktdatei geschrieben. Speichern Sie die Datenbank als CSV mit Kommas zwischen den Feldern und wählen Sie diese Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is a web page, not the database, so no contacts file was written: fetch the database itself with &quot;Fetch today&apos;s database&quot; or save the file that the page links to.</source>
+        <translation>%1 ist eine Webseite, nicht die Datenbank; es wurde keine Kontaktdatei geschrieben. Holen Sie die Datenbank selbst mit „Heutige Datenbank holen“ oder speichern Sie die Datei, auf die die Seite verweist.</translation>
+    </message>
+    <message>
+        <source>%1 holds no record of a user database, so no contacts file was written. Choose the database itself (UserDb.bin, or user.csv of radioid.net).</source>
+        <translation>%1 enthält keinen Datensatz einer Benutzerdatenbank; es wurde keine Kontaktdatei geschrieben. Wählen Sie die Datenbank selbst (UserDb.bin oder user.csv von radioid.net).</translation>
     </message>
 </context>
 <context>

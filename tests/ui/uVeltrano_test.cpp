@@ -1361,7 +1361,12 @@ void UVeltranoTest::nulByteAndAFileOfNoRecordsAreSaidInTheLog() {
   QCOMPARE(
       MemoLines(window).mid(1),
       (QStringList{QStringLiteral("Lines found: 1"), QStringLiteral("Layout: user database"),
-                   QStringLiteral("Lines accepted : 0"), QStringLiteral("Lines ignored  : 0")}));
+                   QStringLiteral("Lines accepted : 0"), QStringLiteral("Lines ignored  : 0"),
+                   QDir::toNativeSeparators(input_) +
+                       QStringLiteral(" has its fields separated by ';', as a spreadsheet "
+                                      "program saves CSV in many languages, so no contacts file "
+                                      "was written: save it with commas between the fields and "
+                                      "press Transform again.")}));
   QCOMPARE(QDir(folder_).entryList(QDir::Files), QStringList{QStringLiteral("UserDb.bin")});
   QVERIFY(window.btnWeiter->isEnabled());
 }
