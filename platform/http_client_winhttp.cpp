@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/http_client.h"
@@ -88,11 +91,21 @@ std::string ErrorText(DWORD code) {
 
 enum class Phase { kConnecting, kReceiving };
 
+// The cancel flag of the transfer on this thread: a call that failed because the flag closed its
+// handle failed as cancelled, whatever error WinHTTP tells then.
+thread_local const std::atomic<bool>* currentCancel = nullptr;
+
+void ThrowIfCancelled() {
+  if (currentCancel != nullptr && currentCancel->load())
+    throw EHttpError(HttpFailure::kCancelled, "the download was interrupted");
+}
+
 // WSAETIMEDOUT: Wine's WinHTTP passes the socket's time-out on as it is.
 constexpr DWORD kSocketTimedOut = 10060;
 
 [[noreturn]] void ThrowLastError(Phase phase) {
   const DWORD code = GetLastError();
+  ThrowIfCancelled();
   HttpFailure failure = HttpFailure::kOther;
   switch (code) {
     case ERROR_WINHTTP_NAME_NOT_RESOLVED:
@@ -213,6 +226,103 @@ std::string Resolve(const std::string& base, const std::string& location) {
   return folder + location;
 }
 
+// The user's proxy settings as WinHTTP reads them for the current user (those of the system's
+// Internet options): a proxy named there, or a configuration script found automatically or at
+// its address. Read once for each fetch, since the user may change them while the program runs.
+class UserProxy {
+ public:
+  UserProxy() { haveConfig_ = WinHttpGetIEProxyConfigForCurrentUser(&config_) != FALSE; }
+  UserProxy(const UserProxy&) = delete;
+  UserProxy& operator=(const UserProxy&) = delete;
+  ~UserProxy() {
+    for (wchar_t* text : {config_.lpszAutoConfigUrl, config_.lpszProxy, config_.lpszProxyBypass})
+      if (text != nullptr) GlobalFree(text);
+  }
+
+  // The session's handle: with the proxy the user named, directly when the user named none, and
+  // with the system's WinHTTP default where the user's settings cannot be read.
+  HINTERNET Open() const {
+    if (!haveConfig_) {
+      return WinHttpOpen(L"veltrano-convert", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
+                         WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0);
+    }
+    if (config_.lpszProxy != nullptr && config_.lpszProxy[0] != L'\0') {
+      return WinHttpOpen(L"veltrano-convert", WINHTTP_ACCESS_TYPE_NAMED_PROXY, config_.lpszProxy,
+                         config_.lpszProxyBypass != nullptr && config_.lpszProxyBypass[0] != L'\0'
+                             ? config_.lpszProxyBypass
+                             : WINHTTP_NO_PROXY_BYPASS,
+                         0);
+    }
+    return WinHttpOpen(L"veltrano-convert", WINHTTP_ACCESS_TYPE_NO_PROXY, WINHTTP_NO_PROXY_NAME,
+                       WINHTTP_NO_PROXY_BYPASS, 0);
+  }
+
+  // Gives request the proxy that the user's configuration script chooses for url, where the user
+  // has one; a script that cannot be found or run leaves the session's proxy in place.
+  void Choose(HINTERNET session, HINTERNET request, const std::wstring& url) const {
+    if (!haveConfig_ || (!config_.fAutoDetect && config_.lpszAutoConfigUrl == nullptr)) return;
+    WINHTTP_AUTOPROXY_OPTIONS options{};
+    if (config_.lpszAutoConfigUrl != nullptr) {
+      options.dwFlags |= WINHTTP_AUTOPROXY_CONFIG_URL;
+      options.lpszAutoConfigUrl = config_.lpszAutoConfigUrl;
+    }
+    if (config_.fAutoDetect) {
+      options.dwFlags |= WINHTTP_AUTOPROXY_AUTO_DETECT;
+      options.dwAutoDetectFlags = WINHTTP_AUTO_DETECT_TYPE_DHCP | WINHTTP_AUTO_DETECT_TYPE_DNS_A;
+    }
+    options.fAutoLogonIfChallenged = TRUE;
+    WINHTTP_PROXY_INFO info{};
+    if (!WinHttpGetProxyForUrl(session, url.c_str(), &options, &info)) return;
+    WinHttpSetOption(request, WINHTTP_OPTION_PROXY, &info, sizeof(info));
+    if (info.lpszProxy != nullptr) GlobalFree(info.lpszProxy);
+    if (info.lpszProxyBypass != nullptr) GlobalFree(info.lpszProxyBypass);
+  }
+
+ private:
+  bool haveConfig_ = false;
+  WINHTTP_CURRENT_USER_IE_PROXY_CONFIG config_{};
+};
+
+// A request's handle that the cancel flag closes from a thread of its own: WinHTTP's synchronous
+// calls wait for the server up to the stall time-out, and a closed handle ends that wait at once.
+class CancellableRequest {
+ public:
+  CancellableRequest(HINTERNET handle, const std::atomic<bool>* cancel) : handle_(handle) {
+    if (cancel == nullptr || handle == nullptr) return;
+    watcher_ = std::thread([this, cancel] {
+      std::unique_lock lock(mutex_);
+      while (!done_) {
+        if (cancel->load()) {
+          WinHttpCloseHandle(handle_);
+          closed_ = true;
+          return;
+        }
+        woken_.wait_for(lock, std::chrono::milliseconds(50));
+      }
+    });
+  }
+  CancellableRequest(const CancellableRequest&) = delete;
+  CancellableRequest& operator=(const CancellableRequest&) = delete;
+  ~CancellableRequest() {
+    {
+      const std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    woken_.notify_all();
+    if (watcher_.joinable()) watcher_.join();
+    if (!closed_ && handle_ != nullptr) WinHttpCloseHandle(handle_);
+  }
+  HINTERNET get() const { return handle_; }
+
+ private:
+  HINTERNET handle_;
+  std::mutex mutex_;
+  std::condition_variable woken_;
+  bool done_ = false;
+  bool closed_ = false;
+  std::thread watcher_;
+};
+
 }  // namespace
 
 void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
@@ -221,8 +331,12 @@ void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
                      "a file of trusted authorities cannot be given on Windows; the system's "
                      "certificate store is used");
   }
-  const InternetHandle session(WinHttpOpen(L"veltrano-convert", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
-                                           WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0));
+  struct CancelOfThisThread {
+    explicit CancelOfThisThread(const std::atomic<bool>* cancel) { currentCancel = cancel; }
+    ~CancelOfThisThread() { currentCancel = nullptr; }
+  } const cancelOfThisThread(request.cancel);
+  const UserProxy proxy;
+  const InternetHandle session(proxy.Open());
   if (session.get() == nullptr) ThrowLastError(Phase::kConnecting);
   const int connectMs = request.connectTimeoutSeconds * 1000;
   const int stallMs = request.stallTimeoutSeconds * 1000;
@@ -236,10 +350,12 @@ void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
         WinHttpConnect(session.get(), address->host.c_str(), address->port, 0));
     if (connection.get() == nullptr) ThrowLastError(Phase::kConnecting);
     const DWORD flags = address->scheme == "https" ? WINHTTP_FLAG_SECURE : 0;
-    const InternetHandle handle(WinHttpOpenRequest(connection.get(), L"GET", address->path.c_str(),
-                                                   nullptr, WINHTTP_NO_REFERER,
-                                                   WINHTTP_DEFAULT_ACCEPT_TYPES, flags));
+    const CancellableRequest handle(
+        WinHttpOpenRequest(connection.get(), L"GET", address->path.c_str(), nullptr,
+                           WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES, flags),
+        request.cancel);
     if (handle.get() == nullptr) ThrowLastError(Phase::kConnecting);
+    proxy.Choose(session.get(), handle.get(), Widen(url));
     // Redirects are followed here, one at a time, so that the headers go to their origin alone.
     DWORD never = WINHTTP_OPTION_REDIRECT_POLICY_NEVER;
     WinHttpSetOption(handle.get(), WINHTTP_OPTION_REDIRECT_POLICY, &never, sizeof(never));

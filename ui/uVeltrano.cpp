@@ -4,19 +4,26 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <chrono>
 #include <optional>
+#include <vector>
 
 #include "conversion/conversion_lists.h"
 #include "conversion/country_census.h"
 #include "conversion/path_folder.h"
 #include "conversion/region_table.h"
 #include "conversion/transform.h"
+#include "fetch/download_checks.h"
 #include "platform/file_system.h"
 #include "platform/system_text.h"
 #include "settings/open_dialog_state.h"
@@ -25,8 +32,10 @@
 #include "ui/button_edit.h"
 #include "ui/contact_choice_dialog.h"
 #include "ui/contact_choice_model.h"
+#include "ui/database_fetch.h"
 #include "ui/engine_names.h"
 #include "ui/file_drop.h"
+#include "ui/file_manager.h"
 #include "ui/gradient_progress_bar.h"
 #include "ui/program_title.h"
 #include "ui/veltrano_application.h"
@@ -138,6 +147,18 @@ void TfrmUserDb::CreateControls() {
   lblUserdbauswahl = NewControl<QLabel>(*this, "lblUserdbauswahl", tr("Select UserDb.bin first"));
   edtUserdbauswahl = NewControl<ButtonEdit>(*this, "edtUserdbauswahl");
   btnWeiter = NewControl<HotTrackButton>(*this, "btnWeiter", tr("Transform"));
+  btnFetch = NewControl<HotTrackButton>(*this, "btnFetch", tr("&Fetch today's database"));
+  btnOpenFolder = NewControl<HotTrackButton>(*this, "btnOpenFolder", tr("Open f&older"));
+  // Until a Transform has written a file there is no folder to open.
+  btnOpenFolder->setEnabled(false);
+#ifndef VELTRANO_WITH_FETCH
+  btnFetch->hide();
+#endif
+  fetch_ = new DatabaseFetch(this);
+  fetchTimer_ = new QTimer(this);
+  fetchTimer_->setInterval(100);
+  cancelKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  cancelKey_->setEnabled(false);
   lblVersion = NewControl<QLabel>(*this, "lblVersion", VersionCaption());
   lblAction = NewControl<QLabel>(*this, "lblAction", tr("Process action"));
   ProgressBar = NewControl<GradientProgressBar>(*this, "ProgressBar");
@@ -160,6 +181,8 @@ void TfrmUserDb::NameForScreenReaders() {
   // The button shows three dots; the name says what it does and that F4 does it too.
   edtUserdbauswahl->Button()->setAccessibleName(tr("Choose the database file (F4)"));
   ProgressBar->setAccessibleName(tr("Progress"));
+  btnFetch->setAccessibleName(tr("Fetch today's database"));
+  btnOpenFolder->setAccessibleName(tr("Open the folder of the contacts file"));
   Memo->verticalScrollBar()->setAccessibleName(tr("Scroll the log up and down"));
   Memo->horizontalScrollBar()->setAccessibleName(tr("Scroll the log sideways"));
 }
@@ -173,6 +196,10 @@ void TfrmUserDb::RunOn(Sender* sender, Signal signal, void (TfrmUserDb::*handler
 void TfrmUserDb::ConnectHandlers() {
   RunOn(edtUserdbauswahl, &ButtonEdit::buttonClicked, &TfrmUserDb::edtUserdbauswahlButtonClick);
   RunOn(btnWeiter, &QPushButton::clicked, &TfrmUserDb::btnWeiterClick);
+  RunOn(btnFetch, &QPushButton::clicked, &TfrmUserDb::btnFetchClick);
+  RunOn(btnOpenFolder, &QPushButton::clicked, &TfrmUserDb::btnOpenFolderClick);
+  connect(cancelKey_, &QShortcut::activated, this, [this] { CancelFetch(); });
+  connect(fetchTimer_, &QTimer::timeout, this, [this] { ShowFetchProgress(); });
   // A file dropped anywhere on the window stands in the path field, as one dropped on the field
   // itself does; over the log too, which would take the link's text otherwise. The drop only
   // picks the file: what to do with it stays the user's choice.
@@ -189,9 +216,13 @@ void TfrmUserDb::SetFocusOrder() {
   // Only the path field, the button and the log take the focus, in this order.
   edtUserdbauswahl->setFocusPolicy(Qt::StrongFocus);
   btnWeiter->setFocusPolicy(Qt::StrongFocus);
+  btnFetch->setFocusPolicy(Qt::StrongFocus);
+  btnOpenFolder->setFocusPolicy(Qt::StrongFocus);
   Memo->setFocusPolicy(Qt::StrongFocus);
   setTabOrder(edtUserdbauswahl, btnWeiter);
-  setTabOrder(btnWeiter, Memo);
+  setTabOrder(btnWeiter, btnFetch);
+  setTabOrder(btnFetch, btnOpenFolder);
+  setTabOrder(btnOpenFolder, Memo);
 }
 
 void TfrmUserDb::LayOutAsDesigned() {
@@ -199,6 +230,8 @@ void TfrmUserDb::LayOutAsDesigned() {
       {lblUserdbauswahl, QRect(16, 8, 105, 13), false, false},
       {edtUserdbauswahl, QRect(16, 24, 473, 21), true, false},
       {btnWeiter, QRect(16, 56, 75, 25), false, false},
+      {btnFetch, QRect(99, 56, 150, 25), false, false},
+      {btnOpenFolder, QRect(257, 56, 95, 25), false, false},
       {lblVersion, QRect(360, 64, 25, 13), true, false},
       {lblAction, QRect(16, 96, 70, 13), false, false},
       {ProgressBar, QRect(104, 100, 373, 9), true, false},
@@ -239,6 +272,12 @@ void TfrmUserDb::showEvent(QShowEvent* event) {
 }
 
 void TfrmUserDb::closeEvent(QCloseEvent* event) {
+  // A transfer still running is given up, its temporary file taken away; the earlier copy stays.
+  if (Fetching()) {
+    fetchTimer_->stop();
+    fetch_->Stop(std::chrono::milliseconds(1500));
+    EndFetchState();
+  }
   RunHandler([this] { RzFormState1.SaveFormState(); });
   event->accept();
 }
@@ -279,6 +318,8 @@ void TfrmUserDb::edtUserdbauswahlButtonClick() {
 }
 
 void TfrmUserDb::btnWeiterClick() {
+  // Transform is disabled while a fetch runs; a click that came before is dropped too.
+  if (Fetching()) return;
   const ButtonReenabler reenable(*btnWeiter);
   btnWeiter->setEnabled(false);
   const QString inputPath = edtUserdbauswahl->text();
@@ -311,6 +352,123 @@ void TfrmUserDb::btnWeiterClick() {
     written = RunTransform(path, *lists_, *memoLog_, *ProgressBar);
   }
   if (written > kRadioContactCapacity) Memo->appendPlainText(CapacityAdvice(written));
+  written_ =
+      NameFromEngine(FolderOfPath(path) + "contacts_users_" + std::to_string(written) + ".csv");
+  btnOpenFolder->setEnabled(true);
+}
+
+bool TfrmUserDb::Fetching() const { return fetch_->Running(); }
+
+void TfrmUserDb::btnFetchClick() {
+  if (Fetching()) {
+    CancelFetch();
+    return;
+  }
+  const QString folder = FetchFolder();
+  // The documents folder itself may be missing in a fresh account: whatever is missing is made.
+  std::vector<QString> missing;
+  for (QString at = folder; !IsExistingFolder(EngineName(at));) {
+    missing.push_back(at);
+    const QString up = QDir::toNativeSeparators(QFileInfo(at).path());
+    if (up == at) break;
+    at = up;
+  }
+  for (auto made = missing.rbegin(); made != missing.rend(); ++made) {
+    if (const std::optional<std::string> why = MakeFolder(EngineName(*made))) {
+      const QString text = tr("The folder %1 cannot be made (%2). Check that it is no file and "
+                              "that its parent folder can be written.")
+                               .arg(*made, SystemText(*why));
+      Memo->appendPlainText(text);
+      ShowFetchFailure(text);
+      return;
+    }
+  }
+  const QString target = folder + QDir::separator() + QStringLiteral("user.csv");
+  DownloadOptions options;
+  options.url = FetchAddress();
+  options.target = EngineName(target);
+#ifndef _WIN32
+  // The authorities a test server's certificate is signed by, in place of the system's store.
+  options.caFile = qEnvironmentVariable("VELTRANO_CA_FILE").toStdString();
+#endif
+  Memo->appendPlainText(QStringLiteral("Fetching today's database from ") +
+                        QString::fromStdString(WithoutCredentials(options.url)));
+  btnWeiter->setEnabled(false);
+  btnFetch->setText(tr("&Cancel"));
+  btnFetch->setAccessibleName(tr("Cancel the fetch"));
+  cancelKey_->setEnabled(true);
+  ProgressBar->SetTotalParts(0);
+  ProgressBar->SetBusy(true);
+  fetch_->Start(std::move(options), [this, folder, target](const FetchOutcome& outcome) {
+    RunHandler([&] { FetchEnded(outcome, folder, target); });
+  });
+  fetchTimer_->start();
+}
+
+void TfrmUserDb::CancelFetch() {
+  if (Fetching()) fetch_->Cancel();
+}
+
+void TfrmUserDb::ShowFetchProgress() {
+  ProgressBar->Step();
+  const std::optional<std::uint64_t> total = Fetching() ? fetch_->Total() : std::nullopt;
+  if (!total || *total == 0) {
+    ProgressBar->SetBusy(true);
+    return;
+  }
+  ProgressBar->SetBusy(false);
+  // The bar counts in 32 bits: a whole beyond them is counted in kibibytes.
+  const int shift = *total > 0x7FFFFFFFu ? 10 : 0;
+  ProgressBar->SetTotalParts(static_cast<std::uint32_t>(*total >> shift));
+  ProgressBar->SetPartsComplete(static_cast<std::uint32_t>(fetch_->Received() >> shift));
+}
+
+void TfrmUserDb::EndFetchState() {
+  fetchTimer_->stop();
+  cancelKey_->setEnabled(false);
+  ProgressBar->SetBusy(false);
+  btnFetch->setText(tr("&Fetch today's database"));
+  btnFetch->setAccessibleName(tr("Fetch today's database"));
+  btnWeiter->setEnabled(true);
+}
+
+void TfrmUserDb::FetchEnded(const FetchOutcome& outcome, const QString& folder,
+                            const QString& target) {
+  EndFetchState();
+  if (outcome.failure) {
+    const QString text = FetchFailureText(outcome, folder);
+    Memo->appendPlainText(text);
+    // A cancel was the user's own wish: the log says so, no box.
+    if (*outcome.failure != DownloadFailure::kInterrupted) ShowFetchFailure(text);
+    btnFetch->setFocus();
+    return;
+  }
+  if (outcome.upToDate) {
+    Memo->appendPlainText(QStringLiteral("user.csv is up to date"));
+  } else {
+    ProgressBar->SetTotalParts(1);
+    ProgressBar->SetPartsComplete(1);
+    Memo->appendPlainText(QStringLiteral("Fetched %1 bytes in %2 s")
+                              .arg(outcome.bytes)
+                              .arg(outcome.seconds, 0, 'f', 1));
+  }
+  edtUserdbauswahl->setText(target);
+  // The next start opens where the fetched copy is, as after a Transform on a chosen file.
+  WriteDefaultUserbinPath(FolderOfPath(EngineName(target)));
+  btnWeiter->setFocus();
+}
+
+void TfrmUserDb::ShowFetchFailure(const QString& text) {
+  QMessageBox box(QMessageBox::Warning, ProgramTitle(), text, QMessageBox::NoButton, this);
+  box.setObjectName(QString::fromLatin1(kFetchFailedBoxName));
+  QPushButton* ok = box.addButton(QMessageBox::Ok);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  box.exec();
+}
+
+void TfrmUserDb::btnOpenFolderClick() {
+  if (!written_.isEmpty()) ShowInFileManager(written_);
 }
 
 void TfrmUserDb::ShowMissingFileBox() {
