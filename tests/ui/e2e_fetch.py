@@ -166,7 +166,9 @@ class WindowFetch(unittest.TestCase):
                            WINEDLLOVERRIDES="mscoree,mshtml=")
             os.makedirs(cls.env["WINEPREFIX"])
             subprocess.run([WINESERVER, "-p"], env=cls.env, check=True)
-            subprocess.run([WINE64, "wineboot", "--init"], env=cls.env, capture_output=True)
+            # Wine's own processes, started here, keep whatever output they are given open.
+            subprocess.run([WINE64, "wineboot", "--init"], env=cls.env, stdin=subprocess.DEVNULL,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             cls.app = os.path.join(cls.work, "app")
             os.makedirs(cls.app)
             shutil.copy(PROGRAM, os.path.join(cls.app, "Veltrano.exe"))
@@ -453,8 +455,9 @@ class WindowFetch(unittest.TestCase):
         time.sleep(4)
         fb = os.environ.get("VELTRANO_XVFB_FBDIR")
         if fb:
-            subprocess.run(["convert", "xwd:" + os.path.join(fb, "Xvfb_screen0"), "-crop",
-                            "700x500+150+150", SCREENSHOT], check=True)
+            subprocess.run([sys.executable, os.path.join(os.path.dirname(__file__), "xwd_to_png.py"),
+                            os.path.join(fb, "Xvfb_screen0"), SCREENSHOT, "250", "200", "560",
+                            "400"], check=True)
         self.key("Escape")
 
 

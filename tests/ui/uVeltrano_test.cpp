@@ -317,11 +317,14 @@ void UVeltranoTest::firstStartOnAnEmptyStore() {
   QVERIFY(StoreText().contains(QStringLiteral("[HKEY_CURRENT_USER\\Software\\TYT]")));
   QVERIFY(!StoreText().contains(QStringLiteral("FormPosAndSize")));
 
-  // Only the path field, the button and the log take the focus, in this order.
+  // Only the path field, the buttons and the log take the focus, in this order; the folder's
+  // button only once a Transform has written a file.
   QVERIFY(QTest::qWaitForWindowActive(&window));
   QCOMPARE(window.focusWidget(), window.edtUserdbauswahl);
-  for (QWidget* next : {static_cast<QWidget*>(window.btnWeiter), static_cast<QWidget*>(window.Memo),
-                        static_cast<QWidget*>(window.edtUserdbauswahl)}) {
+  QVERIFY(!window.btnOpenFolder->isEnabled());
+  for (QWidget* next :
+       {static_cast<QWidget*>(window.btnWeiter), static_cast<QWidget*>(window.btnFetch),
+        static_cast<QWidget*>(window.Memo), static_cast<QWidget*>(window.edtUserdbauswahl)}) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), next);
   }
@@ -346,6 +349,8 @@ void UVeltranoTest::controlsAsDesigned_data() {
   QTest::newRow("edtUserdbauswahl")
       << "edtUserdbauswahl" << QRect(16, 24, 473, 21) << QSize(100, 0);
   QTest::newRow("btnWeiter") << "btnWeiter" << QRect(16, 56, 75, 25) << QSize(0, 0);
+  QTest::newRow("btnFetch") << "btnFetch" << QRect(99, 56, 150, 25) << QSize(0, 0);
+  QTest::newRow("btnOpenFolder") << "btnOpenFolder" << QRect(257, 56, 95, 25) << QSize(0, 0);
   QTest::newRow("lblVersion") << "lblVersion" << QRect(360, 64, 0, 0) << QSize(100, 0);
   QTest::newRow("lblAction") << "lblAction" << QRect(16, 96, 0, 0) << QSize(0, 0);
   QTest::newRow("ProgressBar") << "ProgressBar" << QRect(104, 100, 373, 9) << QSize(100, 0);
