@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
+#include <exception>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -323,9 +326,8 @@ class CancellableRequest {
   std::thread watcher_;
 };
 
-}  // namespace
-
-void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
+// The transfer itself, on a thread of its own (see HttpGet).
+void Transfer(const HttpRequest& request, HttpReceiver& receiver) {
   if (!request.caFile.empty()) {
     throw EHttpError(HttpFailure::kOther,
                      "a file of trusted authorities cannot be given on Windows; the system's "
@@ -444,6 +446,108 @@ void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
       throw EHttpError(HttpFailure::kCutShort, "the connection closed before the end of the body");
     }
     return;
+  }
+}
+
+// What HttpGet and the thread of its transfer share: the response's head and pieces as they
+// arrive, the transfer's end, and whether HttpGet gave it up.
+struct Channel {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::optional<HttpResponse> head;
+  std::deque<std::string> pieces;
+  bool ended = false;
+  std::exception_ptr failure;
+  std::atomic<bool> abandoned{false};
+  HttpRequest request;  // the transfer's own copy; its cancel flag is abandoned
+};
+
+// Hands what the transfer receives to HttpGet's thread, waiting while many pieces are not taken
+// yet, so that a slow disk holds the transfer back rather than fills the memory.
+class ChannelReceiver : public HttpReceiver {
+ public:
+  explicit ChannelReceiver(Channel& channel) : channel_(channel) {}
+  void Start(const HttpResponse& response) override {
+    const std::lock_guard lock(channel_.mutex);
+    channel_.head = response;
+    channel_.changed.notify_all();
+  }
+  void Receive(std::string_view bytes) override {
+    std::unique_lock lock(channel_.mutex);
+    channel_.changed.wait(
+        lock, [this] { return channel_.pieces.size() < kMostPieces || channel_.abandoned.load(); });
+    if (channel_.abandoned)
+      throw EHttpError(HttpFailure::kCancelled, "the download was interrupted");
+    channel_.pieces.emplace_back(bytes);
+    channel_.changed.notify_all();
+  }
+
+ private:
+  static constexpr std::size_t kMostPieces = 64;
+  Channel& channel_;
+};
+
+}  // namespace
+
+// WinHTTP's synchronous calls wait for the server up to the stall time-out, and not every WinHTTP
+// (Wine's) ends that wait when the handle is closed. The transfer runs on a thread of its own,
+// and this one gives it up at once when the cancel flag is set: the receiver is called here
+// alone, so that what it holds (a temporary file) goes now; the abandoned thread touches nothing
+// but the channel and ends with its next wait, or with the process.
+void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
+  auto channel = std::make_shared<Channel>();
+  channel->request = request;
+  channel->request.cancel = &channel->abandoned;
+  std::thread([channel] {
+    ChannelReceiver forward(*channel);
+    std::exception_ptr failure;
+    try {
+      Transfer(channel->request, forward);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    const std::lock_guard lock(channel->mutex);
+    channel->failure = failure;
+    channel->ended = true;
+    channel->changed.notify_all();
+  }).detach();
+  const auto giveUp = [&channel] {
+    channel->abandoned = true;
+    channel->changed.notify_all();
+  };
+  bool started = false;
+  try {
+    for (;;) {
+      std::optional<HttpResponse> head;
+      std::deque<std::string> pieces;
+      bool ended = false;
+      std::exception_ptr failure;
+      {
+        std::unique_lock lock(channel->mutex);
+        channel->changed.wait_for(lock, std::chrono::milliseconds(100), [&channel, started] {
+          return (!started && channel->head) || !channel->pieces.empty() || channel->ended;
+        });
+        if (!started) head = channel->head;
+        pieces.swap(channel->pieces);
+        ended = channel->ended;
+        failure = channel->failure;
+        channel->changed.notify_all();
+      }
+      if (Cancelled(request))
+        throw EHttpError(HttpFailure::kCancelled, "the download was interrupted");
+      if (head) {
+        started = true;
+        receiver.Start(*head);
+      }
+      for (const std::string& piece : pieces) receiver.Receive(piece);
+      if (ended) {
+        if (failure) std::rethrow_exception(failure);
+        return;
+      }
+    }
+  } catch (...) {
+    giveUp();
+    throw;
   }
 }
 

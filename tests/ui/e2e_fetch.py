@@ -80,8 +80,13 @@ class ProxyHandler(socketserver.BaseRequestHandler):
             self.request.sendall(b"HTTP/1.1 200 Connection established\r\n\r\n")
             rest = head.split(b"\r\n\r\n", 1)[1]
         else:
-            address = target.split("://", 1)[1]
-            hostport, path = address.split("/", 1)
+            if "://" in target:
+                hostport, path = target.split("://", 1)[1].split("/", 1)
+            else:  # the origin form, with the address in Host (as Wine's WinHTTP sends it)
+                path = target.lstrip("/")
+                hostport = [h.split(b":", 1)[1].strip().decode() for h in head.split(b"\r\n")
+                            if h.lower().startswith(b"host:")][0]
+                Proxy.requests[-1] += " " + hostport
             host, port = hostport.rsplit(":", 1)
             upstream = socket.create_connection((host, int(port)))
             first, others = head.split(b"\r\n", 1)
