@@ -49,6 +49,14 @@ original_get = server.Handler.do_GET
 def routed_get(self):
     if self.path == "/window":
         self.path = route
+    if self.path == "/half":  # 60 % of the database, then nothing more for a while
+        self.send_response(200)
+        self.send_header("Content-Length", str(len(server.DATABASE)))
+        self.end_headers()
+        self.wfile.write(server.DATABASE[:len(server.DATABASE) * 6 // 10])
+        self.wfile.flush()
+        time.sleep(15)
+        return
     original_get(self)
 
 
@@ -454,15 +462,15 @@ class WindowFetch(unittest.TestCase):
         if not SCREENSHOT:
             self.skipTest("no --screenshot given")
         self.prepare_earlier()
-        route = "/drip"
+        route = "/half"
         self.start()
         self.fetch()
         time.sleep(4)
         fb = os.environ.get("VELTRANO_XVFB_FBDIR")
         if fb:
             subprocess.run([sys.executable, os.path.join(os.path.dirname(__file__), "xwd_to_png.py"),
-                            os.path.join(fb, "Xvfb_screen0"), SCREENSHOT, "250", "200", "560",
-                            "400"], check=True)
+                            os.path.join(fb, "Xvfb_screen0"), SCREENSHOT, "276", "212", "530",
+                            "380"], check=True)
         self.key("Escape")
 
 
