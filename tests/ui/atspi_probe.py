@@ -136,6 +136,8 @@ def tree(program, sample):
             ("text", "Select UserDb.bin first"),
             ("push button", "Choose the database file (F4)"),
             ("push button", "Transform"),
+            ("push button", "Fetch today's database"),
+            ("push button", "Open the folder of the contacts file"),
             ("label", "Ver.: ..."),
             ("label", "Process action"),
             ("progress bar", "Progress"),
