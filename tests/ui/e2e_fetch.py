@@ -245,7 +245,9 @@ class WindowFetch(unittest.TestCase):
 
     # The program and its window.
 
-    def start(self, extra_env=None):
+    def start(self, extra_env=None, mount=None):
+        """Starts the program; with mount (tmpfs options, Linux) its data folder is a tmpfs of a
+        mount namespace of its own, which holds the earlier copy."""
         env = dict(self.env, **(extra_env or {}))
         if WINE:
             command = [WINE64, "Z:" + os.path.join(self.app, "Veltrano.exe").replace("/", "\\")]
@@ -253,6 +255,13 @@ class WindowFetch(unittest.TestCase):
         else:
             command = [PROGRAM]
             out = None
+        if mount:
+            os.makedirs(self.folder, exist_ok=True)
+            script = ('mount -t tmpfs -o size=64k veltrano "$1" && printf "%s" "$2" > "$1/user.csv"'
+                      ' && mount -o "remount,$3" "$1" || exit 99\n'
+                      'shift 3; exec "$@"\n')
+            command = [*server.mount_namespace(), "sh", "-c", script, "sh", self.folder,
+                       server.EARLIER.decode(), mount, *command]
         type(self).program = subprocess.Popen(command, env=env, cwd=self.work, stdin=subprocess.DEVNULL,
                                               stdout=out, stderr=out)
         self.win = wait_until("the main window", lambda: (visible(MAIN_TITLE) or [None])[0],
@@ -440,6 +449,20 @@ class WindowFetch(unittest.TestCase):
         self.fetch()
         wait_until("the fetch once the folder is right", lambda: os.path.isfile(self.target) and
                    read(self.target) == server.DATABASE)
+
+    def test_a_full_disk_or_a_read_only_folder(self):
+        if WINE or server.mount_namespace() is None:
+            self.skipTest("a tmpfs of the test's own needs Linux and a mount namespace")
+        # The database is larger than the 64 KiB tmpfs; the read-only one takes nothing.
+        server.Handler.database = server.DATABASE * 2
+        server.Handler.etag = '"larger"'
+        for what, options in (("a full disk", "rw"), ("a read-only folder", "ro")):
+            with self.subTest(what=what):
+                self.start(mount=options)
+                self.fetch()
+                self.box()
+                self.assertIsNone(self.program.poll(), "the program ended")
+                self.close()
 
     def test_fetches_through_the_users_proxy(self):
         proxy = "127.0.0.1:%d" % self.proxy.server_address[1]
