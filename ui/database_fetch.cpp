@@ -2,7 +2,6 @@
 #include "ui/database_fetch.h"
 
 #include <QDir>
-#include <QPointer>
 #include <QStandardPaths>
 #include <QUrl>
 #include <cerrno>
@@ -52,6 +51,8 @@ struct DatabaseFetch::State {
   std::mutex mutex;
   std::condition_variable ended;
   bool done = false;
+  bool abandoned = false;  // Stop came first: nothing is told
+  DatabaseFetch* owner = nullptr;
   FetchOutcome outcome;
   std::thread thread;
 };
@@ -66,7 +67,8 @@ void DatabaseFetch::Start(DownloadOptions options, std::function<void(const Fetc
   state->options.cancel = &state->cancel;
   done_ = std::move(done);
   state_ = state;
-  state->thread = std::thread([state, self = QPointer<DatabaseFetch>(this)] {
+  state->owner = this;
+  state->thread = std::thread([state] {
     const auto start = std::chrono::steady_clock::now();
     FetchOutcome outcome;
     try {
@@ -90,19 +92,17 @@ void DatabaseFetch::Start(DownloadOptions options, std::function<void(const Fetc
     }
     outcome.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    {
-      const std::lock_guard lock(state->mutex);
-      state->outcome = std::move(outcome);
-      state->done = true;
-    }
+    // Told on the window's thread, unless Stop gave the fetch up: the object may be gone then.
+    // Under the lock, so that Stop either sees the end or keeps the post from happening.
+    const std::lock_guard lock(state->mutex);
+    state->outcome = std::move(outcome);
+    state->done = true;
     state->ended.notify_all();
-    // Told on the window's thread; dropped when the fetch object has gone (Stop came first).
-    QMetaObject::invokeMethod(
-        self,
-        [self] {
-          if (self) self->Finished();
-        },
-        Qt::QueuedConnection);
+    if (!state->abandoned) {
+      DatabaseFetch* const owner = state->owner;
+      QMetaObject::invokeMethod(
+          owner, [owner] { owner->Finished(); }, Qt::QueuedConnection);
+    }
   });
 }
 
@@ -118,6 +118,7 @@ bool DatabaseFetch::Stop(std::chrono::milliseconds timeout) {
   bool ended = false;
   {
     std::unique_lock lock(state->mutex);
+    state->abandoned = true;
     ended = state->ended.wait_for(lock, timeout, [&state] { return state->done; });
   }
   if (ended) {

@@ -185,14 +185,14 @@ class WindowFetch(unittest.TestCase):
             cls.app = os.path.join(cls.work, "app")
             os.makedirs(cls.app)
             shutil.copy(PROGRAM, os.path.join(cls.app, "Veltrano.exe"))
-            documents = subprocess.run(
-                [WINE64, "cmd", "/c", "echo %USERPROFILE%"], env=cls.env, capture_output=True,
-                text=True).stdout.strip()
-            unix = subprocess.run([WINE64, "winepath", "-u", documents], env=cls.env,
-                                  capture_output=True, text=True).stdout.strip()
-            # The Documents known folder of Wine's user: a link to the host's folder or its own.
-            cls.documents = os.path.realpath(os.path.join(unix, "Documents"))
-            os.makedirs(cls.documents, exist_ok=True)
+            # The user moved the Documents folder, to a Greek name. (Wine's shell reads no
+            # folder there beyond MAX_PATH, nor does Windows' own offer one.)
+            cls.documents = os.path.join(cls.work, "Έγγραφα Ελένη")
+            os.makedirs(cls.documents)
+            subprocess.run([WINE64, "reg", "add", r"HKCU\Software\Microsoft\Windows\CurrentVersion"
+                            r"\Explorer\User Shell Folders", "/v", "Personal", "/t", "REG_EXPAND_SZ",
+                            "/d", "Z:" + cls.documents.replace("/", "\\"), "/f"], env=cls.env,
+                           stdin=subprocess.DEVNULL, capture_output=True, check=True)
         else:
             # The user's documents folder of the user-dirs rules, a name outside ASCII.
             cls.env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(cls.work, "config"))
