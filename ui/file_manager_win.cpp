@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <objbase.h>
+#include <shellapi.h>
 #include <shlobj.h>
 #include <windows.h>
 
@@ -22,7 +23,12 @@ bool ShowInFileManager(const QString& path) {
     ILFree(item);
   }
   if (SUCCEEDED(com)) CoUninitialize();
-  return shown;
+  if (shown) return true;
+  // Where the shell has no such call (Wine), Explorer's own command line does the same.
+  const std::wstring arguments = L"/select,\"" + name + L"\"";
+  const auto started = reinterpret_cast<INT_PTR>(
+      ShellExecuteW(nullptr, L"open", L"explorer.exe", arguments.c_str(), nullptr, SW_SHOWNORMAL));
+  return started > 32;
 }
 
 }  // namespace veltrano
