@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,7 +16,9 @@
 #include "conversion/conversion_lists.h"
 #include "conversion/country_census.h"
 #include "conversion/file_io.h"
+#include "conversion/fill_plan.h"
 #include "conversion/null_sinks.h"
+#include "conversion/own_contacts.h"
 #include "conversion/region_table.h"
 #include "conversion/transform.h"
 #include "platform/file_system.h"
@@ -117,24 +120,70 @@ void EndCleanlyOnSignals() {
 }
 #endif
 
+// One line of the listing: the count right-aligned to width, the name (or instead), its code.
+std::string ListedRow(std::uint64_t records, std::size_t width, const std::string& name,
+                      const char* instead, const std::string& code) {
+  std::string row = std::to_string(records);
+  if (row.size() < width) row.insert(0, width - row.size(), ' ');
+  row += "  " + (name.empty() ? std::string(instead) : name);
+  if (!code.empty()) row += " (" + code + ")";
+  return row + '\n';
+}
+
 void PrintCountries(const std::vector<veltrano::CountryGroup>& groups) {
   const std::size_t width = groups.empty() ? 1 : std::to_string(groups.front().records).size();
   for (const veltrano::CountryGroup& group : groups) {
-    std::string count = std::to_string(group.records);
-    if (count.size() < width) count.insert(0, width - count.size(), ' ');
-    // The name is the database's bytes: a pipe gets them as they are, a console as --ascii reads
-    // them.
-    std::string row =
-        count + "  " + (group.name.empty() ? std::string("(no country)") : group.name);
-    if (!group.code.empty()) row += " (" + group.code + ")";
-    veltrano::WriteText(stdout, row + '\n', veltrano::TextOrigin::kDatabase);
+    // The names are the database's bytes: a pipe gets them as they are, a console as --ascii
+    // reads them.
+    std::string rows = ListedRow(group.records, width, group.name, "(no country)", group.code);
+    // A country whose records name no region has no regions to list.
+    if (group.regions.size() > 1 || (group.regions.size() == 1 && !group.regions[0].name.empty())) {
+      for (const veltrano::RegionGroup& region : group.regions)
+        rows += "    " + ListedRow(region.records, width, region.name, "(no region)", region.code);
+    }
+    veltrano::WriteText(stdout, rows, veltrano::TextOrigin::kDatabase);
   }
 }
 
+// The places to fill: --limit, or the radio's with --fill; without either, the rows whole as
+// --country has always kept them.
+std::size_t Capacity(const veltrano::ConvertOptions& options) {
+  if (options.run.selection.limit != 0) return options.run.selection.limit;
+  return options.fill ? veltrano::kRadioContactCapacity : std::numeric_limits<std::size_t>::max();
+}
+
+// With --country or --fill, puts the plan of the fill into run's selection: a census of INPUT
+// (as the ID prefixes keep it), the rows found in it, the plan over it. A row that INPUT does not
+// hold takes nothing. Throws what the census throws.
+void PlanTheFill(const veltrano::ConvertOptions& options, const std::string& input,
+                 veltrano::ConversionLists& lists, veltrano::RunOptions& run) {
+  if (options.rows.empty() && !options.fill && !run.own) return;
+  veltrano::RunOptions counting;
+  counting.layout = run.layout;
+  counting.selection.idPrefixes = run.selection.idPrefixes;
+  const veltrano::CountryCensus census = veltrano::TakeCountryCensus(input, lists, counting, true);
+  veltrano::FillRequest request;
+  for (const veltrano::RowItem& item : options.rows) {
+    if (std::optional<veltrano::FillRow> row = veltrano::FindRow(census, item))
+      request.rows.push_back(std::move(*row));
+  }
+  // Own contacts alone keep the rest of the database, in its order.
+  request.fill = options.fill || options.rows.empty();
+  request.own = run.own;
+  request.dedupe = run.selection.dedupe;
+  request.capacity = Capacity(options);
+  const veltrano::FillPlan plan = veltrano::PlanFill(census, request);
+  run.selection.keep = plan.keep;
+  run.ownLimit = plan.own;
+  run.selection.dedupe = false;
+  run.selection.limit = 0;
+}
+
 // Prints the countries of the records that a run would write, most first. Returns the exit code.
-int ListCountries(const std::string& input, veltrano::ConversionLists& lists,
-                  const veltrano::RunOptions& run) {
+int ListCountries(const veltrano::ConvertOptions& options, const std::string& input,
+                  veltrano::ConversionLists& lists, veltrano::RunOptions run) {
   try {
+    PlanTheFill(options, input, lists, run);
     PrintCountries(veltrano::TakeCountryCensus(input, lists, run, false).Groups());
   } catch (const std::exception& e) {
     std::fflush(stdout);
@@ -145,8 +194,8 @@ int ListCountries(const std::string& input, veltrano::ConversionLists& lists,
 }
 
 // Converts input, its log on standard output and its bar on a terminal. Returns the exit code.
-int Convert(const std::string& input, veltrano::ConversionLists& lists,
-            const veltrano::RunOptions& run) {
+int Convert(const veltrano::ConvertOptions& options, const std::string& input,
+            veltrano::ConversionLists& lists, veltrano::RunOptions run) {
   std::unique_ptr<veltrano::TransformProgress> progress;
   TerminalProgress* bar = nullptr;
   if (veltrano::StandardErrorIsTerminal()) {
@@ -159,6 +208,7 @@ int Convert(const std::string& input, veltrano::ConversionLists& lists,
   StdoutLog log(bar);
   std::uint64_t written = 0;
   try {
+    PlanTheFill(options, input, lists, run);
     written = veltrano::RunTransform(input, lists, log, *progress, run);
   } catch (const std::exception& e) {
     std::fflush(stdout);
@@ -214,13 +264,29 @@ int Run(const std::vector<std::string>& args) {
 #endif
   auto lists = std::make_unique<veltrano::ConversionLists>();
   veltrano::FillRegionTable(*lists);
-  if (options.listCountries) return ListCountries(options.input, *lists, options.run);
+  if (!options.ownFiles.empty()) {
+    // Before anything is counted or written, so that a file that cannot be read stops the run.
+    for (const std::string& file : options.ownFiles) {
+      if (!veltrano::IsExistingFile(file)) {
+        PrintLine(stderr, "Own contacts file not exists or blocked: " + file);
+        return kExitFailure;
+      }
+    }
+    try {
+      options.run.own = std::make_shared<const veltrano::OwnContacts>(
+          veltrano::ReadOwnContacts(options.ownFiles, *lists, options.run, Capacity(options)));
+    } catch (const std::exception& e) {
+      PrintLine(stderr, e.what());
+      return kExitFailure;
+    }
+  }
+  if (options.listCountries) return ListCountries(options, options.input, *lists, options.run);
   // Only a run that writes makes the folder it writes into.
   if (const std::optional<std::string> error = veltrano::MakeOutputFolder(options.run)) {
     PrintLine(stderr, *error);
     return kExitFailure;
   }
-  return Convert(options.input, *lists, options.run);
+  return Convert(options, options.input, *lists, options.run);
 }
 
 }  // namespace

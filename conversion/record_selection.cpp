@@ -6,6 +6,7 @@
 
 #include "conversion/record_split.h"
 #include "conversion/region_table.h"
+#include "text/ascii_case.h"
 
 namespace veltrano {
 
@@ -15,11 +16,9 @@ bool IsBlankRestored(char c) {
   return c == kProtectedSpace || static_cast<unsigned char>(c) <= 0x20;
 }
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 std::string Folded(std::string_view text) {
   std::string folded(text);
-  std::transform(folded.begin(), folded.end(), folded.begin(), Upper);
+  std::transform(folded.begin(), folded.end(), folded.begin(), ascii::ToUpper<char>);
   return folded;
 }
 
@@ -31,8 +30,9 @@ std::uint64_t WordOf(std::string_view text) {
 }
 
 bool EqualsFolded(std::string_view folded, std::string_view text) {
-  return folded.size() == text.size() && std::equal(text.begin(), text.end(), folded.begin(),
-                                                    [](char t, char f) { return Upper(t) == f; });
+  return folded.size() == text.size() &&
+         std::equal(text.begin(), text.end(), folded.begin(),
+                    [](char t, char f) { return ascii::ToUpper(t) == f; });
 }
 
 }  // namespace
@@ -49,7 +49,15 @@ CountryMatcher::CountryMatcher(const std::vector<std::string>& countries) {
 }
 
 bool CountryMatcher::Matches(std::string_view field, const ConversionLists& lists) const {
-  return Matches(TrimmedCountry(field), CountryCode(lists, field));
+  const std::string_view code = CountryCode(lists, field);
+  const std::string_view trimmed = TrimmedCountry(field);
+  if (code.empty()) {
+    // A country field that is a country's code ("GER") stands for that country.
+    const std::size_t row = CountryRowOfCode(lists, trimmed);
+    if (row != StringList::kNotFound)
+      return Matches(lists.slRegionNames[row], lists.slRegionCodes[row]);
+  }
+  return Matches(trimmed, code);
 }
 
 bool CountryMatcher::Matches(std::string_view trimmedName, std::string_view code) const {
@@ -77,11 +85,17 @@ RecordFilter::RecordFilter(const RecordSelection& selection, const ConversionLis
       countries_(selection.countries),
       idPrefixes_(selection.idPrefixes),
       dedupe_(selection.dedupe),
-      limit_(selection.limit) {
+      limit_(selection.limit),
+      keep_(selection.keep) {
   if (dedupe_) ids_.reserve(1u << 16);
 }
 
 bool RecordFilter::Keep(const FieldList& fields) {
+  if (keep_) {
+    if (!idPrefixes_.Empty() && !idPrefixes_.Match(fields.Field(0))) return false;
+    const std::uint64_t place = place_++;
+    return place < keep_->size() && (*keep_)[place];
+  }
   if (limit_ != 0 && kept_ == limit_) return false;
   if (!countries_.Empty() && !countries_.Matches(fields.Field(6), lists_)) return false;
   if (!idPrefixes_.Empty() && !idPrefixes_.Match(fields.Field(0))) return false;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -24,8 +25,14 @@ struct RecordSelection {
   bool dedupe = false;
   // At most this many records of those the other choices keep; 0 for no limit.
   std::size_t limit = 0;
+  // The records to keep, by their place among the records that the ID prefixes keep (the record
+  // index of a census taken with the same layout and prefixes): a fill's plan (FillPlan::keep).
+  // With it, countries, dedupe and limit are not applied: the plan holds them.
+  std::shared_ptr<const std::vector<bool>> keep;
 
-  bool Selects() const { return !countries.empty() || !idPrefixes.empty() || dedupe || limit != 0; }
+  bool Selects() const {
+    return !countries.empty() || !idPrefixes.empty() || dedupe || limit != 0 || keep != nullptr;
+  }
 };
 
 // Returns the country of a record (field 6, spaces protected) without the blanks around it.
@@ -33,7 +40,8 @@ std::string_view TrimmedCountry(std::string_view field);
 
 // The rule by which a list of countries (names as the database spells them or codes of the
 // contacts file, any ASCII letter case; "" for records without a country) chooses a record: its
-// country without the blanks around it equals one of the list, or its code (CountryCode) does.
+// country without the blanks around it equals one of the list, or its code (CountryCode) does. A
+// country field that is a country code of the region table ("GER") is that country ("Germany").
 class CountryMatcher {
  public:
   explicit CountryMatcher(const std::vector<std::string>& countries);
@@ -73,7 +81,8 @@ class RecordFilter {
  public:
   RecordFilter(const RecordSelection& selection, const ConversionLists& lists);
   // Whether the record in fields (in the database's order, field 0 of 7 bytes) is kept; a kept
-  // record counts towards the limit and takes its ID for the repeated-ID test.
+  // record counts towards the limit and takes its ID for the repeated-ID test. With a keep set,
+  // the records that the ID prefixes keep are numbered in the order they come.
   bool Keep(const FieldList& fields);
 
  private:
@@ -82,6 +91,8 @@ class RecordFilter {
   IdPrefixes idPrefixes_;
   bool dedupe_;
   std::size_t limit_;
+  std::shared_ptr<const std::vector<bool>> keep_;
+  std::uint64_t place_ = 0;  // of the next record that the ID prefixes keep
   std::size_t kept_ = 0;
   std::unordered_set<std::uint64_t> ids_;
 };

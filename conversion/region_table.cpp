@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "conversion/region_table.h"
 
+#include <algorithm>
+
 #include "conversion/record_split.h"
+#include "text/ascii_case.h"
 
 namespace veltrano {
 
@@ -87,6 +90,14 @@ void FillRegionTable(ConversionLists& lists) {
     lists.slRegionNames.Add(ProtectSpaces(row.name));
     lists.slRegionCodes.Add(row.code);
   }
+}
+
+std::size_t CountryRowOfCode(const ConversionLists& lists, std::string_view text) {
+  const std::size_t rows = std::min(kCountryRows, lists.slRegionCodes.Count());
+  for (std::size_t row = 0; row < rows; ++row) {
+    if (ascii::EqualsIgnoringCase(lists.slRegionCodes[row], text)) return row;
+  }
+  return StringList::kNotFound;
 }
 
 }  // namespace veltrano
