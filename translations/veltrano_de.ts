@@ -342,5 +342,29 @@
         <source>Cancel the fetch</source>
         <translation>Das Holen abbrechen</translation>
     </message>
+    <message>
+        <source>O&amp;wn contacts...</source>
+        <translation>&amp;Eigene Kontakte...</translation>
+    </message>
+    <message>
+        <source>Choose your own contacts</source>
+        <translation>Eigene Kontakte wählen</translation>
+    </message>
+    <message>
+        <source>Choose the file of your own contacts</source>
+        <translation>Die Datei der eigenen Kontakte wählen</translation>
+    </message>
+    <message>
+        <source>The file of your own contacts %1 does not exist or is blocked. Choose it again with &quot;Own contacts&quot;.</source>
+        <translation>Die Datei der eigenen Kontakte %1 existiert nicht oder ist gesperrt. Wählen Sie sie mit &quot;Eigene Kontakte&quot; neu.</translation>
+    </message>
+    <message>
+        <source>Go on adding your own contacts of %1 to every contacts file?</source>
+        <translation>Die eigenen Kontakte aus %1 weiter in jede Kontaktdatei aufnehmen?</translation>
+    </message>
+    <message>
+        <source>No file of your own contacts</source>
+        <translation>Keine Datei eigener Kontakte</translation>
+    </message>
 </context>
 </TS>

@@ -342,5 +342,29 @@
         <source>Cancel the fetch</source>
         <translation>Cancel the fetch</translation>
     </message>
+    <message>
+        <source>O&amp;wn contacts...</source>
+        <translation>O&amp;wn contacts...</translation>
+    </message>
+    <message>
+        <source>Choose your own contacts</source>
+        <translation>Choose your own contacts</translation>
+    </message>
+    <message>
+        <source>Choose the file of your own contacts</source>
+        <translation>Choose the file of your own contacts</translation>
+    </message>
+    <message>
+        <source>The file of your own contacts %1 does not exist or is blocked. Choose it again with &quot;Own contacts&quot;.</source>
+        <translation>The file of your own contacts %1 does not exist or is blocked. Choose it again with &quot;Own contacts&quot;.</translation>
+    </message>
+    <message>
+        <source>Go on adding your own contacts of %1 to every contacts file?</source>
+        <translation>Go on adding your own contacts of %1 to every contacts file?</translation>
+    </message>
+    <message>
+        <source>No file of your own contacts</source>
+        <translation>No file of your own contacts</translation>
+    </message>
 </context>
 </TS>

@@ -20,6 +20,8 @@
 
 #include "conversion/conversion_lists.h"
 #include "conversion/country_census.h"
+#include "conversion/fill_plan.h"
+#include "conversion/own_contacts.h"
 #include "conversion/path_folder.h"
 #include "conversion/region_table.h"
 #include "conversion/transform.h"
@@ -27,6 +29,7 @@
 #include "platform/file_system.h"
 #include "platform/system_text.h"
 #include "settings/open_dialog_state.h"
+#include "settings/own_contacts_path.h"
 #include "settings/settings_store.h"
 #include "settings/userbin_path.h"
 #include "ui/button_edit.h"
@@ -149,6 +152,9 @@ void TfrmUserDb::CreateControls() {
   btnWeiter = NewControl<HotTrackButton>(*this, "btnWeiter", tr("Transform"));
   btnFetch = NewControl<HotTrackButton>(*this, "btnFetch", tr("&Fetch today's database"));
   btnOpenFolder = NewControl<HotTrackButton>(*this, "btnOpenFolder", tr("Open f&older"));
+  btnOwnContacts = NewControl<HotTrackButton>(*this, "btnOwnContacts", tr("O&wn contacts..."));
+  OwnContactsDialog.Title = tr("Choose your own contacts");
+  OwnContactsDialog.Filter = QStringLiteral("CSV|*.Csv|BIN|*.Bin");
   // Until a Transform has written a file there is no folder to open.
   btnOpenFolder->setEnabled(false);
 #ifndef VELTRANO_WITH_FETCH
@@ -183,6 +189,7 @@ void TfrmUserDb::NameForScreenReaders() {
   ProgressBar->setAccessibleName(tr("Progress"));
   btnFetch->setAccessibleName(tr("Fetch today's database"));
   btnOpenFolder->setAccessibleName(tr("Open the folder of the contacts file"));
+  btnOwnContacts->setAccessibleName(tr("Choose the file of your own contacts"));
   Memo->verticalScrollBar()->setAccessibleName(tr("Scroll the log up and down"));
   Memo->horizontalScrollBar()->setAccessibleName(tr("Scroll the log sideways"));
 }
@@ -198,6 +205,7 @@ void TfrmUserDb::ConnectHandlers() {
   RunOn(btnWeiter, &QPushButton::clicked, &TfrmUserDb::btnWeiterClick);
   RunOn(btnFetch, &QPushButton::clicked, &TfrmUserDb::btnFetchClick);
   RunOn(btnOpenFolder, &QPushButton::clicked, &TfrmUserDb::btnOpenFolderClick);
+  RunOn(btnOwnContacts, &QPushButton::clicked, &TfrmUserDb::btnOwnContactsClick);
   connect(cancelKey_, &QShortcut::activated, this, [this] { CancelFetch(); });
   connect(fetchTimer_, &QTimer::timeout, this, [this] { ShowFetchProgress(); });
   // A file dropped anywhere on the window stands in the path field, as one dropped on the field
@@ -218,11 +226,13 @@ void TfrmUserDb::SetFocusOrder() {
   btnWeiter->setFocusPolicy(Qt::StrongFocus);
   btnFetch->setFocusPolicy(Qt::StrongFocus);
   btnOpenFolder->setFocusPolicy(Qt::StrongFocus);
+  btnOwnContacts->setFocusPolicy(Qt::StrongFocus);
   Memo->setFocusPolicy(Qt::StrongFocus);
   setTabOrder(edtUserdbauswahl, btnWeiter);
   setTabOrder(btnWeiter, btnFetch);
   setTabOrder(btnFetch, btnOpenFolder);
-  setTabOrder(btnOpenFolder, Memo);
+  setTabOrder(btnOpenFolder, btnOwnContacts);
+  setTabOrder(btnOwnContacts, Memo);
 }
 
 void TfrmUserDb::LayOutAsDesigned() {
@@ -232,6 +242,8 @@ void TfrmUserDb::LayOutAsDesigned() {
       {btnWeiter, QRect(16, 56, 75, 25), false, false},
       {btnFetch, QRect(99, 56, 150, 25), false, false},
       {btnOpenFolder, QRect(257, 56, 95, 25), false, false},
+      // Above the path field's right end: the other file that goes into every run.
+      {btnOwnContacts, QRect(389, 2, 100, 20), false, false, true},
       {lblVersion, QRect(360, 64, 25, 13), true, false},
       {lblAction, QRect(16, 96, 70, 13), false, false},
       {ProgressBar, QRect(104, 100, 373, 9), true, false},
@@ -257,6 +269,7 @@ void TfrmUserDb::ApplyAnchors() {
   for (const Anchored& item : anchored_) {
     QRect r = item.designed;
     if (item.right) r.setWidth(std::max(0, r.width() + widthDelta));
+    if (item.onlyRight) r.moveLeft(r.left() + widthDelta);
     if (item.bottom) r.setHeight(std::max(0, r.height() + heightDelta));
     item.widget->setGeometry(r);
   }
@@ -303,6 +316,7 @@ void TfrmUserDb::FormCreate() {
   RzOpenDialog.InitialDir = folder;
   RzOpenDialog.State = QByteArray::fromStdString(ReadOpenDialogState());
   edtUserdbauswahl->setText(folder);
+  ShowOwnContactsFile();
   FillRegionTable(*lists_);
 }
 
@@ -331,26 +345,68 @@ void TfrmUserDb::btnWeiterClick() {
   if (!lists_) return;
   const std::string path = EngineName(inputPath);
   WriteDefaultUserbinPath(FolderOfPath(path));
-  // A database that the radio cannot take whole asks first which contacts to write; one that
-  // fits runs as it always did. The run reads the file as it is then, whatever the count saw.
+  // The user's own contacts: a remembered file that is gone stops the run before anything else.
+  const std::optional<std::string> ownPath = ReadOwnContactsPath();
+  if (ownPath && !IsExistingFile(*ownPath)) {
+    ShowOwnContactsFailure(tr("The file of your own contacts %1 does not exist or is blocked. "
+                              "Choose it again with \"Own contacts\".")
+                               .arg(NameFromEngine(*ownPath)));
+    return;
+  }
+  std::optional<std::uint64_t> ownCount;
+  if (ownPath) {
+    // Counted as the run composes them, so that the choice sees the places they take.
+    try {
+      ownCount = ReadOwnContacts({*ownPath}, *lists_, RunOptions(), kRadioContactCapacity).Count();
+    } catch (const Exception& e) {
+      ShowOwnContactsFailure(SystemText(e.what()));
+      return;
+    }
+  }
+  // A database that the radio cannot take whole, with the own contacts, asks first which
+  // contacts to write; one that fits runs as it always did. The run reads the file as it is then,
+  // whatever the count saw.
   std::optional<ContactChoiceRun> choice;
+  RunOptions run;
   {
     const CountryCensus census = TakeCountryCensus(path, *lists_, RunOptions(), /*ids=*/true);
-    if (census.Records() > kRadioContactCapacity) {
+    if (census.Records() + ownCount.value_or(0) > kRadioContactCapacity) {
       choice = AskForContacts(census, this);
       if (!choice) {
         Memo->appendPlainText(ContactChoiceCancelledLine());
         return;
       }
+      run = choice->options;
+    }
+    if (ownPath) {
+      try {
+        run.own = std::make_shared<const OwnContacts>(
+            ReadOwnContacts({*ownPath}, *lists_, run, kRadioContactCapacity));
+      } catch (const Exception& e) {
+        ShowOwnContactsFailure(SystemText(e.what()));
+        return;
+      }
+      // They go in first and take the places of the database's records of their IDs; the rest
+      // is the chosen countries, or the database in its order.
+      FillRequest request;
+      for (const std::string& country : run.selection.countries) {
+        if (std::optional<FillRow> row = FindRow(census, RowItem{country, std::nullopt}))
+          request.rows.push_back(std::move(*row));
+      }
+      request.fill = run.selection.countries.empty();
+      request.own = run.own;
+      request.dedupe = run.selection.dedupe;
+      request.capacity = kRadioContactCapacity;
+      const FillPlan plan = PlanFill(census, request);
+      run.selection.keep = plan.keep;
+      run.ownLimit = plan.own;
+      run.selection.countries.clear();
+      run.selection.dedupe = false;
+      run.selection.limit = 0;
     }
   }
-  std::uint64_t written = 0;
-  if (choice) {
-    Memo->appendPlainText(choice->logLine);
-    written = RunTransform(path, *lists_, *memoLog_, *ProgressBar, choice->options);
-  } else {
-    written = RunTransform(path, *lists_, *memoLog_, *ProgressBar);
-  }
+  if (choice) Memo->appendPlainText(choice->logLine);
+  const std::uint64_t written = RunTransform(path, *lists_, *memoLog_, *ProgressBar, run);
   if (written > kRadioContactCapacity) Memo->appendPlainText(CapacityAdvice(written));
   written_ =
       NameFromEngine(FolderOfPath(path) + "contacts_users_" + std::to_string(written) + ".csv");
@@ -456,6 +512,42 @@ void TfrmUserDb::FetchEnded(const FetchOutcome& outcome, const QString& folder,
   // The next start opens where the fetched copy is, as after a Transform on a chosen file.
   WriteDefaultUserbinPath(FolderOfPath(EngineName(target)));
   btnWeiter->setFocus();
+}
+
+void TfrmUserDb::btnOwnContactsClick() {
+  const std::optional<std::string> remembered = ReadOwnContactsPath();
+  OwnContactsDialog.InitialDir =
+      remembered ? QFileInfo(NameFromEngine(*remembered)).absolutePath() : QString();
+  if (OwnContactsDialog.Execute()) {
+    WriteOwnContactsPath(EngineName(OwnContactsDialog.FileName));
+    Memo->appendPlainText(QStringLiteral("Own contacts: ") + OwnContactsDialog.FileName);
+  } else if (remembered) {
+    // Cancel keeps the file; the user who wants none of it says so here.
+    QMessageBox box(QMessageBox::Question, ProgramTitle(),
+                    tr("Go on adding your own contacts of %1 to every contacts file?")
+                        .arg(NameFromEngine(*remembered)),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("KeepOwnContactsBox"));
+    box.setDefaultButton(QMessageBox::Yes);
+    if (box.exec() == QMessageBox::No) {
+      WriteOwnContactsPath(std::string());
+      Memo->appendPlainText(QStringLiteral("Own contacts: none"));
+    }
+  }
+  ShowOwnContactsFile();
+}
+
+void TfrmUserDb::ShowOwnContactsFile() {
+  const std::optional<std::string> path = ReadOwnContactsPath();
+  btnOwnContacts->setToolTip(path ? NameFromEngine(*path) : tr("No file of your own contacts"));
+  btnOwnContacts->setAccessibleDescription(btnOwnContacts->toolTip());
+}
+
+void TfrmUserDb::ShowOwnContactsFailure(const QString& text) {
+  Memo->appendPlainText(text);
+  QMessageBox box(QMessageBox::Warning, ProgramTitle(), text, QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("OwnContactsFailedBox"));
+  box.exec();
 }
 
 void TfrmUserDb::ShowFetchFailure(const QString& text) {

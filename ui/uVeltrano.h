@@ -74,6 +74,10 @@ class TfrmUserDb : public QWidget {
   void btnFetchClick();
   // Opens the folder of the contacts file the last Transform wrote in the file manager.
   void btnOpenFolderClick();
+  // Own contacts: lets the user pick the file of own contacts that every Transform writes first,
+  // remembered under Software\TYT\OwnContacts; Cancel keeps the remembered file unless the user
+  // says otherwise. Throws ERegistryException when the choice cannot be stored.
+  void btnOwnContactsClick();
   // Whether a fetch runs.
   bool Fetching() const;
 
@@ -85,12 +89,14 @@ class TfrmUserDb : public QWidget {
   HotTrackButton* btnWeiter;
   HotTrackButton* btnFetch;
   HotTrackButton* btnOpenFolder;
+  HotTrackButton* btnOwnContacts;
   QLabel* lblVersion;
   QLabel* lblAction;
   GradientProgressBar* ProgressBar;
   QPlainTextEdit* Memo;
 
   OpenDialog RzOpenDialog;
+  OpenDialog OwnContactsDialog;
   VersionInfo RzVersionInfo1;
   RegIniFile RzRegIniFile1;
 
@@ -105,6 +111,8 @@ class TfrmUserDb : public QWidget {
     QRect designed;
     bool right;
     bool bottom;
+    // Kept at its distance from the right edge alone: it moves, and keeps its width.
+    bool onlyRight = false;
   };
 
   // The window as designed, built in these steps.
@@ -126,6 +134,8 @@ class TfrmUserDb : public QWidget {
   void FetchEnded(const FetchOutcome& outcome, const QString& folder, const QString& target);
   void EndFetchState();
   void ShowFetchFailure(const QString& text);
+  void ShowOwnContactsFile();
+  void ShowOwnContactsFailure(const QString& text);
 
   QtFormWindow formWindow_;
   std::vector<Anchored> anchored_;

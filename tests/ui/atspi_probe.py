@@ -138,6 +138,7 @@ def tree(program, sample):
             ("push button", "Transform"),
             ("push button", "Fetch today's database"),
             ("push button", "Open the folder of the contacts file"),
+            ("push button", "Choose the file of your own contacts"),
             ("label", "Ver.: ..."),
             ("label", "Process action"),
             ("progress bar", "Progress"),

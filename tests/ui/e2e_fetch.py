@@ -313,14 +313,14 @@ class WindowFetch(unittest.TestCase):
         return sorted(n for n in os.listdir(self.folder) if n not in ("user.csv", "user.csv.meta")
                       and not n.startswith("contacts_users_"))
 
-    def expected_contacts(self):
+    def expected_contacts(self, *more):
         """What veltrano-convert --download writes for the server's database."""
         folder = tempfile.mkdtemp(dir=self.work)
         url = self.url.replace("/window", "/user.csv")
         if WINE:
-            command = [WINE64, "Z:" + CONVERT.replace("/", "\\"), "--download", "--url", url]
+            command = [WINE64, "Z:" + CONVERT.replace("/", "\\"), "--download", "--url", url, *more]
         else:
-            command = [CONVERT, "--download", "--url", url, "--ca-file", self.ca]
+            command = [CONVERT, "--download", "--url", url, "--ca-file", self.ca, *more]
         subprocess.run(command, cwd=folder, env=self.env, check=True, capture_output=True)
         name = [n for n in os.listdir(folder) if n.startswith("contacts_users_")]
         self.assertEqual(len(name), 1, os.listdir(folder))
@@ -364,6 +364,36 @@ class WindowFetch(unittest.TestCase):
         if not WINE:
             store = read(os.path.join(self.env["XDG_CONFIG_HOME"], "veltrano", "user.reg"))
             self.assertIn(b"DefaultUserbinPath", store)
+
+    def test_own_contacts_go_first(self):
+        """The own contacts, chosen once in the window, go first into the contacts file of the
+        fetched database, as veltrano-convert --add puts them."""
+        own = os.path.join(self.work, "Eigene Kontakte Ελένη.csv")
+        with open(own, "wb") as f:
+            # One the database lacks, and one in place of the database's record of that ID.
+            f.write(b"9990001,DL9OWN,Freund,Mainz,Rheinland-Pfalz,,Germany\n"
+                    b"2620005,DL5NEW,Korrigiert,Bonn,Nordrhein-Westfalen,,Germany\n")
+        native = "Z:" + own.replace("/", "\\") if WINE else own
+        name, expected = self.expected_contacts("--add", native)
+        self.start()
+        self.key("alt+w")
+        dialog = wait_until("the dialog of the own contacts",
+                            lambda: (visible("^Choose your own contacts$") or [None])[0])
+        xdotool("windowactivate", "--sync", dialog)
+        time.sleep(1)
+        xdotool("type", "--delay", "20", native)
+        self.key("Return")
+        wait_until("the dialog to close", lambda: not visible("^Choose your own contacts$"))
+        self.fetch()
+        wait_until("the fetched user.csv", lambda: os.path.isfile(self.target) and
+                   read(self.target) == server.DATABASE)
+        time.sleep(0.5)
+        self.key("Return")
+        contacts = os.path.join(self.folder, name)
+        wait_until("the contacts file with the own contacts", lambda: os.path.isfile(contacts) and
+                   read(contacts) == expected)
+        self.assertTrue(expected.startswith(b"9990001,DL9OWN"), expected[:80])
+        self.assertEqual(self.close(), 0)
 
     def prepare_earlier(self):
         os.makedirs(self.folder, exist_ok=True)

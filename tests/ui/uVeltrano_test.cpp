@@ -324,7 +324,8 @@ void UVeltranoTest::firstStartOnAnEmptyStore() {
   QVERIFY(!window.btnOpenFolder->isEnabled());
   for (QWidget* next :
        {static_cast<QWidget*>(window.btnWeiter), static_cast<QWidget*>(window.btnFetch),
-        static_cast<QWidget*>(window.Memo), static_cast<QWidget*>(window.edtUserdbauswahl)}) {
+        static_cast<QWidget*>(window.btnOwnContacts), static_cast<QWidget*>(window.Memo),
+        static_cast<QWidget*>(window.edtUserdbauswahl)}) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), next);
   }
@@ -344,23 +345,31 @@ void UVeltranoTest::controlsAsDesigned_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QRect>("designed");
   QTest::addColumn<QSize>("growth");  // what enlarging the window by 100 x 50 adds to the size
+  QTest::addColumn<QPoint>("shift");  // and how far it moves the control
 
-  QTest::newRow("lblUserdbauswahl") << "lblUserdbauswahl" << QRect(16, 8, 0, 0) << QSize(0, 0);
+  QTest::newRow("lblUserdbauswahl")
+      << "lblUserdbauswahl" << QRect(16, 8, 0, 0) << QSize(0, 0) << QPoint(0, 0);
   QTest::newRow("edtUserdbauswahl")
-      << "edtUserdbauswahl" << QRect(16, 24, 473, 21) << QSize(100, 0);
-  QTest::newRow("btnWeiter") << "btnWeiter" << QRect(16, 56, 75, 25) << QSize(0, 0);
-  QTest::newRow("btnFetch") << "btnFetch" << QRect(99, 56, 150, 25) << QSize(0, 0);
-  QTest::newRow("btnOpenFolder") << "btnOpenFolder" << QRect(257, 56, 95, 25) << QSize(0, 0);
-  QTest::newRow("lblVersion") << "lblVersion" << QRect(360, 64, 0, 0) << QSize(100, 0);
-  QTest::newRow("lblAction") << "lblAction" << QRect(16, 96, 0, 0) << QSize(0, 0);
-  QTest::newRow("ProgressBar") << "ProgressBar" << QRect(104, 100, 373, 9) << QSize(100, 0);
-  QTest::newRow("Memo") << "Memo" << QRect(16, 112, 474, 186) << QSize(100, 50);
+      << "edtUserdbauswahl" << QRect(16, 24, 473, 21) << QSize(100, 0) << QPoint(0, 0);
+  QTest::newRow("btnWeiter") << "btnWeiter" << QRect(16, 56, 75, 25) << QSize(0, 0) << QPoint(0, 0);
+  QTest::newRow("btnFetch") << "btnFetch" << QRect(99, 56, 150, 25) << QSize(0, 0) << QPoint(0, 0);
+  QTest::newRow("btnOpenFolder") << "btnOpenFolder" << QRect(257, 56, 95, 25) << QSize(0, 0)
+                                 << QPoint(0, 0);
+  QTest::newRow("btnOwnContacts") << "btnOwnContacts" << QRect(389, 2, 100, 20) << QSize(0, 0)
+                                  << QPoint(100, 0);
+  QTest::newRow("lblVersion") << "lblVersion" << QRect(360, 64, 0, 0) << QSize(100, 0)
+                              << QPoint(0, 0);
+  QTest::newRow("lblAction") << "lblAction" << QRect(16, 96, 0, 0) << QSize(0, 0) << QPoint(0, 0);
+  QTest::newRow("ProgressBar") << "ProgressBar" << QRect(104, 100, 373, 9) << QSize(100, 0)
+                               << QPoint(0, 0);
+  QTest::newRow("Memo") << "Memo" << QRect(16, 112, 474, 186) << QSize(100, 50) << QPoint(0, 0);
 }
 
 void UVeltranoTest::controlsAsDesigned() {
   QFETCH(QString, name);
   QFETCH(QRect, designed);
   QFETCH(QSize, growth);
+  QFETCH(QPoint, shift);
 
   TfrmUserDb window;
   window.show();
@@ -374,7 +383,7 @@ void UVeltranoTest::controlsAsDesigned() {
 
   window.resize(window.width() + 100, window.height() + 50);
   QTRY_COMPARE(window.size(), QSize(603, 361));
-  QCOMPARE(control->geometry(), QRect(before.topLeft(), before.size() + growth));
+  QCOMPARE(control->geometry(), QRect(before.topLeft() + shift, before.size() + growth));
   window.resize(503, 311);
   QTRY_COMPARE(control->geometry(), before);
 }
