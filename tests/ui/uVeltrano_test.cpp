@@ -30,12 +30,14 @@
 
 #include "conversion/conversion_lists.h"
 #include "settings/open_dialog_state.h"
+#include "settings/own_contacts_path.h"
 #include "settings/reg_ini_file.h"
 #include "settings/userbin_path.h"
 #include "tests/support/contact_choice_answer.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/qt_files.h"
 #include "ui/button_edit.h"
+#include "ui/engine_names.h"
 #include "ui/gradient_progress_bar.h"
 #include "ui/start_arguments.h"
 #include "ui/veltrano_application.h"
@@ -251,6 +253,8 @@ class UVeltranoTest : public QObject {
   void moreContactsThanTheRadioTakesAddsTheAdvice();
   void failingRunEnablesTransformAgain();
   void failingStoreLeavesTheInputUnread();
+  void ownContactsThatCannotBeReadStopTheRun_data();
+  void ownContactsThatCannotBeReadStopTheRun();
   void unreadableStoredFolderSkipsTheRestOfTheCreation();
   void failingPlacementReadSkipsTheCreation();
   void unreadableSettingsFileIsKeptAsideAndNamedOnce();
@@ -634,6 +638,48 @@ void UVeltranoTest::failingRunEnablesTransformAgain() {
   QVERIFY(failures.isEmpty());
   QVERIFY(QFileInfo(output).isFile());
   QCOMPARE(MemoLines(window).last(), QStringLiteral("=====> Done <======"));
+}
+
+void UVeltranoTest::ownContactsThatCannotBeReadStopTheRun_data() {
+  QTest::addColumn<QString>("name");  // in the data folder
+  QTest::addColumn<QString>("words");
+  QTest::newRow("missing") << "gone.csv"
+                           << "does not exist or is blocked";
+  QTest::newRow("a folder") << "folder.csv"
+                            << "does not exist or is blocked";
+  QTest::newRow("UTF-16") << "utf16.csv"
+                          << "utf16.csv";
+}
+
+void UVeltranoTest::ownContactsThatCannotBeReadStopTheRun() {
+  QFETCH(QString, name);
+  QFETCH(QString, words);
+  const QString own = folder_ + name;
+  QVERIFY(QDir().mkdir(folder_ + QStringLiteral("folder.csv")));
+  QFile utf16(folder_ + QStringLiteral("utf16.csv"));
+  QVERIFY(utf16.open(QIODevice::WriteOnly));
+  utf16.write(QByteArray("\xFF\xFE") +
+              QByteArray(reinterpret_cast<const char*>(u"1234567,DL1ABC,Hans,Mainz,RP,,Germany\n"),
+                         39 * 2));
+  utf16.close();
+  veltrano::WriteOwnContactsPath(veltrano::EngineName(own));
+  TfrmUserDb window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.edtUserdbauswahl->setText(input_);
+  QString shown;
+  ModalAnswer answer("OwnContactsFailedBox", [&shown](QWidget& modal) {
+    shown = static_cast<QMessageBox&>(modal).text();
+    QTest::keyClick(&modal, Qt::Key_Return);
+  });
+  QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
+  QVERIFY(answer.Answered());
+  QVERIFY2(shown.contains(words), qPrintable(shown));
+  QVERIFY(failures.isEmpty());
+  // Nothing was written, and the window is ready for another try.
+  QVERIFY(QDir(folder_).entryList({QStringLiteral("contacts_users_*")}, QDir::Files).isEmpty());
+  QVERIFY(window.btnWeiter->isEnabled());
+  veltrano::WriteOwnContactsPath(std::string());
 }
 
 void UVeltranoTest::failingStoreLeavesTheInputUnread() {
