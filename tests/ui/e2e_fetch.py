@@ -368,7 +368,8 @@ class WindowFetch(unittest.TestCase):
     def test_own_contacts_go_first(self):
         """The own contacts, chosen once in the window, go first into the contacts file of the
         fetched database, as veltrano-convert --add puts them."""
-        own = os.path.join(self.work, "Eigene Kontakte Ελένη.csv")
+        # xdotool types no Greek into Wine's windows: there the name is German alone.
+        own = os.path.join(self.work, "Eigene Kontakte%s.csv" % ("" if WINE else " Ελένη"))
         with open(own, "wb") as f:
             # One the database lacks, and one in place of the database's record of that ID.
             f.write(b"9990001,DL9OWN,Freund,Mainz,Rheinland-Pfalz,,Germany\n"
