@@ -14,10 +14,10 @@
 
 #include "settings/userbin_path.h"
 #include "tests/support/modal_answer.h"
+#include "ui/button_edit.h"
 #include "ui/database_fetch.h"
 #include "ui/engine_names.h"
 #include "ui/gradient_progress_bar.h"
-#include "ui/button_edit.h"
 #include "ui/uVeltrano.h"
 #include "ui/veltrano_application.h"
 
