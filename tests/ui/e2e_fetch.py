@@ -455,6 +455,7 @@ class WindowFetch(unittest.TestCase):
         program.wait(30)
         took = time.monotonic() - begun
         type(self).program = None
+        print("the program ended %.2f s after the close" % took, file=sys.stderr)
         limit = CLOSE_SECONDS + (3 if WINE else 0)
         self.assertLess(took, limit, "the program took %.1f s to end" % took)
         self.assertEqual(program.returncode, 0)
