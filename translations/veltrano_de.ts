@@ -114,6 +114,61 @@
     </message>
 </context>
 <context>
+    <name>veltrano::DatabaseFetch</name>
+    <message>
+        <source>The server of the database could not be reached. Check the internet connection and try again.</source>
+        <translation>Der Server der Datenbank war nicht zu erreichen. Prüfen Sie die Internetverbindung und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate was refused (%1). Check the computer&apos;s date and time; a network that intercepts secure connections needs its administrator.</source>
+        <translation>Das Zertifikat des Servers wurde abgelehnt (%1). Prüfen Sie Datum und Uhrzeit des Computers; ein Netz, das sichere Verbindungen aufbricht, braucht seinen Administrator.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error (%1). Try again later.</source>
+        <translation>Der Server antwortete mit einem Fehler (%1). Versuchen Sie es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>The server sent more than a user database can be (over 256 MiB), so the fetch was given up. Try again later.</source>
+        <translation>Der Server schickte mehr, als eine Benutzerdatenbank sein kann (über 256 MiB); das Holen wurde abgebrochen. Versuchen Sie es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>The server stopped sending, or sent too slowly. Check the internet connection and try again.</source>
+        <translation>Der Server schickte nichts mehr oder zu langsam. Prüfen Sie die Internetverbindung und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The transfer broke off before the database was complete. Check the internet connection and try again.</source>
+        <translation>Die Übertragung brach ab, bevor die Datenbank vollständig war. Prüfen Sie die Internetverbindung und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The server sent something other than the user database (%1). Try again later.</source>
+        <translation>Der Server schickte etwas anderes als die Benutzerdatenbank (%1). Versuchen Sie es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>The disk of %1 is full. Make room on it and try again.</source>
+        <translation>Der Datenträger von %1 ist voll. Schaffen Sie Platz und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The database cannot be saved in %1 (%2). Check that the folder can be written.</source>
+        <translation>Die Datenbank kann nicht in %1 gespeichert werden (%2). Prüfen Sie, ob in den Ordner geschrieben werden darf.</translation>
+    </message>
+    <message>
+        <source>The server sent the fetch on to where it is not followed (%1).</source>
+        <translation>Der Server leitete an eine Adresse weiter, der nicht gefolgt wird (%1).</translation>
+    </message>
+    <message>
+        <source>The fetch was cancelled.</source>
+        <translation>Das Holen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The database could not be fetched (%1).</source>
+        <translation>Die Datenbank konnte nicht geholt werden (%1).</translation>
+    </message>
+    <message>
+        <source>The earlier copy, if any, is unchanged.</source>
+        <translation>Eine frühere Kopie ist unverändert.</translation>
+    </message>
+</context>
+<context>
     <name>veltrano::ExceptionReporter</name>
     <message>
         <source>&amp;OK</source>
@@ -341,6 +396,58 @@
     <message>
         <source>Scroll the log sideways</source>
         <translation>Im Protokoll seitwärts blättern</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch today&apos;s database</source>
+        <translation>&amp;Heutige Datenbank holen</translation>
+    </message>
+    <message>
+        <source>Open f&amp;older</source>
+        <translation>&amp;Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Fetch today&apos;s database</source>
+        <translation>Heutige Datenbank holen</translation>
+    </message>
+    <message>
+        <source>Open the folder of the contacts file</source>
+        <translation>Den Ordner der Kontaktdatei öffnen</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made (%2). Check that it is no file and that its parent folder can be written.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden (%2). Prüfen Sie, ob dort keine Datei steht und ob in den Ordner darüber geschrieben werden darf.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel the fetch</source>
+        <translation>Das Holen abbrechen</translation>
+    </message>
+    <message>
+        <source>O&amp;wn contacts...</source>
+        <translation>&amp;Eigene Kontakte...</translation>
+    </message>
+    <message>
+        <source>Choose your own contacts</source>
+        <translation>Eigene Kontakte wählen</translation>
+    </message>
+    <message>
+        <source>Choose the file of your own contacts</source>
+        <translation>Die Datei der eigenen Kontakte wählen</translation>
+    </message>
+    <message>
+        <source>The file of your own contacts %1 does not exist or is blocked. Choose it again with &quot;Own contacts&quot;.</source>
+        <translation>Die Datei der eigenen Kontakte %1 existiert nicht oder ist gesperrt. Wählen Sie sie mit &quot;Eigene Kontakte&quot; neu.</translation>
+    </message>
+    <message>
+        <source>Go on adding your own contacts of %1 to every contacts file?</source>
+        <translation>Die eigenen Kontakte aus %1 weiter in jede Kontaktdatei aufnehmen?</translation>
+    </message>
+    <message>
+        <source>No file of your own contacts</source>
+        <translation>Keine Datei eigener Kontakte</translation>
     </message>
 </context>
 </TS>

@@ -114,6 +114,61 @@
     </message>
 </context>
 <context>
+    <name>veltrano::DatabaseFetch</name>
+    <message>
+        <source>The server of the database could not be reached. Check the internet connection and try again.</source>
+        <translation>The server of the database could not be reached. Check the internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate was refused (%1). Check the computer&apos;s date and time; a network that intercepts secure connections needs its administrator.</source>
+        <translation>The server&apos;s certificate was refused (%1). Check the computer&apos;s date and time; a network that intercepts secure connections needs its administrator.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error (%1). Try again later.</source>
+        <translation>The server answered with an error (%1). Try again later.</translation>
+    </message>
+    <message>
+        <source>The server sent more than a user database can be (over 256 MiB), so the fetch was given up. Try again later.</source>
+        <translation>The server sent more than a user database can be (over 256 MiB), so the fetch was given up. Try again later.</translation>
+    </message>
+    <message>
+        <source>The server stopped sending, or sent too slowly. Check the internet connection and try again.</source>
+        <translation>The server stopped sending, or sent too slowly. Check the internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>The transfer broke off before the database was complete. Check the internet connection and try again.</source>
+        <translation>The transfer broke off before the database was complete. Check the internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>The server sent something other than the user database (%1). Try again later.</source>
+        <translation>The server sent something other than the user database (%1). Try again later.</translation>
+    </message>
+    <message>
+        <source>The disk of %1 is full. Make room on it and try again.</source>
+        <translation>The disk of %1 is full. Make room on it and try again.</translation>
+    </message>
+    <message>
+        <source>The database cannot be saved in %1 (%2). Check that the folder can be written.</source>
+        <translation>The database cannot be saved in %1 (%2). Check that the folder can be written.</translation>
+    </message>
+    <message>
+        <source>The server sent the fetch on to where it is not followed (%1).</source>
+        <translation>The server sent the fetch on to where it is not followed (%1).</translation>
+    </message>
+    <message>
+        <source>The fetch was cancelled.</source>
+        <translation>The fetch was cancelled.</translation>
+    </message>
+    <message>
+        <source>The database could not be fetched (%1).</source>
+        <translation>The database could not be fetched (%1).</translation>
+    </message>
+    <message>
+        <source>The earlier copy, if any, is unchanged.</source>
+        <translation>The earlier copy, if any, is unchanged.</translation>
+    </message>
+</context>
+<context>
     <name>veltrano::ExceptionReporter</name>
     <message>
         <source>&amp;OK</source>
@@ -341,6 +396,58 @@
     <message>
         <source>Scroll the log sideways</source>
         <translation>Scroll the log sideways</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch today&apos;s database</source>
+        <translation>&amp;Fetch today&apos;s database</translation>
+    </message>
+    <message>
+        <source>Open f&amp;older</source>
+        <translation>Open f&amp;older</translation>
+    </message>
+    <message>
+        <source>Fetch today&apos;s database</source>
+        <translation>Fetch today&apos;s database</translation>
+    </message>
+    <message>
+        <source>Open the folder of the contacts file</source>
+        <translation>Open the folder of the contacts file</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made (%2). Check that it is no file and that its parent folder can be written.</source>
+        <translation>The folder %1 cannot be made (%2). Check that it is no file and that its parent folder can be written.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Cancel the fetch</source>
+        <translation>Cancel the fetch</translation>
+    </message>
+    <message>
+        <source>O&amp;wn contacts...</source>
+        <translation>O&amp;wn contacts...</translation>
+    </message>
+    <message>
+        <source>Choose your own contacts</source>
+        <translation>Choose your own contacts</translation>
+    </message>
+    <message>
+        <source>Choose the file of your own contacts</source>
+        <translation>Choose the file of your own contacts</translation>
+    </message>
+    <message>
+        <source>The file of your own contacts %1 does not exist or is blocked. Choose it again with &quot;Own contacts&quot;.</source>
+        <translation>The file of your own contacts %1 does not exist or is blocked. Choose it again with &quot;Own contacts&quot;.</translation>
+    </message>
+    <message>
+        <source>Go on adding your own contacts of %1 to every contacts file?</source>
+        <translation>Go on adding your own contacts of %1 to every contacts file?</translation>
+    </message>
+    <message>
+        <source>No file of your own contacts</source>
+        <translation>No file of your own contacts</translation>
     </message>
 </context>
 </TS>
