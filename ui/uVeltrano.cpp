@@ -303,14 +303,12 @@ void TfrmUserDb::btnWeiterClick() {
       }
     }
   }
-  std::uint64_t written = 0;
   if (choice) {
     Memo->appendPlainText(choice->logLine);
-    written = RunTransform(path, *lists_, *memoLog_, *ProgressBar, choice->options);
+    RunTransform(path, *lists_, *memoLog_, *ProgressBar, choice->options);
   } else {
-    written = RunTransform(path, *lists_, *memoLog_, *ProgressBar);
+    RunTransform(path, *lists_, *memoLog_, *ProgressBar);
   }
-  if (written > kRadioContactCapacity) Memo->appendPlainText(CapacityAdvice(written));
 }
 
 void TfrmUserDb::ShowMissingFileBox() {

@@ -80,13 +80,15 @@ std::unique_ptr<ContactChoiceModel> ModelOf(const Database& database,
                                               std::move(asciiUnavailable), territory);
 }
 
-// The country of a row as the list shows it, without its code and number.
-QString NameOf(const ContactChoiceModel& model, int row) {
-  QString text = model.RowText(row).section(QStringLiteral(" \u2014 "), 0, 0);
+// The country of a row's text as the list shows it, without its code and number.
+QString NameIn(const QString& rowText) {
+  QString text = rowText.section(QStringLiteral(" \u2014 "), 0, 0);
   if (text.endsWith(u')') && !text.startsWith(u'('))
     text = text.section(QStringLiteral(" ("), 0, 0);
   return text;
 }
+
+QString NameOf(const ContactChoiceModel& model, int row) { return NameIn(model.RowText(row)); }
 
 int RowOf(const ContactChoiceModel& model, const QString& name) {
   for (int row = 0; row < model.rowCount(); ++row) {
@@ -115,11 +117,14 @@ QStringList Ticked(const ContactChoiceModel& model) {
   return names;
 }
 
-QStringList Shown(const ContactChoiceModel& model) {
+// The rows that the list shows with text in the filter field, as the dialog filters them.
+QStringList Shown(ContactChoiceModel& model, const QString& text) {
+  veltrano::ContactChoiceFilter filter;
+  filter.setSourceModel(&model);
+  filter.SetText(text);
   QStringList names;
-  for (int row = 0; row < model.rowCount(); ++row) {
-    if (model.Shown(row)) names << NameOf(model, row);
-  }
+  for (int row = 0; row < filter.rowCount(); ++row)
+    names << NameIn(filter.index(row, 0).data().toString());
   return names;
 }
 
@@ -231,19 +236,22 @@ void ContactChoiceModelTest::filter() {
   QFETCH(QStringList, shown);
   Database database(SmallDatabase());
   const auto model = ModelOf(database);
-  model->SetFilter(filter);
-  QCOMPARE(Shown(*model), shown);
+  QCOMPARE(Shown(*model, filter), shown);
 }
 
 void ContactChoiceModelTest::filterHidesRowsButKeepsTheirChoice() {
   Database database(SmallDatabase());
   const auto model = ModelOf(database);
   Tick(*model, {QStringLiteral("Germany")});
-  model->SetFilter(QStringLiteral("\u00F6ST"));
-  QCOMPARE(Shown(*model), QStringList{QStringLiteral("\u00D6sterreich")});
-  Tick(*model, {QStringLiteral("\u00D6sterreich")});
+  veltrano::ContactChoiceFilter filter;
+  filter.setSourceModel(model.get());
+  filter.SetText(QStringLiteral("\u00F6ST"));
+  QCOMPARE(filter.rowCount(), 1);
+  // Ticked through the filter, as the dialog's list ticks.
+  QVERIFY(filter.setData(filter.index(0, 0), Qt::Checked, Qt::CheckStateRole));
   QCOMPARE(model->ChosenTotal(), 7u);
-  model->SetFilter(QString());
+  filter.SetText(QString());
+  QCOMPARE(filter.rowCount(), model->rowCount());
   QCOMPARE(Ticked(*model),
            QStringList({QStringLiteral("Germany"), QStringLiteral("\u00D6sterreich")}));
   QCOMPARE(model->OptionsFor(ChoiceMode::kCountries).selection.countries,
