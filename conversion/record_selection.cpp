@@ -49,7 +49,15 @@ CountryMatcher::CountryMatcher(const std::vector<std::string>& countries) {
 }
 
 bool CountryMatcher::Matches(std::string_view field, const ConversionLists& lists) const {
-  return Matches(TrimmedCountry(field), CountryCode(lists, field));
+  const std::string_view code = CountryCode(lists, field);
+  const std::string_view trimmed = TrimmedCountry(field);
+  if (code.empty()) {
+    // A country field that is a country's code ("GER") stands for that country.
+    const std::size_t row = CountryRowOfCode(lists, trimmed);
+    if (row != StringList::kNotFound)
+      return Matches(lists.slRegionNames[row], lists.slRegionCodes[row]);
+  }
+  return Matches(trimmed, code);
 }
 
 bool CountryMatcher::Matches(std::string_view trimmedName, std::string_view code) const {

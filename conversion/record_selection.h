@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -24,8 +25,14 @@ struct RecordSelection {
   bool dedupe = false;
   // At most this many records of those the other choices keep; 0 for no limit.
   std::size_t limit = 0;
+  // The records to keep, by their place among the records that the ID prefixes keep (the record
+  // index of a census taken with the same layout and prefixes): a fill's plan (FillPlan::keep).
+  // With it, countries, dedupe and limit are not applied: the plan holds them.
+  std::shared_ptr<const std::vector<bool>> keep;
 
-  bool Selects() const { return !countries.empty() || !idPrefixes.empty() || dedupe || limit != 0; }
+  bool Selects() const {
+    return !countries.empty() || !idPrefixes.empty() || dedupe || limit != 0 || keep != nullptr;
+  }
 };
 
 // Returns the country of a record (field 6, spaces protected) without the blanks around it.
@@ -33,7 +40,8 @@ std::string_view TrimmedCountry(std::string_view field);
 
 // The rule by which a list of countries (names as the database spells them or codes of the
 // contacts file, any ASCII letter case; "" for records without a country) chooses a record: its
-// country without the blanks around it equals one of the list, or its code (CountryCode) does.
+// country without the blanks around it equals one of the list, or its code (CountryCode) does. A
+// country field that is a country code of the region table ("GER") is that country ("Germany").
 class CountryMatcher {
  public:
   explicit CountryMatcher(const std::vector<std::string>& countries);

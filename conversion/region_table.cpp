@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "conversion/region_table.h"
 
+#include <algorithm>
+
 #include "conversion/record_split.h"
 
 namespace veltrano {
@@ -87,6 +89,20 @@ void FillRegionTable(ConversionLists& lists) {
     lists.slRegionNames.Add(ProtectSpaces(row.name));
     lists.slRegionCodes.Add(row.code);
   }
+}
+
+std::size_t CountryRowOfCode(const ConversionLists& lists, std::string_view text) {
+  const std::size_t rows = std::min(kCountryRows, lists.slRegionCodes.Count());
+  for (std::size_t row = 0; row < rows; ++row) {
+    const std::string_view code = lists.slRegionCodes[row];
+    if (code.size() == text.size() &&
+        std::equal(code.begin(), code.end(), text.begin(), [](char a, char b) {
+          const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+          return upper(a) == upper(b);
+        }))
+      return row;
+  }
+  return StringList::kNotFound;
 }
 
 }  // namespace veltrano

@@ -28,4 +28,13 @@ inline std::string_view CountryCode(const ConversionLists& lists, std::string_vi
                                       : std::string_view();
 }
 
+// The rows of the region table filled by FillRegionTable that name countries (Canada to
+// Deutschland); the regions of Germany follow them.
+inline constexpr std::size_t kCountryRows = 38;
+
+// Returns the row of the first country of the region table whose code equals text (ASCII letter
+// case ignored: "GER", "ger"), or StringList::kNotFound. A record whose country field is such a
+// code belongs to that country.
+std::size_t CountryRowOfCode(const ConversionLists& lists, std::string_view text);
+
 }  // namespace veltrano

@@ -17,6 +17,7 @@ constexpr const char* kMode = "Mode";
 constexpr const char* kAscii = "Ascii";
 constexpr const char* kDedupe = "Dedupe";
 constexpr const char* kNoCountry = "NoCountry";
+constexpr const char* kFill = "Fill";
 
 constexpr std::string_view kModeCountries = "countries";
 constexpr std::string_view kModeFirst = "first";
@@ -92,6 +93,12 @@ StoredContactChoice ReadContactChoice(SettingsStore& store) {
     if (!choice.countries) choice.countries.emplace();
     choice.countries->emplace_back();
   }
+  if (auto value = store.ReadValue(*key, kFill)) choice.fill = ParseFlag(*value);
+  // "Write the first 100,000" of before the fill is the fill with nothing chosen.
+  if (choice.mode == ChoiceMode::kFirst) {
+    choice.countries.emplace();
+    choice.fill = true;
+  }
   return choice;
 }
 
@@ -117,6 +124,7 @@ void WriteContactChoice(SettingsStore& store, const ContactChoice& choice) {
   const bool noCountry = std::find(choice.countries.begin(), choice.countries.end(),
                                    std::string()) != choice.countries.end();
   set(kNoCountry, ValueKind::Number, FlagBytes(noCountry));
+  set(kFill, ValueKind::Number, FlagBytes(choice.fill));
 }
 
 }  // namespace veltrano

@@ -77,11 +77,10 @@ TEST_F(CountryCensusTest, GroupsByTheNameAsSpelledAndTheCodeTheContactLineShows)
     for (const CountryGroup& group : census.Groups())
       groups.emplace_back(group.name, group.code, group.records);
     EXPECT_EQ(groups, (std::vector<std::tuple<std::string, std::string, std::uint64_t>>{
-                          {"Germany", "GER", 3},
+                          {"Germany", "GER", 4},
                           {"", "", 2},
                           {"Austria", "", 2},
                           {"Deutschland", "GER", 1},
-                          {"GER", "", 1},
                           {"Germany", "", 1},
                           {"Netherlands", "NLD", 1},
                           {"United States", "USA", 1}}));
@@ -112,12 +111,15 @@ struct ChoiceCase {
 
 TEST_F(CountryCensusTest, WhatAChoiceCountsIsWhatTheRunWrites) {
   const std::vector<ChoiceCase> cases = {
-      {{"Germany"}, {"2620001", "2620002", "2620001", "2040007"}, 3},
+      // The record whose country is the code GER is Germany's.
+      {{"Germany"}, {"2620001", "2620002", "2620003", "2620001", "2040007"}, 4},
       {{"GER"}, {"2620001", "2620003", "2630004", "2620001", "2040007"}, 4},
       {{"germany", "ger"}, {"2620001", "2620002", "2620003", "2630004", "2620001", "2040007"}, 5},
       {{"Austria"}, {"2320005", "2320005"}, 1},
       {{""}, {"26200A8", "26200A8"}, 1},
-      {{"Netherlands", "Germany"}, {"2620001", "2620002", "2620001", "2040007", "2040007"}, 3},
+      {{"Netherlands", "Germany"},
+       {"2620001", "2620002", "2620003", "2620001", "2040007", "2040007"},
+       4},
       {{"United States", "usa"}, {"3100006"}, 1},
       {{"Nowhere"}, {}, 0},
   };
@@ -152,7 +154,7 @@ TEST_F(CountryCensusTest, CountsWhatTheSelectionKeepsInTheLayoutOfTheFile) {
   EXPECT_EQ(census.Groups()[0].name, "Germany");
   EXPECT_EQ(census.Groups()[0].code, "GER");
   EXPECT_EQ(census.Groups()[0].records, 2u);
-  EXPECT_TRUE(census.Groups()[0].ids.empty());
+  EXPECT_FALSE(census.HasIds());
 }
 
 TEST_F(CountryCensusTest, AMissingInputFailsAsTheRunDoes) {

@@ -37,6 +37,7 @@ void ExpectChoice(const StoredContactChoice& actual, const StoredContactChoice& 
   EXPECT_EQ(ModeWord(actual.mode), ModeWord(expected.mode));
   EXPECT_EQ(actual.ascii, expected.ascii);
   EXPECT_EQ(actual.dedupe, expected.dedupe);
+  EXPECT_EQ(actual.fill, expected.fill);
 }
 
 struct WriteCase {
@@ -66,8 +67,13 @@ TEST_P(WriteContactChoiceTest, StoresEachValueOfItsKindAndTheNextStartReadsItBac
             (StoredValue{ValueKind::Number, Dword(c.choice.dedupe ? 1 : 0)}));
   EXPECT_EQ(Get(fresh.store(), kLocation, "NoCountry"),
             (StoredValue{ValueKind::Number, Dword(c.noCountry)}));
+  EXPECT_EQ(Get(fresh.store(), kLocation, "Fill"),
+            (StoredValue{ValueKind::Number, Dword(c.choice.fill ? 1 : 0)}));
+  // "first" is the fill with nothing chosen, whatever else is stored.
+  const bool first = c.choice.mode == ChoiceMode::kFirst;
   ExpectChoice(ReadContactChoice(*fresh.Reopen()),
-               {c.read, c.choice.mode, c.choice.ascii, c.choice.dedupe});
+               {first ? Names{} : c.read, c.choice.mode, c.choice.ascii, c.choice.dedupe,
+                first || c.choice.fill});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,27 +83,29 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"T\xC3\xBCrkiye", "T\xFCrkiye", "United Kingdom", "Germany", "T\xFCrkiye"},
                    ChoiceMode::kCountries,
                    true,
+                   false,
                    false},
                   "T\xC3\xBCrkiye\0T\xFCrkiye\0United Kingdom\0Germany\0T\xFCrkiye\0\0"s,
                   "countries",
                   0,
                   {"T\xC3\xBCrkiye", "T\xFCrkiye", "United Kingdom", "Germany", "T\xFCrkiye"}},
-        WriteCase{"NoNames", {{}, ChoiceMode::kFirst, false, true}, "\0"s, "first", 0, {}},
-        WriteCase{"NameWithNulLeftOut",
-                  {{"Germany", "Ger\0many"s, "\0"s, "France"}, ChoiceMode::kCountries, true, true},
-                  "Germany\0France\0\0"s,
-                  "countries",
-                  0,
-                  {"Germany", "France"}},
+        WriteCase{"NoNames", {{}, ChoiceMode::kFirst, false, true, true}, "\0"s, "first", 0, {}},
+        WriteCase{
+            "NameWithNulLeftOut",
+            {{"Germany", "Ger\0many"s, "\0"s, "France"}, ChoiceMode::kCountries, true, true, true},
+            "Germany\0France\0\0"s,
+            "countries",
+            0,
+            {"Germany", "France"}},
         // The records without a country: the empty name, which would end the list.
         WriteCase{"EmptyNameAsNoCountry",
-                  {{"", "Italy", ""}, ChoiceMode::kFirst, false, false},
+                  {{"", "Italy", ""}, ChoiceMode::kCountries, false, false, false},
                   "Italy\0\0"s,
-                  "first",
+                  "countries",
                   1,
                   {"Italy", ""}},
         WriteCase{"NoCountryAlone",
-                  {{""}, ChoiceMode::kCountries, false, false},
+                  {{""}, ChoiceMode::kCountries, false, false, true},
                   "\0"s,
                   "countries",
                   1,
@@ -109,16 +117,17 @@ TEST(WriteContactChoice, ReplacesValuesOfAnotherKindAndKeepsTheLocationsNeighbou
   Put(fresh.store(), kLocation, "Countries", ValueKind::Text, Sz("Germany"));
   Put(fresh.store(), kLocation, "Ascii", ValueKind::Text, Sz("1"));
   Put(fresh.store(), kLocation, "Other", ValueKind::Text, Sz("kept"));
-  WriteContactChoice(fresh.store(), {{"Spain"}, ChoiceMode::kFirst, false, true});
-  ExpectChoice(ReadContactChoice(fresh.store()), {Names{"Spain"}, ChoiceMode::kFirst, false, true});
+  WriteContactChoice(fresh.store(), {{"Spain"}, ChoiceMode::kCountries, false, true, false});
+  ExpectChoice(ReadContactChoice(fresh.store()),
+               {Names{"Spain"}, ChoiceMode::kCountries, false, true, false});
   EXPECT_EQ(Get(fresh.store(), kLocation, "Other"), (StoredValue{ValueKind::Text, Sz("kept")}));
 }
 
 // Each value that cannot be set fails the write with its own name; a location that cannot be
 // created fails it at the first value.
 TEST(WriteContactChoice, FailsNamingTheValueThatCannotBeSet) {
-  const ContactChoice choice{{"Germany"}, ChoiceMode::kCountries, true, false};
-  for (const char* name : {"Countries", "Mode", "Ascii", "Dedupe", "NoCountry"}) {
+  const ContactChoice choice{{"Germany"}, ChoiceMode::kCountries, true, false, true};
+  for (const char* name : {"Countries", "Mode", "Ascii", "Dedupe", "NoCountry", "Fill"}) {
     SCOPED_TRACE(name);
     FreshStore fresh;
     FaultyStore faulty(fresh.store());
@@ -173,101 +182,102 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"CountriesAsText",
                  true,
                  {{"Countries", ValueKind::Text, Sz("Germany")}, ModeFirst()},
-                 {std::nullopt, ChoiceMode::kFirst, std::nullopt, std::nullopt}},
+                 {Names{}, ChoiceMode::kFirst, std::nullopt, std::nullopt, true}},
         ReadCase{"CountriesAsBinary",
                  true,
                  {{"Countries", ValueKind::Binary, "Germany\0\0"s}, AsciiOn()},
-                 {std::nullopt, std::nullopt, true, std::nullopt}},
+                 {std::nullopt, std::nullopt, true, std::nullopt, std::nullopt}},
         ReadCase{"ModeAsNumber",
                  true,
                  {{"Mode", ValueKind::Number, Dword(1)}, AsciiOn()},
-                 {std::nullopt, std::nullopt, true, std::nullopt}},
+                 {std::nullopt, std::nullopt, true, std::nullopt, std::nullopt}},
         ReadCase{"ModeAsBinaryOfItsText",
                  true,
                  {{"Mode", ValueKind::Binary, Sz("first")}, AsciiOn()},
-                 {std::nullopt, std::nullopt, true, std::nullopt}},
+                 {std::nullopt, std::nullopt, true, std::nullopt, std::nullopt}},
         ReadCase{"UnknownMode",
                  true,
                  {{"Mode", ValueKind::Text, Sz("all")}, AsciiOn()},
-                 {std::nullopt, std::nullopt, true, std::nullopt}},
+                 {std::nullopt, std::nullopt, true, std::nullopt, std::nullopt}},
         ReadCase{"ModeInCapitals",
                  true,
                  {{"Mode", ValueKind::Text, Sz("First")}},
-                 {std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
+                 {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
         ReadCase{"ModeWithoutItsNul",
                  true,
                  {{"Mode", ValueKind::Text, "countries"}},
-                 {std::nullopt, ChoiceMode::kCountries, std::nullopt, std::nullopt}},
+                 {std::nullopt, ChoiceMode::kCountries, std::nullopt, std::nullopt, std::nullopt}},
         ReadCase{"ModeAsExpandText",
                  true,
                  {{"Mode", ValueKind::ExpandText, Sz("first")}},
-                 {std::nullopt, ChoiceMode::kFirst, std::nullopt, std::nullopt}},
+                 {Names{}, ChoiceMode::kFirst, std::nullopt, std::nullopt, true}},
         ReadCase{"AsciiAsText",
                  true,
                  {{"Ascii", ValueKind::Text, Sz("1")}, ModeFirst()},
-                 {std::nullopt, ChoiceMode::kFirst, std::nullopt, std::nullopt}},
+                 {Names{}, ChoiceMode::kFirst, std::nullopt, std::nullopt, true}},
         ReadCase{"DedupeAsNumber64",
                  true,
                  {{"Dedupe", ValueKind::Number64, "\x01\0\0\0\0\0\0\0"s}, ModeFirst()},
-                 {std::nullopt, ChoiceMode::kFirst, std::nullopt, std::nullopt}},
+                 {Names{}, ChoiceMode::kFirst, std::nullopt, std::nullopt, true}},
         ReadCase{
             "NumbersOtherThanOne",
             true,
             {{"Ascii", ValueKind::Number, Dword(2)}, {"Dedupe", ValueKind::Number, Dword(0x100)}},
-            {std::nullopt, std::nullopt, true, true}},
+            {std::nullopt, std::nullopt, true, true, std::nullopt}},
         ReadCase{"NumbersOfOneByteAndOfNone",
                  true,
                  {{"Ascii", ValueKind::Number, "\x01"}, {"Dedupe", ValueKind::Number, ""}},
-                 {std::nullopt, std::nullopt, true, std::nullopt}},
+                 {std::nullopt, std::nullopt, true, std::nullopt, std::nullopt}},
         ReadCase{"NumberOfMoreThanFourBytes",
                  true,
                  {{"Ascii", ValueKind::Number, "\0\0\0\0\x01"s}, ModeFirst()},
-                 {std::nullopt, ChoiceMode::kFirst, std::nullopt, std::nullopt}},
+                 {Names{}, ChoiceMode::kFirst, std::nullopt, std::nullopt, true}},
         ReadCase{"EmptyListOfOneNul",
                  true,
                  {{"Countries", ValueKind::TextList, "\0"s}},
-                 {Names{}, std::nullopt, std::nullopt, std::nullopt}},
+                 {Names{}, std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
         ReadCase{"EmptyListOfTwoNuls",
                  true,
                  {{"Countries", ValueKind::TextList, "\0\0"s}},
-                 {Names{}, std::nullopt, std::nullopt, std::nullopt}},
+                 {Names{}, std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
         ReadCase{"EmptyListOfNoBytes",
                  true,
                  {{"Countries", ValueKind::TextList, ""}},
-                 {Names{}, std::nullopt, std::nullopt, std::nullopt}},
+                 {Names{}, std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
         ReadCase{"ListWithoutItsFinalNuls",
                  true,
                  {{"Countries", ValueKind::TextList, "Germany\0T\xFCrkiye"s}},
-                 {Names{"Germany", "T\xFCrkiye"}, std::nullopt, std::nullopt, std::nullopt}},
+                 {Names{"Germany", "T\xFCrkiye"}, std::nullopt, std::nullopt, std::nullopt,
+                  std::nullopt}},
         ReadCase{"ListEndsAtItsFirstEmptyName",
                  true,
                  {{"Countries", ValueKind::TextList, "Germany\0\0France\0\0"s}},
-                 {Names{"Germany"}, std::nullopt, std::nullopt, std::nullopt}},
+                 {Names{"Germany"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
         ReadCase{"NoCountryWithoutCountries",
                  true,
                  {{"NoCountry", ValueKind::Number, Dword(1)}},
-                 {Names{""}, std::nullopt, std::nullopt, std::nullopt}},
+                 {Names{""}, std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
         ReadCase{"NoCountryAfterTheList",
                  true,
                  {{"Countries", ValueKind::TextList, "Chile\0\0"s},
                   {"NoCountry", ValueKind::Number, Dword(1)}},
-                 {Names{"Chile", ""}, std::nullopt, std::nullopt, std::nullopt}},
+                 {Names{"Chile", ""}, std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
         ReadCase{"NoCountryZeroOrOfAnotherKind",
                  true,
                  {{"Countries", ValueKind::TextList, "Chile\0\0"s},
                   {"NoCountry", ValueKind::Text, Sz("1")}},
-                 {Names{"Chile"}, std::nullopt, std::nullopt, std::nullopt}},
+                 {Names{"Chile"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
         ReadCase{"NoCountryZero",
                  true,
                  {{"NoCountry", ValueKind::Number, Dword(0)}},
-                 {std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
+                 {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
         ReadCase{"ValueNamesInOtherCase",
                  true,
                  {{"COUNTRIES", ValueKind::TextList, "Chile\0\0"s},
                   {"mode", ValueKind::Text, Sz("countries")},
                   {"ascii", ValueKind::Number, Dword(0)},
                   {"DEDUPE", ValueKind::Number, Dword(1)}},
-                 {Names{"Chile"}, ChoiceMode::kCountries, false, true}}),
+                 {Names{"Chile"}, ChoiceMode::kCountries, false, true, std::nullopt}}),
     CaseLabel<ReadCase>);
 
 TEST(ReadContactChoice, ALocationThatCannotBeOpenedIsNothingStored) {
@@ -307,14 +317,14 @@ TEST_P(ContactChoiceHiveTest, IsWrittenAsRegeditExportsItAndReadBackFromThatText
       "[HKEY_CURRENT_USER\\Software\\TYT\\ContactChoice]\r\n" +
       c.section + "\r\n";
   WriteContactChoice(*hive::OpenHiveFileStore(file),
-                     {c.countries, ChoiceMode::kCountries, true, false});
+                     {c.countries, ChoiceMode::kCountries, true, false, true});
   EXPECT_EQ(test::ReadFileBytes(file), text);
 
   test::TempFolder other;
   const std::string byHand = other.PathOf("user.reg");
   test::WriteFileBytes(byHand, text);
   ExpectChoice(ReadContactChoice(*hive::OpenHiveFileStore(byHand)),
-               {c.countries, ChoiceMode::kCountries, true, false});
+               {c.countries, ChoiceMode::kCountries, true, false, true});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -326,14 +336,16 @@ INSTANTIATE_TEST_SUITE_P(
                      "\"Mode\"=\"countries\"\r\n"
                      "\"Ascii\"=dword:00000001\r\n"
                      "\"Dedupe\"=dword:00000000\r\n"
-                     "\"NoCountry\"=dword:00000000\r\n"},
+                     "\"NoCountry\"=dword:00000000\r\n"
+                     "\"Fill\"=dword:00000001\r\n"},
         HiveTextCase{"NoNames",
                      {},
                      "\"Countries\"=hex(7):00\r\n"
                      "\"Mode\"=\"countries\"\r\n"
                      "\"Ascii\"=dword:00000001\r\n"
                      "\"Dedupe\"=dword:00000000\r\n"
-                     "\"NoCountry\"=dword:00000000\r\n"},
+                     "\"NoCountry\"=dword:00000000\r\n"
+                     "\"Fill\"=dword:00000001\r\n"},
         HiveTextCase{
             "LongListOfEveryKindOfByte",
             {"Germany", "T\xC3\xBCrkiye", "T\xFCrkiye", "United Kingdom", "Bosnia and Herzegovina",
@@ -347,7 +359,8 @@ INSTANTIATE_TEST_SUITE_P(
             "\"Mode\"=\"countries\"\r\n"
             "\"Ascii\"=dword:00000001\r\n"
             "\"Dedupe\"=dword:00000000\r\n"
-            "\"NoCountry\"=dword:00000000\r\n"}),
+            "\"NoCountry\"=dword:00000000\r\n"
+            "\"Fill\"=dword:00000001\r\n"}),
     CaseLabel<HiveTextCase>);
 
 #endif

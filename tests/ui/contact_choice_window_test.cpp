@@ -292,7 +292,8 @@ void ContactChoiceWindowTest::theChoiceComesBackAndEnterRepeatsIt() {
   transform([](QDialog& dialog) { Click(dialog, "btnWriteFirst"); });
   window.Memo->clear();
   seen = transform(enter);
-  QCOMPARE(seen.ticked, QStringList{QStringLiteral("\u00D6sterreich")});
+  // The first records are the fill with nothing chosen.
+  QCOMPARE(seen.ticked, QStringList{});
   QCOMPARE(seen.defaultButton, QStringLiteral("btnWriteFirst"));
   QCOMPARE(MemoLines(window).first(),
            QStringLiteral("Contacts chosen: the first 100,000 (one contact per ID)"));
