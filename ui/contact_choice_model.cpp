@@ -75,7 +75,8 @@ QString ContactChoiceCancelledLine() {
 ContactChoiceModel::ContactChoiceModel(const CountryCensus& census,
                                        const StoredContactChoice& stored,
                                        std::optional<QString> asciiUnavailable,
-                                       const QString& territory, QObject* parent)
+                                       const QString& territory, std::size_t capacity,
+                                       QObject* parent)
     : QAbstractItemModel(parent),
       census_(census),
       asciiUnavailable_(std::move(asciiUnavailable)),
@@ -83,6 +84,7 @@ ContactChoiceModel::ContactChoiceModel(const CountryCensus& census,
       ascii_(AsciiAvailable() && stored.ascii.value_or(false)),
       dedupe_(stored.dedupe.value_or(false)),
       fill_(stored.fill.value_or(true)),
+      capacity_(capacity),
       order_(new ContactChoiceOrder(*this)) {
   const std::vector<CountryGroup>& groups = census_.Groups();
   std::size_t regions = 0;
@@ -195,7 +197,7 @@ void ContactChoiceModel::Recompute() {
   for (const ChosenRow& chosen : rows_) request.rows.push_back(chosen.row);
   request.fill = fill_;
   request.dedupe = dedupe_;
-  request.capacity = kRadioContactCapacity;
+  request.capacity = capacity_;
   plan_ = PlanFill(census_, request);
   order_->Reset();
 }
@@ -390,7 +392,7 @@ void ContactChoiceModel::SetFill(bool fill) {
 
 QString ContactChoiceModel::HoldsText() const {
   return tr("This database holds %1 contacts; the radio takes %2.")
-      .arg(ShownNumber(census_.Records()), ShownNumber(kRadioContactCapacity));
+      .arg(ShownNumber(census_.Records()), ShownNumber(capacity_));
 }
 
 QString ContactChoiceModel::Summary(bool translated) const {
@@ -438,7 +440,7 @@ QString ContactChoiceModel::Summary(bool translated) const {
     }
   }
   const QString total = Translated(translated, QT_TRANSLATE_NOOP("veltrano::ContactChoiceModel", "%1 of %2"))
-                            .arg(number(plan_.total), number(kRadioContactCapacity));
+                            .arg(number(plan_.total), number(capacity_));
   if (parts.isEmpty()) return total;
   return total + QStringLiteral(": ") + parts.join(QStringLiteral(" \u00B7 "));
 }

@@ -13,6 +13,7 @@
 #include "conversion/country_census.h"
 #include "conversion/fill_plan.h"
 #include "conversion/run_options.h"
+#include "conversion/transform.h"
 #include "settings/contact_choice.h"
 
 namespace veltrano {
@@ -35,10 +36,11 @@ class ContactChoiceModel : public QAbstractItemModel {
   // census: taken with IDs. stored: the remembered choice; its rows that the census has are
   // chosen in their order, and without stored rows the groups of territory are. asciiUnavailable:
   // why there are no ASCII names here, or nullopt where there are. territory: the ISO 3166 code of
-  // the system's country ("DE"), or empty for none. The census must outlive the model.
+  // the system's country ("DE"), or empty for none. capacity: the contacts the radio takes. The
+  // census must outlive the model.
   ContactChoiceModel(const CountryCensus& census, const StoredContactChoice& stored,
                      std::optional<QString> asciiUnavailable, const QString& territory,
-                     QObject* parent = nullptr);
+                     std::size_t capacity = kRadioContactCapacity, QObject* parent = nullptr);
   ~ContactChoiceModel() override;
 
   // The countries at the top, a country's regions below it.
@@ -84,7 +86,7 @@ class ContactChoiceModel : public QAbstractItemModel {
   QString HoldsText() const;
   // The fill that the choice gives now.
   const FillPlan& Plan() const { return plan_; }
-  // The contacts that writing writes: at most the radio's 100,000.
+  // The contacts that writing writes: at most the radio's capacity.
   std::uint64_t ChosenTotal() const { return plan_.total; }
   // Whether the chosen rows hold more than the radio takes.
   bool OverCapacity() const { return plan_.cutRow.has_value(); }
@@ -155,6 +157,7 @@ class ContactChoiceModel : public QAbstractItemModel {
   bool ascii_ = false;
   bool dedupe_ = false;
   bool fill_ = true;
+  std::size_t capacity_;
   FillPlan plan_;
   ContactChoiceOrder* order_;
 };
