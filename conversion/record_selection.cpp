@@ -85,11 +85,17 @@ RecordFilter::RecordFilter(const RecordSelection& selection, const ConversionLis
       countries_(selection.countries),
       idPrefixes_(selection.idPrefixes),
       dedupe_(selection.dedupe),
-      limit_(selection.limit) {
+      limit_(selection.limit),
+      keep_(selection.keep) {
   if (dedupe_) ids_.reserve(1u << 16);
 }
 
 bool RecordFilter::Keep(const FieldList& fields) {
+  if (keep_) {
+    if (!idPrefixes_.Empty() && !idPrefixes_.Match(fields.Field(0))) return false;
+    const std::uint64_t place = place_++;
+    return place < keep_->size() && (*keep_)[place];
+  }
   if (limit_ != 0 && kept_ == limit_) return false;
   if (!countries_.Empty() && !countries_.Matches(fields.Field(6), lists_)) return false;
   if (!idPrefixes_.Empty() && !idPrefixes_.Match(fields.Field(0))) return false;

@@ -81,7 +81,8 @@ class RecordFilter {
  public:
   RecordFilter(const RecordSelection& selection, const ConversionLists& lists);
   // Whether the record in fields (in the database's order, field 0 of 7 bytes) is kept; a kept
-  // record counts towards the limit and takes its ID for the repeated-ID test.
+  // record counts towards the limit and takes its ID for the repeated-ID test. With a keep set,
+  // the records that the ID prefixes keep are numbered in the order they come.
   bool Keep(const FieldList& fields);
 
  private:
@@ -90,6 +91,8 @@ class RecordFilter {
   IdPrefixes idPrefixes_;
   bool dedupe_;
   std::size_t limit_;
+  std::shared_ptr<const std::vector<bool>> keep_;
+  std::uint64_t place_ = 0;  // of the next record that the ID prefixes keep
   std::size_t kept_ = 0;
   std::unordered_set<std::uint64_t> ids_;
 };
