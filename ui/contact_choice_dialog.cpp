@@ -78,8 +78,7 @@ void ContactChoiceDialog::ConnectControls() {
   connect(ui_->btnDown, &QPushButton::clicked, this, [this] { MoveCurrent(1); });
   connect(ui_->lvwOrder->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &ContactChoiceDialog::ShowMoves);
-  connect(&model_.Order(), &QAbstractItemModel::modelReset, this,
-          &ContactChoiceDialog::ShowMoves);
+  connect(&model_.Order(), &QAbstractItemModel::modelReset, this, &ContactChoiceDialog::ShowMoves);
   connect(ui_->btnWrite, &QPushButton::clicked, this, &QDialog::accept);
   connect(ui_->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -53,7 +53,6 @@ QString ShownNumber(std::uint64_t number) {
   return LanguageLocale(CurrentLanguage()).toString(static_cast<qulonglong>(number));
 }
 
-
 // The mime type of a row of "Most wanted first" dragged to another place in it.
 constexpr char kOrderRowType[] = "application/x-veltrano-order-row";
 
@@ -160,7 +159,8 @@ void ContactChoiceModel::ChooseTerritory(const QString& territory) {
   if (known == QLocale::AnyTerritory) return;
   const QString english = QLocale::territoryToString(known);
   for (const CountryGroup& group : census_.Groups()) {
-    if (!group.name.empty() && DisplayName(group.name, false).compare(english, Qt::CaseInsensitive) == 0)
+    if (!group.name.empty() &&
+        DisplayName(group.name, false).compare(english, Qt::CaseInsensitive) == 0)
       Choose(RowItem{group.name, std::nullopt});
   }
 }
@@ -267,9 +267,8 @@ QVariant ContactChoiceModel::data(const QModelIndex& index, int role) const {
     return RegionName(shown, true) + QStringLiteral(" \u2014 ") + ShownNumber(shown.records);
   }
   if (role == Qt::CheckStateRole)
-    return wholeChosen_[group] != 0 || regionChosen_[RegionKey(group, region)] != 0
-               ? Qt::Checked
-               : Qt::Unchecked;
+    return wholeChosen_[group] != 0 || regionChosen_[RegionKey(group, region)] != 0 ? Qt::Checked
+                                                                                    : Qt::Unchecked;
   return {};
 }
 
@@ -404,43 +403,58 @@ QString ContactChoiceModel::Summary(bool translated) const {
     const RowCount& count = plan_.rows[row];
     if (plan_.cutRow && row > *plan_.cutRow) break;
     if (plan_.cutRow && row == *plan_.cutRow) {
-      parts << Translated(translated, QT_TRANSLATE_NOOP("veltrano::ContactChoiceModel", "%1 %2 of %3"))
-                   .arg(ChosenRowName(static_cast<int>(row), translated), number(count.taken), number(count.count));
+      parts << Translated(translated,
+                          QT_TRANSLATE_NOOP("veltrano::ContactChoiceModel", "%1 %2 of %3"))
+                   .arg(ChosenRowName(static_cast<int>(row), translated), number(count.taken),
+                        number(count.count));
     } else {
       parts << ChosenRowName(static_cast<int>(row), translated) + u' ' + number(count.taken);
     }
   }
   if (plan_.cutRow && *plan_.cutRow + 1 < rows_.size()) {
     const std::size_t left = rows_.size() - *plan_.cutRow - 1;
-    parts << (left == 1 ? Translated(translated, QT_TRANSLATE_NOOP("veltrano::ContactChoiceModel", "%1 left out")).arg(ChosenRowName(ChosenRows() - 1, translated))
-                        : Translated(translated, QT_TRANSLATE_NOOP("veltrano::ContactChoiceModel", "%1 more rows left out")).arg(left));
+    parts << (left == 1 ? Translated(translated, QT_TRANSLATE_NOOP("veltrano::ContactChoiceModel",
+                                                                   "%1 left out"))
+                              .arg(ChosenRowName(ChosenRows() - 1, translated))
+                        : Translated(translated, QT_TRANSLATE_NOOP("veltrano::ContactChoiceModel",
+                                                                   "%1 more rows left out"))
+                              .arg(left));
   }
   if (plan_.nearestTotal > 0) {
     const std::vector<CountryGroup>& groups = census_.Groups();
     if (rows_.empty()) {
-      parts << Translated(translated, QT_TRANSLATE_NOOP("veltrano::ContactChoiceModel", "the first %1 of the database")).arg(number(plan_.nearestTotal));
+      parts << Translated(translated, QT_TRANSLATE_NOOP("veltrano::ContactChoiceModel",
+                                                        "the first %1 of the database"))
+                   .arg(number(plan_.nearestTotal));
     } else {
       QStringList names;
       constexpr std::size_t kNamed = 3;
       for (std::size_t at = 0; at < plan_.nearest.size() && at < kNamed; ++at) {
         QString name = DisplayName(groups[plan_.nearest[at].group].name, translated);
-        if (plan_.nearestCut == at) name = Translated(translated, QT_TRANSLATE_NOOP("veltrano::ContactChoiceModel", "%1 in part")).arg(name);
+        if (plan_.nearestCut == at)
+          name = Translated(translated,
+                            QT_TRANSLATE_NOOP("veltrano::ContactChoiceModel", "%1 in part"))
+                     .arg(name);
         names << name;
       }
       if (plan_.nearest.size() > kNamed) {
         QString last = QStringLiteral("\u2026");
         if (plan_.nearestCut && *plan_.nearestCut >= kNamed) {
-          last += u' ' + Translated(translated, QT_TRANSLATE_NOOP("veltrano::ContactChoiceModel", "%1 in part"))
-                             .arg(DisplayName(groups[plan_.nearest[*plan_.nearestCut].group].name, translated));
+          last += u' ' + Translated(translated,
+                                    QT_TRANSLATE_NOOP("veltrano::ContactChoiceModel", "%1 in part"))
+                             .arg(DisplayName(groups[plan_.nearest[*plan_.nearestCut].group].name,
+                                              translated));
         }
         names << last;
       }
-      parts << Translated(translated, QT_TRANSLATE_NOOP("veltrano::ContactChoiceModel", "then the nearest %1 (%2)"))
+      parts << Translated(translated, QT_TRANSLATE_NOOP("veltrano::ContactChoiceModel",
+                                                        "then the nearest %1 (%2)"))
                    .arg(number(plan_.nearestTotal), names.join(QStringLiteral(", ")));
     }
   }
-  const QString total = Translated(translated, QT_TRANSLATE_NOOP("veltrano::ContactChoiceModel", "%1 of %2"))
-                            .arg(number(plan_.total), number(capacity_));
+  const QString total =
+      Translated(translated, QT_TRANSLATE_NOOP("veltrano::ContactChoiceModel", "%1 of %2"))
+          .arg(number(plan_.total), number(capacity_));
   if (parts.isEmpty()) return total;
   return total + QStringLiteral(": ") + parts.join(QStringLiteral(" \u00B7 "));
 }
@@ -497,9 +511,7 @@ Qt::ItemFlags ContactChoiceOrder::flags(const QModelIndex& index) const {
 
 Qt::DropActions ContactChoiceOrder::supportedDropActions() const { return Qt::MoveAction; }
 
-QStringList ContactChoiceOrder::mimeTypes() const {
-  return {QString::fromLatin1(kOrderRowType)};
-}
+QStringList ContactChoiceOrder::mimeTypes() const { return {QString::fromLatin1(kOrderRowType)}; }
 
 QMimeData* ContactChoiceOrder::mimeData(const QModelIndexList& indexes) const {
   if (indexes.isEmpty()) return nullptr;

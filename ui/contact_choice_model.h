@@ -143,7 +143,7 @@ class ContactChoiceModel : public QAbstractItemModel {
   const CountryCensus& census_;
   std::vector<QString> texts_;                // by group
   std::vector<std::size_t> regionStart_;      // by group: the key of its first region
-  std::vector<ChosenRow> rows_;                // in the order of the fill
+  std::vector<ChosenRow> rows_;               // in the order of the fill
   std::vector<std::string> unshown_;          // stored rows that the census does not have
   std::vector<std::uint32_t> wholeChosen_;    // by group: the chosen rows that hold it whole
   std::vector<std::uint32_t> regionsChosen_;  // by group: its regions that a chosen row holds

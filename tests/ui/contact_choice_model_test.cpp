@@ -193,9 +193,8 @@ QStringList Shown(ContactChoiceModel& model, const QString& text) {
     QStringList regions;
     for (int child = 0; child < filter.rowCount(country); ++child)
       regions << NameIn(filter.index(child, 0, country).data().toString());
-    // A country of one region "(no region)" says nothing more.
-    if (regions != QStringList{QStringLiteral("(no region)")} &&
-        regions != QStringList{QStringLiteral("Rheinland-Pfalz")})
+    // A country of one region says nothing more.
+    if (model.rowCount(filter.mapToSource(country)) > 1)
       name += QStringLiteral(": ") + regions.join(QStringLiteral(", "));
     names << name;
   }
@@ -279,10 +278,9 @@ void ContactChoiceModelTest::regionsBelowTheirCountry() {
     QCOMPARE(model->rowCount(region), 0);
     regions << region.data().toString();
   }
-  QCOMPARE(regions,
-           QStringList({QStringLiteral("Bayern (BAY) \u2014 3"),
-                        QStringLiteral("Rheinland-Pfalz (RLP) \u2014 2"),
-                        QStringLiteral("(no region) \u2014 1")}));
+  QCOMPARE(regions, QStringList({QStringLiteral("Bayern (BAY) \u2014 3"),
+                                 QStringLiteral("Rheinland-Pfalz (RLP) \u2014 2"),
+                                 QStringLiteral("(no region) \u2014 1")}));
   QVERIFY(!model->parent(germany).isValid());
   QCOMPARE(model->rowCount(IndexOf(*model, QStringLiteral("Italy"))), 1);
 }
@@ -290,28 +288,36 @@ void ContactChoiceModelTest::regionsBelowTheirCountry() {
 void ContactChoiceModelTest::namesAsTheAsciiNamesDecodeThem_data() {
   QTest::addColumn<QByteArray>("country");  // as the database has it
   QTest::addColumn<QString>("shown");
+  QTest::addColumn<QByteArray>("stored");  // as the census names it: its spaces restored
   QTest::newRow("UTF-8") << QByteArray(
                                 "Cura\xC3\xA7"
                                 "ao")
-                         << QString::fromUtf8("Cura\u00E7ao");
+                         << QString::fromUtf8("Cura\u00E7ao")
+                         << QByteArray(
+                                "Cura\xC3\xA7"
+                                "ao");
   QTest::newRow("UTF-8 whose second byte is a protected space")
-      << QByteArray("Citt\xC3\xA0 del Vaticano") << QString::fromUtf8("Citt\u00E0 del Vaticano");
+      << QByteArray("Citt\xC3\xA0 del Vaticano") << QString::fromUtf8("Citt\u00E0 del Vaticano")
+      << QByteArray("Citt\xC3  del Vaticano");
   QTest::newRow("Windows-1252") << QByteArray("S\xE3o Tom\xE9")
-                                << QString::fromUtf8("S\u00E3o Tom\u00E9");
+                                << QString::fromUtf8("S\u00E3o Tom\u00E9")
+                                << QByteArray("S\xE3o Tom\xE9");
   QTest::newRow("a no-break space of Windows-1252")
-      << QByteArray("Sri\xA0Lanka") << QStringLiteral("Sri Lanka");
+      << QByteArray("Sri\xA0Lanka") << QStringLiteral("Sri Lanka") << QByteArray("Sri Lanka");
 }
 
 void ContactChoiceModelTest::namesAsTheAsciiNamesDecodeThem() {
   QFETCH(QByteArray, country);
   QFETCH(QString, shown);
-  Database database(Record(1000001, country.toStdString()) + Record(1000002, "Other"));
+  QFETCH(QByteArray, stored);
+  Database database(Record(1000001, country.toStdString()) +
+                    Record(1000002, country.toStdString()) + Record(1000003, "Other"));
   const auto model = SmallRadio(database, 100, false);
-  QCOMPARE(model->RowText(0), shown + QStringLiteral(" \u2014 1"));
+  QCOMPARE(model->RowText(0), shown + QStringLiteral(" \u2014 2"));
   // Chosen by the database's bytes all the same.
   Tick(*model, {shown});
-  QCOMPARE(database.Run(model->Options()), 1u);
-  QCOMPARE(model->ChoiceToStore().countries, Names{country.toStdString()});
+  QCOMPARE(database.Run(model->Options()), 2u);
+  QCOMPARE(model->ChoiceToStore().countries, Names{stored.toStdString()});
 }
 
 void ContactChoiceModelTest::filter_data() {
@@ -325,12 +331,10 @@ void ContactChoiceModelTest::filter_data() {
   QTest::newRow("small letters") << false << "germ" << QStringList{QStringLiteral("Germany")};
   QTest::newRow("the code is shown too")
       << false << "GER" << QStringList{QStringLiteral("Germany"), QStringLiteral("Deutschland")};
-  QTest::newRow("a letter beyond ASCII, small")
-      << false << QString::fromUtf8("\u00F6sterreich")
-      << QStringList{QStringLiteral("\u00D6sterreich")};
-  QTest::newRow("a letter beyond ASCII, capital")
-      << false << QString::fromUtf8("\u00D6STERREICH")
-      << QStringList{QStringLiteral("\u00D6sterreich")};
+  QTest::newRow("a letter beyond ASCII, small") << false << QString::fromUtf8("\u00F6sterreich")
+                                                << QStringList{QStringLiteral("\u00D6sterreich")};
+  QTest::newRow("a letter beyond ASCII, capital") << false << QString::fromUtf8("\u00D6STERREICH")
+                                                  << QStringList{QStringLiteral("\u00D6sterreich")};
   QTest::newRow("capital letters of a small name")
       << false << "AUSTRIA" << QStringList{QStringLiteral("austria")};
   QTest::newRow("the row without a country")
@@ -341,8 +345,7 @@ void ContactChoiceModelTest::filter_data() {
   QTest::newRow("a region's code")
       << true << "(RLP)" << QStringList{QStringLiteral("Germany: Rheinland-Pfalz")};
   QTest::newRow("a country shows all its regions")
-      << true << "united"
-      << QStringList{QStringLiteral("United States: Texas, North Carolina")};
+      << true << "united" << QStringList{QStringLiteral("United States: Texas, North Carolina")};
   QTest::newRow("regions of two countries")
       << true << "(no region"
       << QStringList({QStringLiteral("Germany: (no region)"), QStringLiteral("Poland"),
@@ -396,7 +399,8 @@ void ContactChoiceModelTest::total_data() {
   QTest::newRow("one country, an ID repeated in it")
       << germany << true << false << quint64{3} << QStringLiteral("3 of 100,000: Germany 3");
   QTest::newRow("two countries") << twoCountries << false << false << quint64{7}
-                                 << QStringLiteral("7 of 100,000: Germany 4 \u00B7 \u00D6sterreich 3");
+                                 << QStringLiteral(
+                                        "7 of 100,000: Germany 4 \u00B7 \u00D6sterreich 3");
   // 2620002 is Austrian and German: the second row counts only what the first has not.
   QTest::newRow("two countries, an ID in both")
       << twoCountries << true << false << quint64{5}
@@ -469,8 +473,8 @@ void ContactChoiceModelTest::regionTicks_data() {
   const QStringList allRegions = {QStringLiteral("Bayern"), QStringLiteral("Rheinland-Pfalz"),
                                   QStringLiteral("(no region)")};
   QTest::newRow("a region") << QStringList{bayern} << QStringList() << "-"
-                            << QStringList{QStringLiteral("Bayern")}
-                            << Names{"Germany/Bayern"} << quint64{3};
+                            << QStringList{QStringLiteral("Bayern")} << Names{"Germany/Bayern"}
+                            << quint64{3};
   QTest::newRow("every region ticks the country")
       << QStringList{bayern, pfalz, none} << QStringList() << "x" << allRegions
       << Names{"Germany/Bayern", "Germany/Rheinland-Pfalz", "Germany/"} << quint64{6};
@@ -481,8 +485,7 @@ void ContactChoiceModelTest::regionTicks_data() {
       << QStringList{pfalz, QStringLiteral("Germany")} << QStringList() << "x" << allRegions
       << Names{"Germany/Rheinland-Pfalz", "Germany"} << quint64{6};
   QTest::newRow("a region of a ticked country unticked: the others in its place")
-      << QStringList{QStringLiteral("Austria"), QStringLiteral("Germany"),
-                     QStringLiteral("Poland")}
+      << QStringList{QStringLiteral("Austria"), QStringLiteral("Germany"), QStringLiteral("Poland")}
       << QStringList{pfalz} << "-"
       << QStringList{QStringLiteral("Bayern"), QStringLiteral("(no region)")}
       << Names{"Austria", "Germany/Bayern", "Germany/", "Poland"} << quint64{11};
@@ -491,8 +494,7 @@ void ContactChoiceModelTest::regionTicks_data() {
       << QStringList{QStringLiteral("Germany")} << "" << QStringList() << Names{"Austria"}
       << quint64{4};
   QTest::newRow("the last region unticked")
-      << QStringList{bayern} << QStringList{bayern} << "" << QStringList() << Names{}
-      << quint64{0};
+      << QStringList{bayern} << QStringList{bayern} << "" << QStringList() << Names{} << quint64{0};
 }
 
 void ContactChoiceModelTest::regionTicks() {
@@ -526,15 +528,15 @@ void ContactChoiceModelTest::orderOfTheRows() {
   QCOMPARE(Order(*model),
            QStringList({QStringLiteral("Poland \u2014 3 \u00B7 3"),
                         QStringLiteral("North Carolina, United States \u2014 2 \u00B7 5"),
-                        QStringLiteral("Germany (GER) \u2014 6 \u00B7 11"),
+                        QStringLiteral("Germany \u2014 6 \u00B7 11"),
                         // The rest of the United States: North Carolina is counted before.
-                        QStringLiteral("United States (USA) \u2014 3 \u00B7 14")}));
+                        QStringLiteral("United States \u2014 3 \u00B7 14")}));
   model->Move(3, 0);
   QCOMPARE(Order(*model),
-           QStringList({QStringLiteral("United States (USA) \u2014 5 \u00B7 5"),
+           QStringList({QStringLiteral("United States \u2014 5 \u00B7 5"),
                         QStringLiteral("Poland \u2014 3 \u00B7 8"),
                         QStringLiteral("North Carolina, United States \u2014 0 \u00B7 8"),
-                        QStringLiteral("Germany (GER) \u2014 6 \u00B7 14")}));
+                        QStringLiteral("Germany \u2014 6 \u00B7 14")}));
   model->Move(1, 3);
   QCOMPARE(model->ChoiceToStore().countries,
            Names({"United States", "United States/North Carolina", "Germany", "Poland"}));
@@ -547,8 +549,8 @@ void ContactChoiceModelTest::orderOfTheRows() {
 
 void ContactChoiceModelTest::rowsDraggedToAnotherPlace_data() {
   QTest::addColumn<int>("from");
-  QTest::addColumn<int>("row");     // the drop's place between rows, or -1 on a row
-  QTest::addColumn<int>("onto");    // the row dropped on, or -1 between rows
+  QTest::addColumn<int>("row");   // the drop's place between rows, or -1 on a row
+  QTest::addColumn<int>("onto");  // the row dropped on, or -1 between rows
   QTest::addColumn<QString>("order");
   QTest::newRow("up, before a row") << 2 << 0 << -1 << "Poland Austria Italy";
   QTest::newRow("down, before a row") << 0 << 2 << -1 << "Italy Austria Poland";
@@ -607,31 +609,28 @@ void ContactChoiceModelTest::totalLine_data() {
       << false;
   QTest::newRow("the rows fill the radio exactly")
       << QStringList{QStringLiteral("Austria"), QStringLiteral("Germany")} << 10 << true << false
-      << QStringLiteral("10 of 10: Austria 4 \u00B7 Germany (GER) 6")
-      << QStringLiteral("Contacts chosen: 10 of 10: Austria 4 \u00B7 Germany (GER) 6") << false;
+      << QStringLiteral("10 of 10: Austria 4 \u00B7 Germany 6")
+      << QStringLiteral("Contacts chosen: 10 of 10: Austria 4 \u00B7 Germany 6") << false;
   QTest::newRow("without the fill, a row cut")
       << QStringList{QStringLiteral("Germany"), QStringLiteral("Austria")} << 8 << false << false
-      << QStringLiteral("8 of 8: Germany (GER) 6 \u00B7 Austria 2 of 4")
-      << QStringLiteral("Contacts chosen: 8 of 8: Germany (GER) 6 \u00B7 Austria 2 of 4") << true;
+      << QStringLiteral("8 of 8: Germany 6 \u00B7 Austria 2 of 4")
+      << QStringLiteral("Contacts chosen: 8 of 8: Germany 6 \u00B7 Austria 2 of 4") << true;
   QTest::newRow("a row cut, one left out")
-      << QStringList{QStringLiteral("Germany"), QStringLiteral("Austria"),
-                     QStringLiteral("Poland")}
+      << QStringList{QStringLiteral("Germany"), QStringLiteral("Austria"), QStringLiteral("Poland")}
       << 8 << true << false
-      << QStringLiteral("8 of 8: Germany (GER) 6 \u00B7 Austria 2 of 4 \u00B7 Poland left out")
+      << QStringLiteral("8 of 8: Germany 6 \u00B7 Austria 2 of 4 \u00B7 Poland left out")
       << QStringLiteral(
-             "Contacts chosen: 8 of 8: Germany (GER) 6 \u00B7 Austria 2 of 4 \u00B7 Poland left "
+             "Contacts chosen: 8 of 8: Germany 6 \u00B7 Austria 2 of 4 \u00B7 Poland left "
              "out")
       << true;
   QTest::newRow("a row cut, more left out")
-      << QStringList{QStringLiteral("Germany"), QStringLiteral("Austria"),
-                     QStringLiteral("Poland"), QStringLiteral("Italy")}
-      << 4 << false << false
-      << QStringLiteral("4 of 4: Germany (GER) 4 of 6 \u00B7 3 more rows left out")
-      << QStringLiteral("Contacts chosen: 4 of 4: Germany (GER) 4 of 6 \u00B7 3 more rows left out")
+      << QStringList{QStringLiteral("Germany"), QStringLiteral("Austria"), QStringLiteral("Poland"),
+                     QStringLiteral("Italy")}
+      << 4 << false << false << QStringLiteral("4 of 4: Germany 4 of 6 \u00B7 3 more rows left out")
+      << QStringLiteral("Contacts chosen: 4 of 4: Germany 4 of 6 \u00B7 3 more rows left out")
       << true;
   QTest::newRow("nothing chosen: the database's order")
-      << QStringList() << 5 << true << true
-      << QStringLiteral("5 of 5: the first 5 of the database")
+      << QStringList() << 5 << true << true << QStringLiteral("5 of 5: the first 5 of the database")
       << QStringLiteral("Contacts chosen: 5 of 5: the first 5 of the database (one contact per ID)")
       << false;
 }
@@ -671,9 +670,8 @@ void ContactChoiceModelTest::whatWriteWrites_data() {
       << std::optional<Names>() << unset << "DE" << QStringList()
       << QStringList({QStringLiteral("Germany"), QStringLiteral("Deutschland")}) << quint64{13};
   QTest::newRow("rows stored, their order kept")
-      << std::optional<Names>(Names{"United Kingdom", "Germany"}) << unset << "DE"
-      << QStringList() << QStringList({QStringLiteral("United Kingdom"), QStringLiteral("Germany")})
-      << quint64{13};
+      << std::optional<Names>(Names{"United Kingdom", "Germany"}) << unset << "DE" << QStringList()
+      << QStringList({QStringLiteral("United Kingdom"), QStringLiteral("Germany")}) << quint64{13};
   QTest::newRow("rows stored without the fill")
       << std::optional<Names>(Names{"United Kingdom", "Germany"}) << std::optional(false)
       << QString() << QStringList()
@@ -702,7 +700,8 @@ void ContactChoiceModelTest::whatWriteWrites() {
   Tick(*model, untick, false);
   QCOMPARE(model->Fill(), fill.value_or(true));
   QStringList names;
-  for (const QString& text : Order(*model)) names << NameIn(text.section(QStringLiteral(" \u00B7 "), 0, 0));
+  for (const QString& text : Order(*model))
+    names << NameIn(text.section(QStringLiteral(" \u00B7 "), 0, 0));
   QCOMPARE(names, order);
   QCOMPARE(model->ChosenTotal(), written);
   QCOMPARE(model->CanWriteChosen(), written > 0);
@@ -730,13 +729,12 @@ void ContactChoiceModelTest::storedChoice_data() {
       << QStringList{QStringLiteral("United Kingdom")} << false << quint64{2}
       << Names{"United Kingdom", "Atlantis"} << false;
   QTest::newRow("a region the database no longer has stays stored")
-      << std::optional<Names>(Names{"Germany/Bayern", "Germany/Rheinland-Pfalz"}) << noAscii
-      << true << QStringList{QStringLiteral("Germany")} << false << quint64{3}
+      << std::optional<Names>(Names{"Germany/Bayern", "Germany/Rheinland-Pfalz"}) << noAscii << true
+      << QStringList{QStringLiteral("Germany")} << false << quint64{3}
       << Names{"Germany/Rheinland-Pfalz", "Germany/Bayern"} << false;
   QTest::newRow("a name in other ASCII letters, as --country takes it")
       << std::optional<Names>(Names{"GERMANY"}) << noAscii << true
-      << QStringList{QStringLiteral("Germany")} << false << quint64{3} << Names{"GERMANY"}
-      << false;
+      << QStringList{QStringLiteral("Germany")} << false << quint64{3} << Names{"GERMANY"} << false;
   QTest::newRow("a code, as --country takes it")
       << std::optional<Names>(Names{"GER"}) << noAscii << true
       << QStringList{QStringLiteral("Germany"), QStringLiteral("Deutschland")} << false
@@ -756,8 +754,7 @@ void ContactChoiceModelTest::storedChoice_data() {
                                 << quint64{1} << Names{"austria"} << true;
   QTest::newRow("ASCII stored where there is no transliterator")
       << std::optional<Names>(Names{"austria"}) << std::optional(true) << false
-      << QStringList{QStringLiteral("austria")} << false << quint64{1} << Names{"austria"}
-      << true;
+      << QStringList{QStringLiteral("austria")} << false << quint64{1} << Names{"austria"} << true;
   QTest::newRow("ASCII stored off where there is no transliterator")
       << std::optional<Names>(Names{}) << std::optional(false) << false << QStringList() << false
       << quint64{0} << Names{} << false;
@@ -896,10 +893,10 @@ void ContactChoiceModelTest::capacity_data() {
       << 100000 << false
       << QStringLiteral("This database holds 100,000 contacts; the radio takes 100,000.")
       << QStringLiteral("100,000 of 100,000: Germany 100,000");
-  QTest::newRow("one more")
-      << 100001 << false
-      << QStringLiteral("This database holds 100,001 contacts; the radio takes 100,000.")
-      << QStringLiteral("100,000 of 100,000: Germany 100,000 of 100,001");
+  QTest::newRow("one more") << 100001 << false
+                            << QStringLiteral(
+                                   "This database holds 100,001 contacts; the radio takes 100,000.")
+                            << QStringLiteral("100,000 of 100,000: Germany 100,000 of 100,001");
   QTest::newRow("one more, filled")
       << 100001 << true
       << QStringLiteral("This database holds 100,001 contacts; the radio takes 100,000.")
