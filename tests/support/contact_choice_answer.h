@@ -2,10 +2,10 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
-#include <QAbstractItemView>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -61,7 +61,8 @@ inline ContactChoiceSeen SeenIn(QDialog& dialog) {
     if (index.data(Qt::CheckStateRole).toInt() == Qt::Checked) seen.ticked << country;
   }
   const QAbstractItemModel& order = *OrderList(dialog).model();
-  for (int row = 0; row < order.rowCount(); ++row) seen.order << order.index(row, 0).data().toString();
+  for (int row = 0; row < order.rowCount(); ++row)
+    seen.order << order.index(row, 0).data().toString();
   seen.writeEnabled = dialog.findChild<QPushButton*>(QStringLiteral("btnWrite"))->isEnabled();
   seen.asciiEnabled = dialog.findChild<QCheckBox*>(QStringLiteral("chkAscii"))->isEnabled();
   seen.fill = dialog.findChild<QCheckBox*>(QStringLiteral("chkFill"))->isChecked();

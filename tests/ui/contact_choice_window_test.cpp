@@ -83,8 +83,8 @@ QByteArray Database(int records) {
                           : kind == Kind::kUnitedKingdom ? "United Kingdom"
                                                          : "Germany";
     const char* region = kind == Kind::kBavaria ? "Bayern" : "Rheinland-Pfalz";
-    bytes += QByteArray::number(IdOf(i)) + ",DL1ABC,M\xFCller,Mainz," + region + ",," + country +
-             "\r\n";
+    bytes +=
+        QByteArray::number(IdOf(i)) + ",DL1ABC,M\xFCller,Mainz," + region + ",," + country + "\r\n";
   }
   return bytes;
 }
@@ -296,12 +296,11 @@ void ContactChoiceWindowTest::writeGivesTheEnginesBytes_data() {
   QTest::addColumn<bool>("dedupe");
   QTest::addColumn<bool>("ascii");
   QTest::addColumn<bool>("fill");
-  QTest::addColumn<Names>("stored");     // as the command line's --country takes them
+  QTest::addColumn<Names>("stored");        // as the command line's --country takes them
   QTest::addColumn<QString>("chosenLine");  // or its beginning, ending in "…"
   QTest::newRow("two countries, both boxes, filled")
-      << QStringList({QStringLiteral("\u00D6sterreich"), QStringLiteral("Germany")}) << true
-      << true << true << Names{"\xD6sterreich", "Germany"}
-      // Every ID, once: fewer than the radio takes.
+      << QStringList({QStringLiteral("\u00D6sterreich"), QStringLiteral("Germany")}) << true << true
+      << true << Names{"\xD6sterreich", "Germany"}  // Every ID, once: fewer than the radio takes.
       << QStringLiteral(
              "Contacts chosen: 85,723 of 100,000: \u00D6sterreich 10,001 \u00B7 Germany 60,006 "
              "\u00B7 then the nearest 15,716 ((no country), United Kingdom) (one contact per ID, "
@@ -440,9 +439,11 @@ void ContactChoiceWindowTest::keyboardAlone() {
       QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("\u00D6STER"));
       QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(leave));
       openAfterFilter = dialog.isVisible();
-      focusAfterFilter = QApplication::focusWidget()->objectName();
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      if (openAfterFilter) {
+        focusAfterFilter = QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      }
     }
     if (dialog.isVisible()) dialog.reject();
   });
@@ -473,15 +474,18 @@ void ContactChoiceWindowTest::enterInTheFilterNeverWrites() {
     if (!QTest::qWaitFor([&dialog] { return QApplication::activeWindow() == &dialog; })) return;
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("king"));
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-      dialog.findChild<QWidget*>(QStringLiteral("edtFilter"))->setFocus();
-      QTest::keyClick(QApplication::focusWidget(), key);
+      if (!dialog.isVisible()) break;
+      QWidget* field = dialog.findChild<QWidget*>(QStringLiteral("edtFilter"));
+      field->setFocus();
+      QTest::keyClick(field, key);
       const QModelIndex current = veltrano::test::CountryList(dialog).currentIndex();
+      const QWidget* focus = QApplication::focusWidget();
       steps << QStringLiteral("%1 %2 %3")
                    .arg(dialog.isVisible() ? QStringLiteral("open") : QStringLiteral("closed"),
-                        QApplication::focusWidget()->objectName(),
+                        focus != nullptr ? focus->objectName() : QStringLiteral("nothing"),
                         veltrano::test::RowCountry(current.data().toString()));
     }
-    QTest::keyClick(&dialog, Qt::Key_Escape);
+    if (dialog.isVisible()) QTest::keyClick(&dialog, Qt::Key_Escape);
   });
   QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
   QVERIFY(answer.Answered());
@@ -495,12 +499,17 @@ void ContactChoiceWindowTest::filterKeepsTheCurrentRowOrTakesTheFirstShown_data(
   QTest::addColumn<QString>("filter");
   QTest::addColumn<QString>("after");
   // "o" finds "(no country)" and "United Kingdom", neither of them the first row.
-  QTest::newRow("none current: the first found") << QString() << "o" << "(no country)";
-  QTest::newRow("the current row hidden: the first found")
-      << "Germany" << "o" << "(no country)";
-  QTest::newRow("the current row found: it stays") << "United Kingdom" << "o" << "United Kingdom";
-  QTest::newRow("the filter emptied: the current row stays")
-      << "United Kingdom" << "" << "United Kingdom";
+  QTest::newRow("none current: the first found") << QString() << "o"
+                                                 << "(no country)";
+  QTest::newRow("the current row hidden: the first found") << "Germany"
+                                                           << "o"
+                                                           << "(no country)";
+  QTest::newRow("the current row found: it stays") << "United Kingdom"
+                                                   << "o"
+                                                   << "United Kingdom";
+  QTest::newRow("the filter emptied: the current row stays") << "United Kingdom"
+                                                             << ""
+                                                             << "United Kingdom";
 }
 
 void ContactChoiceWindowTest::filterKeepsTheCurrentRowOrTakesTheFirstShown() {
@@ -510,8 +519,8 @@ void ContactChoiceWindowTest::filterKeepsTheCurrentRowOrTakesTheFirstShown() {
   WriteDatabase(input_, 30);
   veltrano::ConversionLists lists;
   veltrano::FillRegionTable(lists);
-  const veltrano::CountryCensus census =
-      veltrano::TakeCountryCensus(QFile::encodeName(input_).toStdString(), lists, RunOptions(), true);
+  const veltrano::CountryCensus census = veltrano::TakeCountryCensus(
+      QFile::encodeName(input_).toStdString(), lists, RunOptions(), true);
   veltrano::ContactChoiceModel model(census, {}, std::nullopt, QString());
   veltrano::ContactChoiceDialog dialog(model);
   QAbstractItemView& list = veltrano::test::CountryList(dialog);
@@ -538,8 +547,8 @@ void ContactChoiceWindowTest::theFirstChosenRowInSight() {
   file.close();
   veltrano::ConversionLists lists;
   veltrano::FillRegionTable(lists);
-  const veltrano::CountryCensus census =
-      veltrano::TakeCountryCensus(QFile::encodeName(input_).toStdString(), lists, RunOptions(), true);
+  const veltrano::CountryCensus census = veltrano::TakeCountryCensus(
+      QFile::encodeName(input_).toStdString(), lists, RunOptions(), true);
   veltrano::ContactChoiceModel model(census, {}, std::nullopt, QStringLiteral("RU"));
   veltrano::ContactChoiceDialog dialog(model);
   dialog.show();
@@ -572,9 +581,9 @@ void ContactChoiceWindowTest::moreThanTheRadioTakesWrittenAsTheFileIsThen() {
   window.edtUserdbauswahl->setText(input_);
   QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
   QVERIFY(answer.Answered());
-  QCOMPARE(total, QStringLiteral(
-                      "100,000 of 100,000: Germany 70,000 \u00B7 \u00D6sterreich 10,001 \u00B7 "
-                      "(no country) 10,000 \u00B7 United Kingdom 9,999 of 10,000"));
+  QCOMPARE(total,
+           QStringLiteral("100,000 of 100,000: Germany 70,000 \u00B7 \u00D6sterreich 10,001 \u00B7 "
+                          "(no country) 10,000 \u00B7 United Kingdom 9,999 of 10,000"));
   QVERIFY(warned);
   const QStringList lines = MemoLines(window);
   QCOMPARE(lines.at(2), QStringLiteral("Lines found: 100005"));
