@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "conversion/input_layout.h"
+#include "text/ascii_case.h"
 
 namespace veltrano {
 
@@ -11,24 +12,14 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (Lower(text[i]) != Lower(prefix[i])) return false;
-  }
-  return true;
-}
-
 std::string_view WithoutByteOrderMark(std::string_view bytes) {
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   return bytes;
 }
 
 bool IsHtmlType(std::string_view contentType) {
-  return StartsWithNoCase(contentType, "text/html") ||
-         StartsWithNoCase(contentType, "application/xhtml");
+  return ascii::StartsWithIgnoringCase(contentType, "text/html") ||
+         ascii::StartsWithIgnoringCase(contentType, "application/xhtml");
 }
 
 // Whether the first line of bytes (which may be only the file's beginning) is the header of

@@ -37,15 +37,27 @@ constexpr std::string_view kHelpAfterUsage =
     "                        (the older users.csv of md380tools)\n"
     "\n"
     "Choosing the contacts (the radios take 100000):\n"
-    "      --country LIST    keep the records of these countries, comma separated, named as in\n"
-    "                        INPUT or by their code in the contacts file (Germany,Austria or\n"
-    "                        GER,Austria), letter case ignored\n"
+    "      --country LIST    keep the records of these countries and regions, comma separated,\n"
+    "                        most wanted first: a country named as in INPUT or by its code in\n"
+    "                        the contacts file (Germany,Austria or GER,Austria), or one region\n"
+    "                        of it as COUNTRY/REGION (\"United States/North Carolina,United\n"
+    "                        States\"; COUNTRY/ alone for its records without a region), letter\n"
+    "                        case ignored; a backslash takes the next character as it is (\\,\n"
+    "                        \\/ \\\\); each item takes only records that no earlier item took\n"
+    "      --fill            fill the radio's 100000 places (N with --limit N): first the\n"
+    "                        records of --country in its order, then the other records of the\n"
+    "                        countries whose regions were chosen, then the others by how near\n"
+    "                        their ID's first three digits are to those of the chosen records;\n"
+    "                        without --country the first records of INPUT\n"
     "      --id-prefix LIST  keep the records whose ID begins with one of these digits, comma\n"
     "                        separated (262,263)\n"
-    "      --dedupe          keep only the first record of each ID\n"
-    "      --limit N         write at most the first N records that the other choices keep\n"
+    "      --dedupe          keep only the first record of each ID (with --country, the first\n"
+    "                        in its order)\n"
+    "      --limit N         write at most N records: the first that the other choices keep,\n"
+    "                        with --country those of its first items\n"
     "      --countries       print the countries of the records that would be written, with\n"
-    "                        their numbers of records, most first, and write nothing\n"
+    "                        their numbers of records, most first, each with its regions\n"
+    "                        under it, and write nothing\n"
     "\n"
     "Output:\n"
     "      --ascii           write names, cities, regions, nicknames and countries in ASCII\n"
@@ -76,6 +88,7 @@ constexpr std::string_view kHelpAfterUsage =
     "\n"
     "With a choice, the log counts the records left out (\"Lines filtered\") and N is the\n"
     "number of contacts written. More than 100000 contacts give a warning on standard error.\n"
+    "Whatever the order of --country, the contacts file keeps the order of INPUT.\n"
     "\n"
     "A failed, partial or oversized download leaves the earlier user.csv as it was.\n"
     "\n"
@@ -132,6 +145,7 @@ void ReadArguments(std::span<const std::string> args, GivenArguments& given,
   app.add_option("--country", given.countries)->allow_extra_args(false);
   app.add_option("--id-prefix", given.idPrefixes)->allow_extra_args(false);
   app.add_flag("--dedupe", options.run.selection.dedupe);
+  app.add_flag("--fill", options.fill);
   std::string limit;
   CLI::Option* const limitOption = app.add_option("--limit", limit);
   app.add_flag("--ascii", options.run.ascii);
@@ -244,8 +258,32 @@ std::size_t PositiveNumber(const std::string& option, const std::string& text) {
   return number;
 }
 
-// Checks the values of the conversion's options and puts them into run. Throws WrongValue.
-void TakeValues(const GivenArguments& given, RunOptions& run) {
+// Returns the rows of the --country values (an option given more than once adds its lists).
+// Throws WrongValue for an empty entry or one that does not read.
+std::vector<RowItem> RowEntries(const std::vector<std::string>& values) {
+  std::vector<RowItem> rows;
+  for (const std::string& value : values) {
+    for (const std::string_view entry : SplitRowList(value)) {
+      if (entry.find_first_not_of(" \t") == std::string_view::npos) {
+        throw WrongValue{"--country takes a comma-separated list without empty entries, not '" +
+                         value + "'"};
+      }
+      std::optional<RowItem> item = ParseRowItem(entry);
+      if (!item) {
+        throw WrongValue{
+            "--country takes COUNTRY or COUNTRY/REGION, with a backslash before a comma, slash "
+            "or backslash of a name, not '" +
+            std::string(entry) + "'"};
+      }
+      rows.push_back(std::move(*item));
+    }
+  }
+  return rows;
+}
+
+// Checks the values of the conversion's options and puts them into options. Throws WrongValue.
+void TakeValues(const GivenArguments& given, ConvertOptions& options) {
+  RunOptions& run = options.run;
   if (given.outputDirGiven && run.outputDir.empty())
     throw WrongValue{"--output-dir takes a folder, not ''"};
   const auto layout = ParseInputLayout(given.layout);
@@ -254,7 +292,7 @@ void TakeValues(const GivenArguments& given, RunOptions& run) {
                      "'"};
   }
   run.layout = *layout;
-  run.selection.countries = ListEntries("--country", given.countries);
+  options.rows = RowEntries(given.countries);
   run.selection.idPrefixes = ListEntries("--id-prefix", given.idPrefixes);
   for (const std::string& prefix : run.selection.idPrefixes) {
     // A radio ID has 7 digits: anything else begins none.
@@ -309,7 +347,7 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
   if (given.version) return NoRun(Action::kShowVersion);
   try {
     CheckInputOrDownload(given, line.options.download);
-    TakeValues(given, line.options.run);
+    TakeValues(given, line.options);
   } catch (const WrongValue& wrong) {
     return NoRun(Action::kWrongUsage, wrong.message);
   }

@@ -5,7 +5,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "conversion/fill_plan.h"
 #include "conversion/run_options.h"
 
 #include "cli/download_command.h"
@@ -20,7 +22,11 @@ inline constexpr int kExitUsage = 2;
 // What a well-formed command line asks the program to do.
 struct ConvertOptions {
   std::string input;  // INPUT; empty with --download, whose user.csv takes its place
-  RunOptions run;
+  RunOptions run;     // run.selection.countries stays empty: --country gives rows
+  // --country: the rows of the fill, most wanted first (countries, and regions COUNTRY/REGION).
+  std::vector<RowItem> rows;
+  // --fill: fill the places that the rows leave with the nearest records.
+  bool fill = false;
   bool listCountries = false;  // --countries: count the records, write nothing
   DownloadCommand download;
 };

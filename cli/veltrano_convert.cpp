@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "conversion/conversion_lists.h"
 #include "conversion/country_census.h"
 #include "conversion/file_io.h"
+#include "conversion/fill_plan.h"
 #include "conversion/null_sinks.h"
 #include "conversion/region_table.h"
 #include "conversion/transform.h"
@@ -117,24 +119,62 @@ void EndCleanlyOnSignals() {
 }
 #endif
 
+// One line of the listing: the count right-aligned to width, the name (or instead), its code.
+std::string ListedRow(std::uint64_t records, std::size_t width, const std::string& name,
+                      const char* instead, const std::string& code) {
+  std::string row = std::to_string(records);
+  if (row.size() < width) row.insert(0, width - row.size(), ' ');
+  row += "  " + (name.empty() ? std::string(instead) : name);
+  if (!code.empty()) row += " (" + code + ")";
+  return row + '\n';
+}
+
 void PrintCountries(const std::vector<veltrano::CountryGroup>& groups) {
   const std::size_t width = groups.empty() ? 1 : std::to_string(groups.front().records).size();
   for (const veltrano::CountryGroup& group : groups) {
-    std::string count = std::to_string(group.records);
-    if (count.size() < width) count.insert(0, width - count.size(), ' ');
-    // The name is the database's bytes: a pipe gets them as they are, a console as --ascii reads
-    // them.
-    std::string row =
-        count + "  " + (group.name.empty() ? std::string("(no country)") : group.name);
-    if (!group.code.empty()) row += " (" + group.code + ")";
-    veltrano::WriteText(stdout, row + '\n', veltrano::TextOrigin::kDatabase);
+    // The names are the database's bytes: a pipe gets them as they are, a console as --ascii
+    // reads them.
+    std::string rows = ListedRow(group.records, width, group.name, "(no country)", group.code);
+    // A country whose records name no region has no regions to list.
+    if (group.regions.size() > 1 || (group.regions.size() == 1 && !group.regions[0].name.empty())) {
+      for (const veltrano::RegionGroup& region : group.regions)
+        rows += "    " + ListedRow(region.records, width, region.name, "(no region)", region.code);
+    }
+    veltrano::WriteText(stdout, rows, veltrano::TextOrigin::kDatabase);
   }
 }
 
+// With --country or --fill, puts the plan of the fill into run's selection: a census of INPUT
+// (as the ID prefixes keep it), the rows found in it, the plan over it. A row that INPUT does not
+// hold takes nothing. Throws what the census throws.
+void PlanTheFill(const veltrano::ConvertOptions& options, const std::string& input,
+                 veltrano::ConversionLists& lists, veltrano::RunOptions& run) {
+  if (options.rows.empty() && !options.fill) return;
+  veltrano::RunOptions counting;
+  counting.layout = run.layout;
+  counting.selection.idPrefixes = run.selection.idPrefixes;
+  const veltrano::CountryCensus census = veltrano::TakeCountryCensus(input, lists, counting, true);
+  veltrano::FillRequest request;
+  for (const veltrano::RowItem& item : options.rows) {
+    if (std::optional<veltrano::FillRow> row = veltrano::FindRow(census, item))
+      request.rows.push_back(std::move(*row));
+  }
+  request.fill = options.fill;
+  request.dedupe = run.selection.dedupe;
+  // Without --fill, the rows whole as --country has always kept them, up to --limit if given.
+  request.capacity = run.selection.limit != 0 ? run.selection.limit
+                     : options.fill           ? veltrano::kRadioContactCapacity
+                                              : std::numeric_limits<std::size_t>::max();
+  run.selection.keep = veltrano::PlanFill(census, request).keep;
+  run.selection.dedupe = false;
+  run.selection.limit = 0;
+}
+
 // Prints the countries of the records that a run would write, most first. Returns the exit code.
-int ListCountries(const std::string& input, veltrano::ConversionLists& lists,
-                  const veltrano::RunOptions& run) {
+int ListCountries(const veltrano::ConvertOptions& options, const std::string& input,
+                  veltrano::ConversionLists& lists, veltrano::RunOptions run) {
   try {
+    PlanTheFill(options, input, lists, run);
     PrintCountries(veltrano::TakeCountryCensus(input, lists, run, false).Groups());
   } catch (const std::exception& e) {
     std::fflush(stdout);
@@ -145,8 +185,8 @@ int ListCountries(const std::string& input, veltrano::ConversionLists& lists,
 }
 
 // Converts input, its log on standard output and its bar on a terminal. Returns the exit code.
-int Convert(const std::string& input, veltrano::ConversionLists& lists,
-            const veltrano::RunOptions& run) {
+int Convert(const veltrano::ConvertOptions& options, const std::string& input,
+            veltrano::ConversionLists& lists, veltrano::RunOptions run) {
   std::unique_ptr<veltrano::TransformProgress> progress;
   TerminalProgress* bar = nullptr;
   if (veltrano::StandardErrorIsTerminal()) {
@@ -159,6 +199,7 @@ int Convert(const std::string& input, veltrano::ConversionLists& lists,
   StdoutLog log(bar);
   std::uint64_t written = 0;
   try {
+    PlanTheFill(options, input, lists, run);
     written = veltrano::RunTransform(input, lists, log, *progress, run);
   } catch (const std::exception& e) {
     std::fflush(stdout);
@@ -214,13 +255,13 @@ int Run(const std::vector<std::string>& args) {
 #endif
   auto lists = std::make_unique<veltrano::ConversionLists>();
   veltrano::FillRegionTable(*lists);
-  if (options.listCountries) return ListCountries(options.input, *lists, options.run);
+  if (options.listCountries) return ListCountries(options, options.input, *lists, options.run);
   // Only a run that writes makes the folder it writes into.
   if (const std::optional<std::string> error = veltrano::MakeOutputFolder(options.run)) {
     PrintLine(stderr, *error);
     return kExitFailure;
   }
-  return Convert(options.input, *lists, options.run);
+  return Convert(options, options.input, *lists, options.run);
 }
 
 }  // namespace

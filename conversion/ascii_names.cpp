@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "conversion/record_split.h"
+#include "text/ascii_case.h"
 
 namespace veltrano {
 
@@ -128,13 +129,11 @@ std::string_view AsciiBytes(std::string_view field, std::string& room) {
 // The ASCII characters on each side of a piece's end.
 constexpr std::size_t kAsciiAround = 4;
 
-bool IsAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
-
 // Whether a piece of text may end before text[at], between two ASCII letters with around ASCII
 // characters on each side: with kAsciiAround, nothing of ICU's reads across it.
 bool IsCutAmidAscii(std::u16string_view text, std::size_t at, std::size_t around) {
   if (at < around || text.size() - at < around) return false;
-  if (!IsAsciiLetter(text[at - 1]) || !IsAsciiLetter(text[at])) return false;
+  if (!ascii::IsLetter(text[at - 1]) || !ascii::IsLetter(text[at])) return false;
   return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at - around),
                      text.begin() + static_cast<std::ptrdiff_t>(at + around),
                      [](char16_t c) { return c < 0x80; });

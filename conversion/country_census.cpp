@@ -17,6 +17,7 @@
 #include "conversion/region_table.h"
 #include "conversion/transform_core.h"
 #include "conversion/utf16_input.h"
+#include "text/ascii_case.h"
 
 namespace veltrano {
 
@@ -25,18 +26,10 @@ namespace {
 // A 7-digit ID is its own number; every other ID of 7 bytes gets a number from here on.
 constexpr std::uint32_t kFirstOtherId = 10000000;
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // A region number from here on does not fit a record's 16 bits.
 constexpr std::uint32_t kWideRegion = 0xFFFF;
 // The place of a group's name that no record spells (a country code's group named by the table).
 constexpr std::uint64_t kNoSpelling = ~std::uint64_t{0};
-
-std::string Folded(std::string_view text) {
-  std::string folded(text);
-  std::transform(folded.begin(), folded.end(), folded.begin(), Upper);
-  return folded;
-}
 
 // A vector that grows in chunks and gives them back as they are read, so that moving its
 // records into one exact vector at the end needs no second copy of them all.
@@ -106,7 +99,7 @@ class CensusTaker : public RecordSink {
     } else {
       key_.assign(country);
     }
-    std::transform(key_.begin(), key_.end(), key_.begin(), Upper);
+    std::transform(key_.begin(), key_.end(), key_.begin(), ascii::ToUpper<char>);
     key_.push_back('\0');
     key_.append(code);
     lastGroup_ = AddGroup(key_, std::move(name), code, spelledAt);
@@ -136,8 +129,8 @@ class CensusTaker : public RecordSink {
   std::uint32_t RegionOf(std::size_t group, std::string_view field, std::uint64_t order) {
     if (lastRegionHeld_ && field == lastRegionField_) return lastRegion_;
     const std::string_view region = TrimmedCountry(field);
-    lastRegion_ =
-        AddRegion(group, Folded(region), RestoreSpaces(region), CountryCode(lists_, region), order);
+    lastRegion_ = AddRegion(group, ascii::UpperCased(region), RestoreSpaces(region),
+                            CountryCode(lists_, region), order);
     lastRegionField_.assign(field);
     lastRegionHeld_ = true;
     return lastRegion_;

@@ -17,6 +17,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "text/ascii_case.h"
+
 namespace veltrano {
 
 // The byte that stands for a space while a line is split.
@@ -68,14 +70,11 @@ inline const char* FindLineEnd(const char* from, const char* end) {
   return from;
 }
 
-// Returns c with an ASCII lower-case letter in upper case.
-inline char FoldAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
-
 // Whether text equals folded (of the same length, its letters folded already) when the ASCII
 // letters of text are folded.
 inline bool EqualsFolded(std::string_view folded, std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (FoldAscii(text[i]) != folded[i]) return false;
+    if (ascii::ToUpper(text[i]) != folded[i]) return false;
   }
   return true;
 }

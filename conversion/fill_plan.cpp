@@ -7,18 +7,15 @@
 
 #include "conversion/record_selection.h"
 #include "conversion/record_split.h"
+#include "text/ascii_case.h"
 
 namespace veltrano {
 
 namespace {
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // A name as the census compares it: blanks around it removed, ASCII letters in capitals.
 std::string Key(std::string_view name) {
-  std::string key(TrimmedCountry(ProtectSpaces(name)));
-  std::transform(key.begin(), key.end(), key.begin(), Upper);
-  return key;
+  return ascii::UpperCased(TrimmedCountry(ProtectSpaces(name)));
 }
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -68,8 +65,8 @@ std::optional<RowItem> ParseRowItem(std::string_view text) {
   return item;
 }
 
-std::optional<std::vector<RowItem>> ParseRowList(std::string_view text) {
-  std::vector<RowItem> items;
+std::vector<std::string_view> SplitRowList(std::string_view text) {
+  std::vector<std::string_view> entries;
   std::size_t from = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
     if (i + 1 < text.size() && text[i] == '\\') {
@@ -77,12 +74,19 @@ std::optional<std::vector<RowItem>> ParseRowList(std::string_view text) {
       continue;
     }
     if (i < text.size() && text[i] != ',') continue;
-    const std::string_view entry = text.substr(from, i - from);
+    entries.push_back(text.substr(from, i - from));
+    from = i + 1;
+  }
+  return entries;
+}
+
+std::optional<std::vector<RowItem>> ParseRowList(std::string_view text) {
+  std::vector<RowItem> items;
+  for (const std::string_view entry : SplitRowList(text)) {
     if (TrimBlanks(entry).empty()) return std::nullopt;
     std::optional<RowItem> item = ParseRowItem(entry);
     if (!item) return std::nullopt;
     items.push_back(std::move(*item));
-    from = i + 1;
   }
   return items;
 }

@@ -37,8 +37,12 @@ std::string FormatRowItem(const RowItem& item);
 // Returns nothing for a second slash not behind a backslash, or a backslash at the end.
 std::optional<RowItem> ParseRowItem(std::string_view text);
 
-// Reads a comma-separated list of items (commas behind a backslash belong to the names). Returns
-// nothing when an item is empty or does not read (ParseRowItem).
+// Returns the entries of a comma-separated list of items, as they stand (commas behind a
+// backslash belong to the names); an empty text is one empty entry.
+std::vector<std::string_view> SplitRowList(std::string_view text);
+
+// Reads a comma-separated list of items (SplitRowList). Returns nothing when an item is empty or
+// all blanks, or does not read (ParseRowItem).
 std::optional<std::vector<RowItem>> ParseRowList(std::string_view text);
 
 // A part of a row: a group of the census, whole or one of its regions.

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "text/ascii_case.h"
+
 namespace veltrano {
 
 namespace {
@@ -15,13 +17,6 @@ bool IsBlankRestored(std::string_view field) {
   return std::all_of(field.begin(), field.end(), [](char c) {
     return c == kProtectedSpace || static_cast<unsigned char>(c) <= 0x20;
   });
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
-           return upper(x) == upper(y);
-         });
 }
 
 }  // namespace
@@ -38,7 +33,8 @@ bool IsRadioIdHeader(std::string_view line) {
   constexpr std::string_view kBom = "\xEF\xBB\xBF";
   constexpr std::string_view kHeader = "RADIO_ID,CALLSIGN,FIRST_NAME,LAST_NAME,CITY,STATE,COUNTRY";
   if (line.substr(0, kBom.size()) == kBom) line.remove_prefix(kBom.size());
-  if (line.size() < kHeader.size() || !EqualsIgnoringCase(line.substr(0, kHeader.size()), kHeader))
+  if (line.size() < kHeader.size() ||
+      !ascii::EqualsIgnoringCase(line.substr(0, kHeader.size()), kHeader))
     return false;
   return line.size() == kHeader.size() || line[kHeader.size()] == ',';
 }
@@ -61,9 +57,7 @@ std::string_view LayoutLine(InputLayout layout, std::string_view firstLine) {
   FieldList fields;
   SplitRecord(firstLine, fields, 1);
   const std::string_view first = fields.Field(0);
-  const bool letter = std::any_of(first.begin(), first.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  });
+  const bool letter = std::any_of(first.begin(), first.end(), ascii::IsLetter<char>);
   if (!letter) return {};
   return layout == InputLayout::kMd380Tools ? "Layout: md380tools users.csv"
                                             : "Layout: user database";

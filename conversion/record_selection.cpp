@@ -6,6 +6,7 @@
 
 #include "conversion/record_split.h"
 #include "conversion/region_table.h"
+#include "text/ascii_case.h"
 
 namespace veltrano {
 
@@ -15,11 +16,9 @@ bool IsBlankRestored(char c) {
   return c == kProtectedSpace || static_cast<unsigned char>(c) <= 0x20;
 }
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 std::string Folded(std::string_view text) {
   std::string folded(text);
-  std::transform(folded.begin(), folded.end(), folded.begin(), Upper);
+  std::transform(folded.begin(), folded.end(), folded.begin(), ascii::ToUpper<char>);
   return folded;
 }
 
@@ -31,8 +30,9 @@ std::uint64_t WordOf(std::string_view text) {
 }
 
 bool EqualsFolded(std::string_view folded, std::string_view text) {
-  return folded.size() == text.size() && std::equal(text.begin(), text.end(), folded.begin(),
-                                                    [](char t, char f) { return Upper(t) == f; });
+  return folded.size() == text.size() &&
+         std::equal(text.begin(), text.end(), folded.begin(),
+                    [](char t, char f) { return ascii::ToUpper(t) == f; });
 }
 
 }  // namespace

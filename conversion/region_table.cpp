@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "conversion/record_split.h"
+#include "text/ascii_case.h"
 
 namespace veltrano {
 
@@ -94,13 +95,7 @@ void FillRegionTable(ConversionLists& lists) {
 std::size_t CountryRowOfCode(const ConversionLists& lists, std::string_view text) {
   const std::size_t rows = std::min(kCountryRows, lists.slRegionCodes.Count());
   for (std::size_t row = 0; row < rows; ++row) {
-    const std::string_view code = lists.slRegionCodes[row];
-    if (code.size() == text.size() &&
-        std::equal(code.begin(), code.end(), text.begin(), [](char a, char b) {
-          const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
-          return upper(a) == upper(b);
-        }))
-      return row;
+    if (ascii::EqualsIgnoringCase(lists.slRegionCodes[row], text)) return row;
   }
   return StringList::kNotFound;
 }

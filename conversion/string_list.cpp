@@ -2,18 +2,9 @@
 #include "conversion/string_list.h"
 
 #include "conversion/fast_bytes.h"
+#include "text/ascii_case.h"
 
 namespace veltrano {
-
-namespace {
-
-std::string FoldedAscii(std::string_view text) {
-  std::string folded(text);
-  for (char& c : folded) c = plain::FoldAscii(c);
-  return folded;
-}
-
-}  // namespace
 
 void StringList::Add(std::string text) {
   items_.push_back(std::move(text));
@@ -40,13 +31,13 @@ void StringList::IndexRow(std::size_t index) {
     firstBytes_.resize(length + 1);
   }
   firstBytes_[length] |= FirstByteBit(items_[index]);
-  rowsByLength_[length].push_back(IndexEntry{FoldedAscii(items_[index]), index});
+  rowsByLength_[length].push_back(IndexEntry{ascii::UpperCased(items_[index]), index});
 }
 
 std::size_t StringList::FindRow(std::string_view text) const {
   if (text.empty()) return rowsByLength_[0].empty() ? kNotFound : rowsByLength_[0].front().row;
   // The first byte alone tells most entries of the same length apart.
-  const char first = plain::FoldAscii(text[0]);
+  const char first = ascii::ToUpper(text[0]);
   // In list order, so that the first matching entry wins.
   for (const IndexEntry& entry : rowsByLength_[text.size()]) {
     if (entry.folded[0] == first && fast::EqualsFolded(entry.folded, text)) return entry.row;

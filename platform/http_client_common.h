@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/http_client.h"
+#include "text/ascii_case.h"
 
 // What both clients of http_client.h do alike: the pace a transfer must keep, the redirects they
 // follow and the form in which they tell an origin.
@@ -56,12 +57,6 @@ class TransferPace {
 // hundred bytes, and the client would keep all of it.
 inline constexpr std::size_t kMostHeaderBytes = 100 * 1024;
 
-inline std::string LowerAscii(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  return lower;
-}
-
 // The statuses whose Location is followed.
 inline bool IsRedirectStatus(long status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
@@ -76,7 +71,7 @@ inline bool RedirectAllowed(std::string_view from, std::string_view to) {
 
 // The origin as HttpResponse::origin tells it.
 inline std::string Origin(std::string_view scheme, std::string_view host, unsigned port) {
-  return LowerAscii(scheme) + "://" + LowerAscii(host) + ":" + std::to_string(port);
+  return ascii::LowerCased(scheme) + "://" + ascii::LowerCased(host) + ":" + std::to_string(port);
 }
 
 }  // namespace veltrano::http_detail

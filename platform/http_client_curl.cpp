@@ -23,6 +23,7 @@
 
 #include "platform/http_client.h"
 #include "platform/http_client_common.h"
+#include "text/ascii_case.h"
 
 namespace veltrano {
 
@@ -137,7 +138,7 @@ std::optional<UrlParts> ReadUrl(const std::string& url) {
   };
   const std::optional<std::string> scheme = part(CURLUPART_SCHEME, 0);
   if (!scheme) return std::nullopt;
-  UrlParts parts{http_detail::LowerAscii(*scheme), {}};
+  UrlParts parts{ascii::LowerCased(*scheme), {}};
   const std::optional<std::string> host = part(CURLUPART_HOST, 0);
   const std::optional<std::string> port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
   if (host && port && port->size() <= 5 && port->find_first_not_of("0123456789") == port->npos) {
@@ -204,7 +205,7 @@ struct Transfer {
     Curl().getinfo(curl, CURLINFO_HTTP_VERSION, &version);
     const bool framed = version == CURL_HTTP_VERSION_2_0 || version == CURL_HTTP_VERSION_3;
     const bool chunked =
-        http_detail::LowerAscii(HeaderValue(curl, "Transfer-Encoding")).find("chunked") !=
+        ascii::LowerCased(HeaderValue(curl, "Transfer-Encoding")).find("chunked") !=
         std::string::npos;
     response.cutLooksWhole = !response.contentLength && !framed && !chunked;
     const char* type = nullptr;

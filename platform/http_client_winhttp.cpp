@@ -10,6 +10,7 @@
 
 #include "platform/http_client.h"
 #include "platform/http_client_common.h"
+#include "text/ascii_case.h"
 
 namespace veltrano {
 
@@ -194,7 +195,7 @@ std::string SchemeOf(std::string_view url) {
   constexpr std::string_view kLetters =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.";
   if (scheme.find_first_not_of(kLetters) != std::string_view::npos) return {};
-  return http_detail::LowerAscii(scheme);
+  return ascii::LowerCased(scheme);
 }
 
 // The address a Location leads to from base, an absolute http(s) address.

@@ -9,6 +9,7 @@
 #include "platform/program_file.h"
 #include "platform/version_info.h"
 #include "platform/windows_names.h"
+#include "text/ascii_case.h"
 
 namespace veltrano {
 
@@ -66,14 +67,12 @@ void ForEachChild(const std::vector<char>& data, const Block& parent, Visit visi
   }
 }
 
-unsigned AsciiLower(unsigned c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
-
 // Keys of a version resource compare without regard to letter case, as VerQueryValue does.
 bool SameKey(const std::wstring& key, const char* ascii) {
   const std::size_t n = std::strlen(ascii);
   if (key.size() != n) return false;
   for (std::size_t i = 0; i < n; ++i) {
-    if (AsciiLower(key[i]) != AsciiLower(static_cast<unsigned char>(ascii[i]))) return false;
+    if (ascii::ToLower(key[i]) != static_cast<wchar_t>(ascii::ToLower(ascii[i]))) return false;
   }
   return true;
 }

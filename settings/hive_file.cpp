@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "text/ascii_case.h"
+
 namespace veltrano::hive {
 namespace {
 
@@ -18,18 +20,6 @@ constexpr std::string_view kEol = "\r\n";
 constexpr std::size_t kHexLineLimit = 77;
 constexpr const char* kTooLarge = "more settings than a settings file may hold";
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return LowerAscii(x) == LowerAscii(y);
-         });
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
-}
-
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
@@ -38,7 +28,7 @@ std::string_view Trim(std::string_view s) {
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
-  c = LowerAscii(c);
+  c = ascii::ToLower(c);
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
 }
@@ -177,7 +167,7 @@ template <typename Items, typename Item>
 auto FindNoCase(Items& items, std::string Item::*member, std::string_view name)
     -> decltype(&items.front()) {
   for (auto& item : items) {
-    if (EqualsNoCase(item.*member, name)) return &item;
+    if (ascii::EqualsIgnoringCase(item.*member, name)) return &item;
   }
   return nullptr;
 }
@@ -261,11 +251,7 @@ class LineReader {
   bool done_ = false;
 };
 
-std::string FoldedName(std::string_view name) {
-  std::string out(name);
-  for (char& c : out) c = LowerAscii(c);
-  return out;
-}
+std::string FoldedName(std::string_view name) { return ascii::LowerCased(name); }
 
 struct NameHash {
   using is_transparent = void;
@@ -378,9 +364,9 @@ Fault ReadSectionPath(std::string_view line, std::string_view* path) {
   if (line.back() != ']') return "a section line does not end with ]";
   std::string_view inner = line.substr(1, line.size() - 2);
   if (!inner.empty() && inner.front() == '-') return "deleting a location";
-  if (EqualsNoCase(inner, kRoot)) {
+  if (ascii::EqualsIgnoringCase(inner, kRoot)) {
     *path = {};
-  } else if (inner.size() > kRoot.size() && StartsWithNoCase(inner, kRoot) &&
+  } else if (inner.size() > kRoot.size() && ascii::StartsWithIgnoringCase(inner, kRoot) &&
              inner[kRoot.size()] == '\\') {
     *path = inner.substr(kRoot.size() + 1);
   } else {
@@ -497,8 +483,8 @@ class HiveReader {
 
   Fault ReadData(std::string_view data, Value& value) {
     if (!data.empty() && data.front() == '"') return ReadQuotedData(data, value);
-    if (StartsWithNoCase(data, "dword:")) return ReadDword(data.substr(6), value);
-    if (StartsWithNoCase(data, "hex")) {
+    if (ascii::StartsWithIgnoringCase(data, "dword:")) return ReadDword(data.substr(6), value);
+    if (ascii::StartsWithIgnoringCase(data, "hex")) {
       data.remove_prefix(3);
       if (Fault fault = ReadHexKind(&data, &value.kind)) return fault;
       return ReadHexLines(Trim(data), value.data);

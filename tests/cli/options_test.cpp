@@ -36,13 +36,22 @@ using Args = std::vector<std::string>;
 
 CommandLine Parse(const Args& args) { return veltrano::ParseCommandLine(args); }
 
+// The rows as "country" or "country|region", so that a failure shows them.
+Args RowTexts(const std::vector<veltrano::RowItem>& rows) {
+  Args texts;
+  for (const veltrano::RowItem& row : rows)
+    texts.push_back(row.country + (row.region ? "|" + *row.region : std::string()));
+  return texts;
+}
+
 // Every field of the options, so that a case shows all that its command line set.
 auto Fields(const ConvertOptions& o) {
   const veltrano::RecordSelection& s = o.run.selection;
   const veltrano::DownloadCommand& d = o.download;
-  return std::make_tuple(o.input, o.run.layout, s.countries, s.idPrefixes, s.dedupe, s.limit,
-                         o.run.ascii, o.run.outputDir, o.listCountries, d.wanted, d.convert, d.url,
-                         d.connectTimeout, d.stallTimeout, d.caFile, d.maxSizeMebibytes);
+  return std::make_tuple(o.input, o.run.layout, RowTexts(o.rows), s.countries, s.idPrefixes,
+                         s.dedupe, s.limit, o.run.ascii, o.run.outputDir, o.listCountries, o.fill,
+                         d.wanted, d.convert, d.url, d.connectTimeout, d.stallTimeout, d.caFile,
+                         d.maxSizeMebibytes);
 }
 
 TEST(ParseCommandLine, DefaultsOfAPlainInput) {
@@ -51,8 +60,8 @@ TEST(ParseCommandLine, DefaultsOfAPlainInput) {
   EXPECT_EQ(line.exitCode, 0);
   EXPECT_EQ(line.error, "");
   EXPECT_EQ(Fields(line.options),
-            std::make_tuple(std::string("UserDb.bin"), InputLayout::kAuto, Args{}, Args{}, false,
-                            std::size_t{0}, false, std::string(), false, false, true,
+            std::make_tuple(std::string("UserDb.bin"), InputLayout::kAuto, Args{}, Args{}, Args{},
+                            false, std::size_t{0}, false, std::string(), false, false, false, true,
                             std::string(VELTRANO_DATABASE_URL), 30, 30, std::string(), 256));
 }
 
@@ -77,11 +86,21 @@ TEST(ParseCommandLine, TakesEveryOptionInEachOfItsForms) {
        with([](auto& o) { o.run.layout = InputLayout::kMd380Tools; })},
       {{"--layout", "auto", "in.bin"}, input},
       {{"--country", "austria, USA", "in.bin"}, with([](auto& o) {
-         o.run.selection.countries = {"austria", "USA"};
+         o.rows = {{"austria", std::nullopt}, {"USA", std::nullopt}};
        })},
       {{"--country=AUSTRIA", "--country", "\tunited states ", "in.bin"}, with([](auto& o) {
-         o.run.selection.countries = {"AUSTRIA", "united states"};
+         o.rows = {{"AUSTRIA", std::nullopt}, {"united states", std::nullopt}};
        })},
+      // Regions, their order, and a backslash before what would end a name.
+      {{"--country", "United States/North Carolina,United States,Germany/", "in.bin"},
+       with([](auto& o) {
+         o.rows = {
+             {"United States", "North Carolina"}, {"United States", std::nullopt}, {"Germany", ""}};
+       })},
+      {{"--country", "A\\,B/C\\/D\\\\", "in.bin"}, with([](auto& o) {
+         o.rows = {{"A,B", "C/D\\"}};
+       })},
+      {{"--fill", "in.bin"}, with([](auto& o) { o.fill = true; })},
       {{"--id-prefix", "262,263", "--id-prefix=1234567", "in.bin"}, with([](auto& o) {
          o.run.selection.idPrefixes = {"262", "263", "1234567"};
        })},
@@ -146,7 +165,7 @@ TEST(ParseCommandLine, TakesEveryOptionInEachOfItsForms) {
       {{"--country", "GER", "--download", "--ascii", "--limit", "9"},
        [](auto& o) {
          o.download.wanted = true;
-         o.run.selection.countries = {"GER"};
+         o.rows = {{"GER", std::nullopt}};
          o.run.ascii = true;
          o.run.selection.limit = 9;
        }},
@@ -193,6 +212,12 @@ TEST(ParseCommandLine, WrongUsageTellsWhatIsWrong) {
        "--country takes a comma-separated list without empty entries, not 'GER,,AUT'"},
       {{"--country", "GER,", "in.bin"},
        "--country takes a comma-separated list without empty entries, not 'GER,'"},
+      {{"--country", "GER,A/B/C", "in.bin"},
+       "--country takes COUNTRY or COUNTRY/REGION, with a backslash before a comma, slash or "
+       "backslash of a name, not 'A/B/C'"},
+      {{"--country", "GER\\", "in.bin"},
+       "--country takes COUNTRY or COUNTRY/REGION, with a backslash before a comma, slash or "
+       "backslash of a name, not 'GER\\'"},
       {{"--id-prefix", " , ", "in.bin"},
        "--id-prefix takes a comma-separated list without empty entries, not ' , '"},
       {{"--id-prefix", "262,26x", "in.bin"},

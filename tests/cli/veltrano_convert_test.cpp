@@ -209,6 +209,66 @@ TEST_F(VeltranoConvert, OptionsChooseTheContacts) {
   }
 }
 
+// Rows of countries and regions in the order wanted, the fill of the places left, the escapes
+// of a name; the contacts file keeps the database's order whatever the order of the rows.
+TEST_F(VeltranoConvert, CountryRowsAndTheFillChooseTheContacts) {
+  const std::string input = WriteInput(
+      "3100001,K1,A,Raleigh,North Carolina,,United States\n"
+      "3100002,K2,B,Richmond,Virginia,,United States\n"
+      "2620003,K3,C,Mainz,Rheinland-Pfalz,,Germany\n"
+      "3110004,K4,D,Durham, north carolina ,,United States\n"
+      "3020005,K5,E,Toronto,Ontario,,Canada\n"
+      "2620006,K6,F,Bonn,,,GER\n"
+      "3100007,K7,G,Here,A/B,,United States\n"
+      "2320008,K8,H,Wien,,,Back\\Land\n");
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--country", "United States/North Carolina", "--fill", "--limit", "3"}, "124"},
+      {{"--country", "Canada", "--fill", "--limit", "2"}, "15"},
+      {{"--country", "United States,Canada", "--limit", "2"}, "12"},
+      {{"--country", "Canada,United States", "--limit", "2"}, "15"},
+      {{"--country", "United States/A\\/B"}, "7"},
+      {{"--country", "Back\\\\Land"}, "8"},
+      {{"--country", "Germany/"}, "6"},
+      // The record whose country is the code GER is Germany's.
+      {{"--country", "germany"}, "36"},
+      {{"--fill", "--limit", "2"}, "12"},
+      {{"--country", "Nowhere", "--fill", "--limit", "1"}, "1"},
+      {{"--country", "Nowhere"}, ""}};
+  for (auto [args, kept] : cases) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    args.push_back(input);
+    const Outcome run = Run(args);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string output = PathOf("contacts_users_" + std::to_string(kept.size()) + ".csv");
+    const std::string contacts = ReadFileBytes(output);
+    std::string written;
+    for (std::size_t at = 0; at < contacts.size(); at = contacts.find('\n', at) + 1)
+      written += contacts[at + 6];
+    EXPECT_EQ(written, kept);
+    std::filesystem::remove(output);
+  }
+
+  const Outcome listed = Run({"--countries", input});
+  EXPECT_EQ(listed.exitCode, 0) << listed.err;
+  EXPECT_EQ(listed.out,
+            "4  United States (USA)\n"
+            "    2  North Carolina\n"
+            "    1  A/B\n"
+            "    1  Virginia\n"
+            "2  Germany (GER)\n"
+            "    1  (no region)\n"
+            "    1  Rheinland-Pfalz (RLP)\n"
+            "1  Back\\Land\n"
+            "1  Canada (CAN)\n"
+            "    1  Ontario\n");
+  // What the choice writes.
+  EXPECT_EQ(Run({"--countries", "--country", "Canada", "--fill", "--limit", "2", input}).out,
+            "1  Canada (CAN)\n"
+            "    1  Ontario\n"
+            "1  United States (USA)\n"
+            "    1  North Carolina\n");
+}
+
 TEST_F(VeltranoConvert, OutputDirTakesTheContactsFile) {
   const std::string input = WriteInput("2620001,DL1ABC,Hans,Mainz,,,Germany\n");
   std::filesystem::create_directory(PathOf("out"));

@@ -87,7 +87,7 @@ std::vector<Primitive> Primitives() {
          // Against the text folded, and against texts that differ from it in one byte by a
          // letter's case bit or by the high bit.
          std::string folded(text);
-         for (char& c : folded) c = plain::FoldAscii(c);
+         for (char& c : folded) c = ascii::ToUpper(c);
          if (fast::EqualsFolded(folded, text) != plain::EqualsFolded(folded, text))
            return std::string("differs from the text folded");
          // The bytes of the first and the last words; those between go through the same loop.
