@@ -14,6 +14,7 @@
 #include "conversion/record_split.h"
 #include "conversion/transform.h"
 #include "reporter/program_language.h"
+#include "text/ascii_case.h"
 
 namespace veltrano {
 
@@ -51,6 +52,12 @@ QLocale LanguageLocale(Language language) {
 
 QString ShownNumber(std::uint64_t number) {
   return LanguageLocale(CurrentLanguage()).toString(static_cast<qulonglong>(number));
+}
+
+// A country's or region's name as the command line compares it: without the blanks around it,
+// its spaces protected, ASCII letter case folded.
+std::string Key(std::string_view name) {
+  return ascii::UpperCased(TrimmedCountry(ProtectSpaces(name)));
 }
 
 // The mime type of a row of "Most wanted first" dragged to another place in it.
@@ -95,6 +102,15 @@ ContactChoiceModel::ContactChoiceModel(const CountryCensus& census,
     regions += group.regions.size();
   }
   regionStart_.push_back(regions);
+  // The rows of a stored list are found by a lookup each, not by a pass over every group: a
+  // list of 200,000 names or a database of 100,000 countries opens at once.
+  for (std::size_t group = 0; group < groups.size(); ++group) {
+    groupsOf_[Key(groups[group].name)].push_back(group);
+    if (!groups[group].code.empty()) {
+      std::vector<std::size_t>& byCode = groupsOf_[ascii::UpperCased(groups[group].code)];
+      if (byCode.empty() || byCode.back() != group) byCode.push_back(group);
+    }
+  }
   wholeChosen_.assign(groups.size(), 0);
   regionsChosen_.assign(groups.size(), 0);
   regionChosen_.assign(regions, 0);
@@ -169,13 +185,36 @@ bool ContactChoiceModel::Choose(const RowItem& item, std::optional<std::size_t> 
   if (std::any_of(rows_.begin(), rows_.end(),
                   [&item](const ChosenRow& chosen) { return chosen.item == item; }))
     return true;
-  std::optional<FillRow> row = FindRow(census_, item);
-  if (!row || row->parts.empty()) return false;
+  std::optional<FillRow> row = Find(item);
+  if (!row) return false;
   ChosenRow chosen{item, std::move(*row)};
   Mark(chosen.row, 1);
   rows_.insert(at ? rows_.begin() + static_cast<std::ptrdiff_t>(*at) : rows_.end(),
                std::move(chosen));
   return true;
+}
+
+std::optional<FillRow> ContactChoiceModel::Find(const RowItem& item) const {
+  // The groups whose name or code the item names, in the census's order, as FindRow takes them.
+  const auto found = groupsOf_.find(Key(item.country));
+  if (found == groupsOf_.end()) return std::nullopt;
+  std::vector<std::size_t> groups = found->second;
+  std::sort(groups.begin(), groups.end());
+  groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+  FillRow row;
+  const std::string region = item.region ? Key(*item.region) : std::string();
+  for (const std::size_t group : groups) {
+    if (!item.region) {
+      row.parts.push_back({group, RowPart::kWholeCountry});
+      continue;
+    }
+    const std::vector<RegionGroup>& regions = census_.Groups()[group].regions;
+    for (std::size_t at = 0; at < regions.size(); ++at) {
+      if (Key(regions[at].name) == region) row.parts.push_back({group, at});
+    }
+  }
+  if (row.parts.empty()) return std::nullopt;
+  return row;
 }
 
 void ContactChoiceModel::Mark(const FillRow& row, int by) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "conversion/country_census.h"
@@ -129,6 +130,8 @@ class ContactChoiceModel : public QAbstractItemModel {
   bool Choose(const RowItem& item, std::optional<std::size_t> at = std::nullopt);
   // Counts the parts of row as chosen by one more (by 1) or one fewer (by -1) chosen row.
   void Mark(const FillRow& row, int by);
+  // The census's row that item names, as FindRow finds it, or nothing where the census has none.
+  std::optional<FillRow> Find(const RowItem& item) const;
   void Recompute();
   void ChoiceChanged();
   // Names as the list shows them (translated) and as the log writes them.
@@ -143,6 +146,8 @@ class ContactChoiceModel : public QAbstractItemModel {
   const CountryCensus& census_;
   std::vector<QString> texts_;                // by group
   std::vector<std::size_t> regionStart_;      // by group: the key of its first region
+  // The groups by their names' and codes' keys (Key).
+  std::unordered_map<std::string, std::vector<std::size_t>> groupsOf_;
   std::vector<ChosenRow> rows_;               // in the order of the fill
   std::vector<std::string> unshown_;          // stored rows that the census does not have
   std::vector<std::uint32_t> wholeChosen_;    // by group: the chosen rows that hold it whole

@@ -236,6 +236,8 @@ class ContactChoiceModelTest : public QObject {
   void whatWriteWrites();
   void storedChoice_data();
   void storedChoice();
+  void storedRowsAsTheCommandLineFindsThem_data();
+  void storedRowsAsTheCommandLineFindsThem();
   void territory_data();
   void territory();
   void systemTerritory_data();
@@ -794,6 +796,40 @@ void ContactChoiceModelTest::storedChoice() {
   QCOMPARE(choice.ascii, asciiRestored);
   QVERIFY(choice.dedupe);
   QVERIFY(!choice.fill);
+}
+
+void ContactChoiceModelTest::storedRowsAsTheCommandLineFindsThem_data() {
+  QTest::addColumn<QByteArray>("item");  // as the store and --country hold it
+  QTest::addColumn<bool>("found");
+  for (const char* item :
+       {"germany", " Germany ", "GER", "usa", "GER/bayern", "Germany/ BAYERN ", "Germany/",
+        "United States/north carolina", "USA/Texas"})
+    QTest::newRow(item) << QByteArray(item) << true;
+  for (const char* item : {"Atlantis", "Germany/Atlantis", "Italy/Bayern", "GE"})
+    QTest::newRow(item) << QByteArray(item) << false;
+}
+
+// The dialog looks stored rows up in an index of its own; what it finds is what the command
+// line's rule (FindRow) finds.
+void ContactChoiceModelTest::storedRowsAsTheCommandLineFindsThem() {
+  QFETCH(QByteArray, item);
+  QFETCH(bool, found);
+  Database database(RegionDatabase());
+  StoredContactChoice stored;
+  stored.countries = Names{item.toStdString()};
+  stored.fill = false;
+  const auto model = ModelOf(database, stored);
+  const std::optional<veltrano::RowItem> parsed = veltrano::ParseRowItem(item.toStdString());
+  QVERIFY(parsed.has_value());
+  const std::optional<veltrano::FillRow> row = veltrano::FindRow(database.Census(), *parsed);
+  QCOMPARE(row.has_value(), found);
+  QCOMPARE(model->ChosenRows(), found ? 1 : 0);
+  if (!found) return;
+  veltrano::FillRequest request;
+  request.rows = {*row};
+  request.fill = false;
+  QCOMPARE(model->ChosenTotal(), veltrano::PlanFill(database.Census(), request).total);
+  QVERIFY(model->ChosenTotal() > 0);
 }
 
 void ContactChoiceModelTest::territory_data() {
