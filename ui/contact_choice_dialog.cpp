@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/contact_choice_dialog.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -51,6 +52,9 @@ ContactChoiceDialog::ContactChoiceDialog(ContactChoiceModel& model, QWidget* par
   // The rows' texts stay as they are: a tick needs no new filtering.
   filter_->setDynamicSortFilter(false);
   ui_->tvwCountries->setModel(filter_);
+  // A row too wide for a narrow list scrolls rather than losing its number to an ellipsis.
+  ui_->tvwCountries->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  ui_->tvwCountries->header()->setStretchLastSection(false);
   ui_->lvwOrder->setModel(&model_.Order());
   ui_->lblHolds->setText(model_.HoldsText());
   ui_->imgWarning->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));

@@ -11,6 +11,8 @@
 # X server and a Wine prefix of its own and drives Veltrano.exe.
 # Usage: e2e_contact_choice.sh [--wine] VELTRANO VELTRANO_CONVERT SAMPLE
 # Environment (--wine): WINEPATH must lead to the Qt DLLs and the MinGW run-time.
+# With SCREENSHOT=FILE.png the dialog, framed, goes to FILE.png once the region stands first
+# (xwd of Debian's x11-apps, xwdtopnm and pnmtopng of netpbm).
 set -euo pipefail
 on_wine=0
 if [[ $1 == --wine ]]; then
@@ -122,6 +124,10 @@ key alt+u
 sleep 0.5
 key alt+u
 sleep 0.5
+if [[ -n ${SCREENSHOT:-} ]]; then
+  xwd -id "$dialog" -frame -silent | xwdtopnm 2>/dev/null | pnmtopng >"$SCREENSHOT" ||
+    fail "no screenshot"
+fi
 key Return
 wait_for "the contacts file of the region first" test -s "$output"
 wait_for "the dialog to close" gone "$dialog_title"
