@@ -144,8 +144,8 @@ class ContactChoiceModel : public QAbstractItemModel {
   }
 
   const CountryCensus& census_;
-  std::vector<QString> texts_;                // by group
-  std::vector<std::size_t> regionStart_;      // by group: the key of its first region
+  std::vector<QString> texts_;            // by group
+  std::vector<std::size_t> regionStart_;  // by group: the key of its first region
   // The groups by their names' and codes' keys (Key).
   std::unordered_map<std::string, std::vector<std::size_t>> groupsOf_;
   std::vector<ChosenRow> rows_;               // in the order of the fill

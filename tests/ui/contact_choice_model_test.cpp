@@ -790,7 +790,10 @@ void ContactChoiceModelTest::storedChoice() {
   const RunOptions options = model->Options();
   QCOMPARE(options.ascii, asciiBox);
   QCOMPARE(model->ChosenTotal(), written);
-  if (written > 0) QCOMPARE(database.Run(options), written);
+  // Counted without the ASCII names: a system without a transliterator cannot write them.
+  RunOptions counted = options;
+  counted.ascii = false;
+  if (written > 0) QCOMPARE(database.Run(counted), written);
   const veltrano::ContactChoice choice = model->ChoiceToStore();
   QCOMPARE(choice.countries, restored);
   QCOMPARE(choice.ascii, asciiRestored);
@@ -801,9 +804,8 @@ void ContactChoiceModelTest::storedChoice() {
 void ContactChoiceModelTest::storedRowsAsTheCommandLineFindsThem_data() {
   QTest::addColumn<QByteArray>("item");  // as the store and --country hold it
   QTest::addColumn<bool>("found");
-  for (const char* item :
-       {"germany", " Germany ", "GER", "usa", "GER/bayern", "Germany/ BAYERN ", "Germany/",
-        "United States/north carolina", "USA/Texas"})
+  for (const char* item : {"germany", " Germany ", "GER", "usa", "GER/bayern", "Germany/ BAYERN ",
+                           "Germany/", "United States/north carolina", "USA/Texas"})
     QTest::newRow(item) << QByteArray(item) << true;
   for (const char* item : {"Atlantis", "Germany/Atlantis", "Italy/Bayern", "GE"})
     QTest::newRow(item) << QByteArray(item) << false;
