@@ -14,6 +14,7 @@
 #include "conversion/contact_line.h"
 #include "conversion/conversion_lists.h"
 #include "conversion/country_census.h"
+#include "conversion/fill_plan.h"
 #include "conversion/input_layout.h"
 #include "conversion/record_split.h"
 #include "conversion/region_table.h"
@@ -161,13 +162,13 @@ BENCHMARK(BM_LongLine)
 // The ten-fold database as a file in a folder of TMPDIR (/dev/shm: a tmpfs), removed at the end.
 class TenFoldFile {
  public:
-  TenFoldFile() {
+  explicit TenFoldFile(const std::string& bytes = TenFold()) {
     folder_ = (std::filesystem::temp_directory_path() / "veltrano-bench.XXXXXX").string();
     if (::mkdtemp(folder_.data()) == nullptr) {
       folder_.clear();
       return;
     }
-    std::ofstream(Path(), std::ios::binary) << TenFold();
+    std::ofstream(Path(), std::ios::binary) << bytes;
   }
   ~TenFoldFile() {
     if (!folder_.empty()) std::filesystem::remove_all(folder_);
@@ -198,20 +199,70 @@ void BM_Run(benchmark::State& state) {
 }
 BENCHMARK(BM_Run)->Arg(1)->Arg(2)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// UserDb.bin ten times over: its fifth field is the region (users.csv, read as a user database,
+// has the city there, which changes from one record to the next).
+const std::string& TenFoldUserDb() {
+  static const std::string bytes = [] {
+    std::ifstream in(std::string(VELTRANO_DATA_DIR) + "/UserDb.bin", std::ios::binary);
+    const std::string once{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string all;
+    for (int i = 0; i < 10; ++i) all += once;
+    return all;
+  }();
+  return bytes;
+}
+
 // The census of countries of the ten-fold database, as --countries takes it (ids 0) and as the
-// window takes it before it offers the choice (ids 1): one pass, writing nothing.
+// window takes it before it offers the choice (ids 1): one pass, writing nothing; of users.csv
+// (userdb 0) or of UserDb.bin (userdb 1), ten times over.
 void BM_Census(benchmark::State& state) {
   if (!HaveTenFold(state)) return;
-  const TenFoldFile file;
+  const std::string& bytes = state.range(1) != 0 ? TenFoldUserDb() : TenFold();
+  if (bytes.empty()) {
+    state.SkipWithError("no UserDb.bin in VELTRANO_DATA_DIR");
+    return;
+  }
+  const TenFoldFile file(bytes);
   if (!file.Made(state)) return;
   Engine engine;
   for (auto _ : state) {
     benchmark::DoNotOptimize(
         veltrano::TakeCountryCensus(file.Path(), engine.lists, {}, state.range(0) != 0).Records());
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(TenFold().size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
-BENCHMARK(BM_Census)->Arg(0)->Arg(1)->ArgName("ids")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Census)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"ids", "userdb"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// What the contact choice dialog recomputes at every tick and move, on the census of the ten-fold
+// database, without the file: rows of a region, its country and two more, then the fill to
+// 100,000 (fill 1) or the rows alone (fill 0), one contact per ID or not.
+void BM_PlanFill(benchmark::State& state) {
+  if (!HaveTenFold(state)) return;
+  const TenFoldFile file;
+  if (!file.Made(state)) return;
+  Engine engine;
+  const veltrano::CountryCensus census =
+      veltrano::TakeCountryCensus(file.Path(), engine.lists, {}, true);
+  veltrano::FillRequest request;
+  for (const char* item :
+       {"United States/Raleigh", "United States", "Germany", "Italy", "Canada"}) {
+    if (auto row = veltrano::FindRow(census, *veltrano::ParseRowItem(item)))
+      request.rows.push_back(*row);
+  }
+  request.fill = state.range(0) != 0;
+  request.dedupe = state.range(1) != 0;
+  for (auto _ : state) benchmark::DoNotOptimize(veltrano::PlanFill(census, request).total);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(census.Records()));
+}
+BENCHMARK(BM_PlanFill)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"fill", "dedupe"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The first pass of the run: the lines counted for the log.
 void BM_CountLines(benchmark::State& state) {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -31,17 +30,14 @@ constexpr std::uint32_t kWideRegion = 0xFFFF;
 // The place of a group's name that no record spells (a country code's group named by the table).
 constexpr std::uint64_t kNoSpelling = ~std::uint64_t{0};
 
-// A vector that grows in chunks and gives them back as they are read, so that moving its
-// records into one exact vector at the end needs no second copy of them all.
-template <typename T>
-using Chunked = std::deque<T>;
-
 }  // namespace
 
 // Groups the records as they come by their trimmed country in capital letters and its code, and
 // within a group by the trimmed region in capital letters. A second thread's records go to a
 // taker of their own, taken in at the end.
 class CensusTaker : public RecordSink {
+  using Block = CountryCensus::RecordBlock;
+
  public:
   CensusTaker(const ConversionLists& lists, bool ids) : lists_(lists), keepRecords_(ids) {
     census_.hasIds_ = ids;
@@ -54,12 +50,17 @@ class CensusTaker : public RecordSink {
     ++census_.groups_[group].records;
     ++regions_[region].records;
     if (!keepRecords_) return;
-    const std::uint64_t block = order >> 32;
-    if (runs_.empty() || runs_.back().first != block) runs_.emplace_back(block, 0);
-    ++runs_.back().second;
-    ids_.push_back(IdNumber(fields.Field(0)));
-    if (region >= kWideRegion) wide_.emplace_back(recordRegions_.size(), region);
-    recordRegions_.push_back(static_cast<std::uint16_t>(std::min(region, kWideRegion)));
+    const std::uint64_t sequence = order >> 32;
+    if (blocks_.empty() || blocks_.back().sequence != sequence) {
+      // The block before is complete: it gives back what its lists did not fill.
+      if (!blocks_.empty()) ShrinkToFit(blocks_.back());
+      blocks_.emplace_back().sequence = sequence;
+    }
+    Block& block = blocks_.back();
+    if (region >= kWideRegion)
+      block.wide.emplace_back(static_cast<std::uint32_t>(block.regions.size()), region);
+    block.ids.push_back(IdNumber(fields.Field(0)));
+    block.regions.push_back(static_cast<std::uint16_t>(std::min(region, kWideRegion)));
   }
 
   RecordSink* ForSecondThread() override {
@@ -70,13 +71,22 @@ class CensusTaker : public RecordSink {
   CountryCensus Done();
 
  private:
+  // A region in 32 bytes: a database has thousands (each of the two threads' takers holds them
+  // all), and the census must stay within a quarter of the input's size.
   struct Region {
-    std::string name;
-    std::string code;
-    std::uint32_t group;
-    std::uint64_t records = 0;
     std::uint64_t firstOrder;
+    std::uint64_t records;
+    std::uint32_t group;
+    std::uint32_t nameAt;  // in names_: the name met first, trimmed, spaces protected
+    std::uint32_t nameSize;
+    std::uint32_t codeRow;  // of the region table, or kNoCode
   };
+  static constexpr std::uint32_t kNoCode = 0xFFFFFFFF;
+  static constexpr std::uint32_t kCodeUnknown = 0xFFFFFFFE;  // looked up when the region is new
+
+  std::string_view NameOf(const Region& region) const {
+    return std::string_view(names_).substr(region.nameAt, region.nameSize);
+  }
 
   std::size_t GroupOf(std::string_view field, std::uint64_t order) {
     // The records of a database come sorted by ID, and neighbours mostly share their country.
@@ -118,7 +128,6 @@ class CensusTaker : public RecordSink {
       census_.groups_.push_back({std::move(name), std::string(code), 0, {}});
       keys_.push_back(key);
       firstOrder_.push_back(order);
-      regionOf_.emplace_back();
     } else if (order < firstOrder_[at->second]) {
       census_.groups_[at->second].name = std::move(name);
       firstOrder_[at->second] = order;
@@ -128,26 +137,78 @@ class CensusTaker : public RecordSink {
 
   std::uint32_t RegionOf(std::size_t group, std::string_view field, std::uint64_t order) {
     if (lastRegionHeld_ && field == lastRegionField_) return lastRegion_;
-    const std::string_view region = TrimmedCountry(field);
-    lastRegion_ = AddRegion(group, ascii::UpperCased(region), RestoreSpaces(region),
-                            CountryCode(lists_, region), order);
+    lastRegion_ = AddRegion(group, TrimmedCountry(field), kCodeUnknown, order, 0);
     lastRegionField_.assign(field);
     lastRegionHeld_ = true;
     return lastRegion_;
   }
 
-  std::uint32_t AddRegion(std::size_t group, std::string key, std::string name,
-                          std::string_view code, std::uint64_t order) {
-    const auto [at, added] =
-        regionOf_[group].try_emplace(std::move(key), static_cast<std::uint32_t>(regions_.size()));
-    if (added) {
-      regions_.push_back(
-          {std::move(name), std::string(code), static_cast<std::uint32_t>(group), 0, order});
-    } else if (order < regions_[at->second].firstOrder) {
-      regions_[at->second].name = std::move(name);
-      regions_[at->second].firstOrder = order;
+  // A hash of name (ASCII letter case ignored) in group, eight bytes at a time: each region
+  // change of the records (cities change from one record to the next) comes here. Setting bit
+  // 0x20 of every byte makes capitals small and leaves names equal but for case equal.
+  static std::uint64_t HashOf(std::size_t group, std::string_view name) {
+    constexpr std::uint64_t kSmall = 0x2020202020202020u;
+    std::uint64_t hash = (group + 1) * 0x9E3779B97F4A7C15u ^ name.size();
+    const auto mix = [&hash](std::uint64_t word) {
+      hash = (hash ^ (word | kSmall)) * 0xFF51AFD7ED558CCDu;
+      hash ^= hash >> 32;
+    };
+    std::size_t at = 0;
+    for (; at + 8 <= name.size(); at += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, name.data() + at, 8);
+      mix(word);
     }
-    return at->second;
+    if (at < name.size()) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, name.data() + at, name.size() - at);
+      mix(word);
+    }
+    return hash;
+  }
+
+  // The region of group named name (trimmed, spaces protected; ASCII letter case ignored); a new
+  // one is named name, an older one takes name when order comes first. Adds records to it.
+  std::uint32_t AddRegion(std::size_t group, std::string_view name, std::uint32_t codeRow,
+                          std::uint64_t order, std::uint64_t records) {
+    if ((regions_.size() + 1) * 2 > slots_.size()) Rehash();
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = HashOf(group, name) & mask;; slot = (slot + 1) & mask) {
+      const std::uint32_t held = slots_[slot];
+      if (held == 0) {
+        if (codeRow == kCodeUnknown) {
+          // Letter case makes no other region, nor another code.
+          const std::size_t row = LookupRegionCode(lists_, name);
+          codeRow = row == StringList::kNotFound ? kNoCode : static_cast<std::uint32_t>(row);
+        }
+        slots_[slot] = static_cast<std::uint32_t>(regions_.size() + 1);
+        regions_.push_back({order, records, static_cast<std::uint32_t>(group),
+                            static_cast<std::uint32_t>(names_.size()),
+                            static_cast<std::uint32_t>(name.size()), codeRow});
+        names_.append(name);
+        return static_cast<std::uint32_t>(regions_.size() - 1);
+      }
+      Region& region = regions_[held - 1];
+      if (region.group != group || !ascii::EqualsIgnoringCase(NameOf(region), name)) continue;
+      region.records += records;
+      if (order < region.firstOrder) {
+        region.firstOrder = order;
+        region.nameAt = static_cast<std::uint32_t>(names_.size());
+        names_.append(name);
+      }
+      return held - 1;
+    }
+  }
+
+  void Rehash() {
+    std::vector<std::uint32_t> slots(std::max<std::size_t>(64, slots_.size() * 2), 0);
+    const std::size_t mask = slots.size() - 1;
+    for (std::uint32_t r = 0; r < regions_.size(); ++r) {
+      std::size_t slot = HashOf(regions_[r].group, NameOf(regions_[r])) & mask;
+      while (slots[slot] != 0) slot = (slot + 1) & mask;
+      slots[slot] = r + 1;
+    }
+    slots_ = std::move(slots);
   }
 
   std::uint32_t IdNumber(std::string_view id) {
@@ -194,15 +255,18 @@ class CensusTaker : public RecordSink {
       census_.groups_[groupHere[i]].records += from.records;
     }
     std::vector<std::uint32_t> regionHere(other.regions_.size());
-    for (std::size_t group = 0; group < other.regionOf_.size(); ++group) {
-      for (auto& [key, index] : other.regionOf_[group]) {
-        Region& from = other.regions_[index];
-        regionHere[index] =
-            AddRegion(groupHere[group], key, std::move(from.name), from.code, from.firstOrder);
-        regions_[regionHere[index]].records += from.records;
-      }
+    for (std::size_t r = 0; r < other.regions_.size(); ++r) {
+      const Region& from = other.regions_[r];
+      regionHere[r] = AddRegion(groupHere[from.group], other.NameOf(from), from.codeRow,
+                                from.firstOrder, from.records);
     }
     return regionHere;
+  }
+
+  static void ShrinkToFit(Block& block) {
+    block.ids.shrink_to_fit();
+    block.regions.shrink_to_fit();
+    block.wide.shrink_to_fit();
   }
 
   const ConversionLists& lists_;
@@ -211,16 +275,13 @@ class CensusTaker : public RecordSink {
   std::unordered_map<std::string, std::size_t> groupOf_;
   std::vector<std::string> keys_;          // of each group, by its index
   std::vector<std::uint64_t> firstOrder_;  // where each group's name was met
-  std::vector<std::unordered_map<std::string, std::uint32_t>> regionOf_;  // by group
   std::vector<Region> regions_;
+  std::string names_;                 // the regions' names, one after the other
+  std::vector<std::uint32_t> slots_;  // the regions by their hash: index + 1, or 0
   std::unordered_map<std::uint64_t, std::uint32_t> otherIds_;
   std::vector<std::uint64_t> otherKeys_;  // by number, from kFirstOtherId on
-  // By record, in the order taken: the ID number and the region (kWideRegion for one in wide_).
-  Chunked<std::uint32_t> ids_;
-  Chunked<std::uint16_t> recordRegions_;
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> wide_;
-  // The records taken, block by block: the block's place in the input and its records.
-  std::vector<std::pair<std::uint64_t, std::uint64_t>> runs_;
+  // The records taken, block by block, their regions numbered by this taker.
+  std::vector<Block> blocks_;
   std::string key_;
   std::string lastField_;
   bool lastHeld_ = false;
@@ -243,6 +304,9 @@ CountryCensus CensusTaker::Done() {
     return groups[a].name != groups[b].name ? groups[a].name < groups[b].name
                                             : groups[a].code < groups[b].code;
   });
+  std::vector<std::string> restored(regions_.size());
+  for (std::size_t r = 0; r < regions_.size(); ++r)
+    restored[r] = RestoreSpaces(NameOf(regions_[r]));
   std::vector<std::vector<std::uint32_t>> regionsOfGroup(groups.size());
   for (std::uint32_t r = 0; r < regions_.size(); ++r)
     regionsOfGroup[regions_[r].group].push_back(r);
@@ -254,68 +318,70 @@ CountryCensus CensusTaker::Done() {
   std::uint32_t next = 0;
   for (const std::size_t g : groupOrder) {
     std::vector<std::uint32_t>& mine = regionsOfGroup[g];
-    std::stable_sort(mine.begin(), mine.end(), [this](std::uint32_t a, std::uint32_t b) {
+    std::stable_sort(mine.begin(), mine.end(), [this, &restored](std::uint32_t a, std::uint32_t b) {
       if (regions_[a].records != regions_[b].records)
         return regions_[a].records > regions_[b].records;
-      return regions_[a].name < regions_[b].name;
+      return restored[a] < restored[b];
     });
     sorted.push_back(std::move(census_.groups_[g]));
     census_.regionStart_.push_back(next);
     for (const std::uint32_t r : mine) {
       finalRegion[r] = next++;
       census_.groupOfRegion_.push_back(static_cast<std::uint32_t>(sorted.size() - 1));
+      const std::uint32_t codeRow = regions_[r].codeRow;
       sorted.back().regions.push_back(
-          {std::move(regions_[r].name), std::move(regions_[r].code), regions_[r].records});
+          {std::move(restored[r]),
+           codeRow == kNoCode ? std::string() : std::string(lists_.slRegionCodes[codeRow]),
+           regions_[r].records});
     }
   }
   census_.regionStart_.push_back(next);
   census_.groups_ = std::move(sorted);
-  regions_.clear();
-  regions_.shrink_to_fit();
-  regionOf_.clear();
+  regions_ = {};
+  names_ = {};
+  slots_ = {};
 
   if (keepRecords_) {
-    CensusTaker* const second = secondThread_.get();
-    census_.ids_.reserve(census_.records_);
-    census_.regions_.reserve(census_.records_);
-    // Both takers' records in file order, block by block; each taker's chunks are given back as
-    // they are read.
-    struct Source {
-      CensusTaker* taker;
-      const std::vector<std::uint32_t>* regionHere;  // null: the numbers are this taker's
-      std::size_t run = 0;
-      std::uint64_t taken = 0;  // records of the taker moved
-      std::size_t wide = 0;
-    };
-    Source sources[2] = {{this, nullptr}, {second, &regionThere}};
-    const std::size_t count = second != nullptr ? 2 : 1;
-    for (;;) {
-      Source* from = nullptr;
-      for (std::size_t s = 0; s < count; ++s) {
-        Source& source = sources[s];
-        if (source.run == source.taker->runs_.size()) continue;
-        if (from == nullptr ||
-            source.taker->runs_[source.run].first < from->taker->runs_[from->run].first)
-          from = &source;
+    // Each block's records take the final numbers of their regions (and of the second thread's
+    // IDs that are no numbers) in place; then the blocks of both threads go in file order.
+    const auto renumber = [&](Block& block, const std::vector<std::uint32_t>* regionHere,
+                              const CensusTaker* numberedBy) {
+      if (numberedBy != nullptr) {
+        for (std::uint32_t& id : block.ids) {
+          if (id >= kFirstOtherId) id = OtherIdNumber(numberedBy->otherKeys_[id - kFirstOtherId]);
+        }
       }
-      if (from == nullptr) break;
-      CensusTaker& taker = *from->taker;
-      for (std::uint64_t n = taker.runs_[from->run++].second; n != 0; --n) {
-        std::uint32_t id = taker.ids_.front();
-        taker.ids_.pop_front();
-        // The other taker numbered the IDs that are no numbers by itself.
-        if (from->regionHere != nullptr && id >= kFirstOtherId)
-          id = OtherIdNumber(taker.otherKeys_[id - kFirstOtherId]);
-        std::uint32_t region = taker.recordRegions_.front();
-        taker.recordRegions_.pop_front();
-        if (region == kWideRegion) region = taker.wide_[from->wide++].second;
-        if (from->regionHere != nullptr) region = (*from->regionHere)[region];
+      std::vector<std::pair<std::uint32_t, std::uint32_t>> wide;
+      auto held = block.wide.begin();
+      for (std::uint32_t i = 0; i < block.regions.size(); ++i) {
+        std::uint32_t region = block.regions[i];
+        if (region == kWideRegion) region = (held++)->second;
+        if (regionHere != nullptr) region = (*regionHere)[region];
         region = finalRegion[region];
-        if (region >= kWideRegion) census_.wideRegions_.emplace_back(census_.ids_.size(), region);
-        census_.ids_.push_back(id);
-        census_.regions_.push_back(static_cast<std::uint16_t>(std::min(region, kWideRegion)));
-        ++from->taken;
+        if (region >= kWideRegion) wide.emplace_back(i, region);
+        block.regions[i] = static_cast<std::uint16_t>(std::min(region, kWideRegion));
       }
+      block.wide = std::move(wide);
+      ShrinkToFit(block);
+    };
+    for (Block& block : blocks_) renumber(block, nullptr, nullptr);
+    census_.blocks_ = std::move(blocks_);
+    if (secondThread_) {
+      for (Block& block : secondThread_->blocks_) {
+        renumber(block, &regionThere, secondThread_.get());
+        census_.blocks_.push_back(std::move(block));
+      }
+      secondThread_->blocks_ = {};
+      std::sort(census_.blocks_.begin(), census_.blocks_.end(),
+                [](const Block& a, const Block& b) { return a.sequence < b.sequence; });
+    }
+    census_.blockStart_.assign(1, 0);
+    for (const Block& block : census_.blocks_)
+      census_.blockStart_.push_back(census_.blockStart_.back() + block.ids.size());
+    for (std::uint64_t first = 0, b = 0; first < census_.records_;
+         first += std::uint64_t{1} << CountryCensus::kIndexShift) {
+      while (census_.blockStart_[b + 1] <= first) ++b;
+      census_.blockIndex_.push_back(static_cast<std::uint32_t>(b));
     }
     census_.otherPrefixes_.reserve(otherKeys_.size());
     for (const std::uint64_t key : otherKeys_) census_.otherPrefixes_.push_back(PrefixOfKey(key));
@@ -326,14 +392,18 @@ CountryCensus CensusTaker::Done() {
 }
 
 CensusRecord CountryCensus::Record(std::uint64_t i) const {
-  std::uint32_t region = regions_[i];
+  std::size_t b = blockIndex_[i >> kIndexShift];
+  while (blockStart_[b + 1] <= i) ++b;
+  const RecordBlock& block = blocks_[b];
+  const auto at = static_cast<std::uint32_t>(i - blockStart_[b]);
+  std::uint32_t region = block.regions[at];
   if (region == kWideRegion) {
-    const auto at = std::lower_bound(wideRegions_.begin(), wideRegions_.end(),
-                                     std::pair<std::uint64_t, std::uint32_t>(i, 0));
-    region = at->second;
+    region = std::lower_bound(block.wide.begin(), block.wide.end(),
+                              std::pair<std::uint32_t, std::uint32_t>(at, 0))
+                 ->second;
   }
   const std::uint32_t group = groupOfRegion_[region];
-  const std::uint32_t id = ids_[i];
+  const std::uint32_t id = block.ids[at];
   const std::uint16_t prefix = id < kFirstOtherId ? static_cast<std::uint16_t>(id / 10000)
                                                   : otherPrefixes_[id - kFirstOtherId];
   return {group, region - regionStart_[group], id, prefix};

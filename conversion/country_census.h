@@ -89,12 +89,21 @@ class CountryCensus {
   std::vector<CountryGroup> groups_;
   bool hasIds_ = false;
   std::uint32_t idLimit_ = 0;  // every ID number is below it
-  // By record, in file order (with ids): the ID numbers, and each record's region as one number
-  // over all groups (regionStart_[group] + region); a region number from 0xFFFF on is kept in
-  // wideRegions_ by record, so that a record costs 6 bytes.
-  std::vector<std::uint32_t> ids_;
-  std::vector<std::uint16_t> regions_;
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> wideRegions_;  // by record, sorted
+  // The records of one block of the input, in file order (with ids): their ID numbers, and each
+  // one's region as one number over all groups (regionStart_[group] + region); a region number
+  // from 0xFFFF on is kept in wide by the record's place in the block, so that a record costs 6
+  // bytes. The blocks are the census's as the core's threads filled them, never copied again.
+  struct RecordBlock {
+    std::uint64_t sequence = 0;  // the block's place in the input
+    std::vector<std::uint32_t> ids;
+    std::vector<std::uint16_t> regions;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> wide;  // sorted
+  };
+  std::vector<RecordBlock> blocks_;        // in file order
+  std::vector<std::uint64_t> blockStart_;  // the first record of each block, and one past the last
+  // The block of record i << kIndexShift, so that Record finds a block in a step or two.
+  static constexpr unsigned kIndexShift = 10;
+  std::vector<std::uint32_t> blockIndex_;
   std::vector<std::uint32_t> regionStart_;  // by group, and one past the last
   std::vector<std::uint32_t> groupOfRegion_;
   std::vector<std::uint16_t> otherPrefixes_;  // of the IDs numbered from 10,000,000 on

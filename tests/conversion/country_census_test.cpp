@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "conversion/fill_plan.h"
 #include "errors/errors.h"
 #include "transform_fixture.h"
 
@@ -155,6 +156,121 @@ TEST_F(CountryCensusTest, CountsWhatTheSelectionKeepsInTheLayoutOfTheFile) {
   EXPECT_EQ(census.Groups()[0].code, "GER");
   EXPECT_EQ(census.Groups()[0].records, 2u);
   EXPECT_FALSE(census.HasIds());
+}
+
+// Regions as the records spell them: blanks around them removed, the first spelling met, ASCII
+// letter case making no other (bytes beyond ASCII as they are), the code of the region table;
+// two names of one code are two regions; an empty or blank field is the records without one.
+constexpr const char* kRegions =
+    "3100001,K1,A,c,North Carolina,,United States\n"
+    "2620004,K4,D,c,Niedersachsen,,Germany\n"
+    "3100002,K2,B,c, north CAROLINA ,,United States\n"
+    "2620005,K5,E,c,Lower Saxony,,GER\n"
+    "2620006,K6,F,c,,,Germany\n"
+    "3100003,K3,C,c,Virginia,,United States\n"
+    "2620007,K7,G,c,   ,,Germany\n"
+    "2620008,K8,H,c,\xFF\xFE\xE4x,,Germany\n"
+    "2620009,K9,I,c,\xFF\xFE\xC4X,,germany\n"
+    "2620010,K10,J,c,\xFF\xFE\xE4X,,germany\n";
+
+TEST_F(CountryCensusTest, RegionsOfEachCountryAsFirstSpelledWithTheirCodes) {
+  const std::string input = WriteInput(kRegions, "regions.bin");
+  for (const TransformOptions& how : kHows) {
+    SCOPED_TRACE(testing::Message() << how.blockSize << " bytes, " << how.threads << " threads");
+    const CountryCensus census = TakeCountryCensus(input, lists_, RunOptions(), true, how);
+    std::vector<std::string> listed;
+    for (const CountryGroup& group : census.Groups()) {
+      listed.push_back(group.name + " " + group.code + " " + std::to_string(group.records));
+      std::uint64_t records = 0;
+      for (const RegionGroup& region : group.regions) {
+        listed.push_back("  " + region.name + " " + region.code + " " +
+                         std::to_string(region.records));
+        records += region.records;
+      }
+      EXPECT_EQ(records, group.records) << group.name;
+    }
+    // Equal numbers by the names' bytes.
+    EXPECT_EQ(listed, (std::vector<std::string>{"Germany GER 7", "    2", "  \xFF\xFE\xE4x  2",
+                                                "  Lower Saxony NDS 1", "  Niedersachsen NDS 1",
+                                                "  \xFF\xFE\xC4X  1", "United States USA 3",
+                                                "  North Carolina  2", "  Virginia  1"}));
+    // Each record's group and region, in file order.
+    std::vector<std::string> records;
+    for (std::uint64_t i = 0; i < census.Records(); ++i) {
+      const CensusRecord record = census.Record(i);
+      const CountryGroup& group = census.Groups()[record.group];
+      records.push_back(group.name + "/" + group.regions[record.region].name + " " +
+                        std::to_string(record.prefix));
+    }
+    EXPECT_EQ(records,
+              (std::vector<std::string>{
+                  "United States/North Carolina 310", "Germany/Niedersachsen 262",
+                  "United States/North Carolina 310", "Germany/Lower Saxony 262", "Germany/ 262",
+                  "United States/Virginia 310", "Germany/ 262", "Germany/\xFF\xFE\xE4x 262",
+                  "Germany/\xFF\xFE\xC4X 262", "Germany/\xFF\xFE\xE4x 262"}));
+  }
+}
+
+// IDs that are not numbers get numbers of their own, equal for equal IDs, also when the second
+// thread met them first or met others in between; their first three digits count where they
+// are digits.
+TEST_F(CountryCensusTest, IdsThatAreNoNumbersAreNumberedAlikeOnEitherThread) {
+  std::string bytes;
+  const std::vector<std::string> ids = {"26200A1", "2620001", "26200A2", "A262001",
+                                        "26200A1", "26200A3", "2620001", "26200A2",
+                                        "A262001", "26200A4", "26200A3", "26200A1"};
+  for (const std::string& id : ids) bytes += id + ",K,Name,City,,,Germany\n";
+  const std::string input = WriteInput(bytes, "letters.bin");
+  for (const TransformOptions& how :
+       {TransformOptions{7, 1}, TransformOptions{7, 2}, TransformOptions{40, 2},
+        TransformOptions{kTransformBlockSize, 0}}) {
+    SCOPED_TRACE(testing::Message() << how.blockSize << " bytes, " << how.threads << " threads");
+    const CountryCensus census = TakeCountryCensus(input, lists_, RunOptions(), true, how);
+    ASSERT_EQ(census.Records(), ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      const CensusRecord a = census.Record(i);
+      EXPECT_LT(a.id, census.IdLimit());
+      EXPECT_EQ(a.prefix, ids[i][0] == 'A' ? kNoIdPrefix : 262) << ids[i];
+      for (std::size_t j = 0; j < ids.size(); ++j) {
+        EXPECT_EQ(a.id == census.Record(j).id, ids[i] == ids[j]) << ids[i] << " " << ids[j];
+      }
+    }
+    EXPECT_EQ(census.Chosen({"Germany"}, true), 6u);
+  }
+}
+
+// Hostile regions: one of a MiB, and a country of 300,000 regions (more than 16 bits number);
+// the census, the rows and the fill take them without a hang.
+TEST_F(CountryCensusTest, AMibLongRegionAndACountryOfManyRegions) {
+  std::string bytes = "2620001,K,A,c," + std::string(1 << 20, 'x') + ",,Germany\n";
+  for (int i = 0; i < 300000; ++i)
+    bytes += std::to_string(3100000 + i % 10000) + ",K,A,c,R" + std::to_string(i) + ",,Big\n";
+  const std::string input = WriteInput(bytes, "hostile.bin");
+  const CountryCensus census = TakeCountryCensus(input, lists_, RunOptions(), true);
+  ASSERT_EQ(census.Groups().size(), 2u);
+  EXPECT_EQ(census.Groups()[0].name, "Big");
+  EXPECT_EQ(census.Groups()[0].regions.size(), 300000u);
+  EXPECT_EQ(census.Groups()[1].regions[0].name.size(), std::size_t{1} << 20);
+  FillRequest request;
+  for (const char* item : {"Big/R299999", "Big/R70000",
+                           "Germany/"
+                           "xxx",
+                           "Big"}) {
+    if (auto row = FindRow(census, *ParseRowItem(item))) request.rows.push_back(*row);
+  }
+  ASSERT_EQ(request.rows.size(), 3u) << "no region xxx";
+  request.capacity = 100000;
+  const FillPlan plan = PlanFill(census, request);
+  ASSERT_EQ(plan.rows.size(), 3u);
+  EXPECT_EQ(plan.rows[0].count, 1u);
+  EXPECT_EQ(plan.rows[1].count, 1u);
+  EXPECT_EQ(plan.rows[2].count, 299998u);
+  EXPECT_EQ(plan.total, 100000u);
+  EXPECT_EQ(plan.cutRow, std::optional<std::size_t>(2));
+  // The two regions, beyond 65,535 regions: the records of lines 300,000 and 70,001 of Big.
+  EXPECT_TRUE((*plan.keep)[300000]);
+  EXPECT_TRUE((*plan.keep)[70001]);
+  EXPECT_FALSE((*plan.keep)[0]) << "Germany comes after the cut";
 }
 
 TEST_F(CountryCensusTest, AMissingInputFailsAsTheRunDoes) {
