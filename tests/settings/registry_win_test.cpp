@@ -255,11 +255,14 @@ TEST_F(RegistryTest, ContactChoiceIsStoredInTheRegistrysKindsWithItsBytesKept) {
   EXPECT_EQ(RawGet(location, L"Mode"), (RawValue{REG_SZ, Utf16(L"first\0"s)}));
 
   RawSet(location, L"Countries", REG_MULTI_SZ, Utf16(L"M\u00E9xico\0Cura\u00E7ao"s));
+  // "first" is the fill with nothing chosen, whatever Countries holds.
+  EXPECT_EQ(ReadContactChoice(*store_).countries, std::vector<std::string>{});
+  RawSet(location, L"Mode", REG_SZ, Utf16(L"countries\0"s));
   const StoredContactChoice read = ReadContactChoice(*store_);
   EXPECT_EQ(read.countries, (std::vector<std::string>{"M\xC3\xA9xico",
                                                       "Cura\xC3\xA7"
                                                       "ao"}));
-  EXPECT_EQ(read.mode, ChoiceMode::kFirst);
+  EXPECT_EQ(read.mode, ChoiceMode::kCountries);
   EXPECT_EQ(read.ascii, false);
   EXPECT_EQ(read.dedupe, true);
 }
