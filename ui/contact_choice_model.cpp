@@ -575,6 +575,16 @@ bool ContactChoiceOrder::dropMimeData(const QMimeData* data, Qt::DropAction acti
   return false;
 }
 
+bool ContactChoiceOrder::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                                  const QModelIndex& destinationParent, int destinationChild) {
+  if (sourceParent.isValid() || destinationParent.isValid() || count != 1 || sourceRow < 0 ||
+      sourceRow >= rowCount() || destinationChild < 0 || destinationChild > rowCount())
+    return false;
+  const int to = destinationChild > sourceRow ? destinationChild - 1 : destinationChild;
+  model_.Move(sourceRow, to);
+  return true;
+}
+
 void ContactChoiceOrder::Reset() {
   beginResetModel();
   endResetModel();

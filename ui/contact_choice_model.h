@@ -183,6 +183,9 @@ class ContactChoiceOrder : public QAbstractListModel {
   bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                     const QModelIndex& parent) override;
   QStringList mimeTypes() const override;
+  // One row moved before the row destinationChild (the list's own drop of a row): Move.
+  bool moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                const QModelIndex& destinationParent, int destinationChild) override;
   QMimeData* mimeData(const QModelIndexList& indexes) const override;
 
   // The model's chosen rows changed.

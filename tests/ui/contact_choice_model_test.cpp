@@ -580,6 +580,15 @@ void ContactChoiceModelTest::rowsDraggedToAnotherPlace() {
   QStringList names;
   for (const QString& text : Order(*model)) names << text.section(u' ', 0, 0);
   QCOMPARE(names.join(u' '), order);
+
+  // The list view's own move of a dropped row, before the row it is dropped on or at the end.
+  const auto fresh = SmallRadio(database, 100, false);
+  Tick(*fresh, {QStringLiteral("Austria"), QStringLiteral("Italy"), QStringLiteral("Poland")});
+  const int before = onto >= 0 ? onto : (row < 0 ? fresh->ChosenRows() : row);
+  if (before != from && before != from + 1) QVERIFY(fresh->Order().moveRow({}, from, {}, before));
+  names.clear();
+  for (const QString& text : Order(*fresh)) names << text.section(u' ', 0, 0);
+  QCOMPARE(names.join(u' '), order);
 }
 
 void ContactChoiceModelTest::totalLine_data() {
