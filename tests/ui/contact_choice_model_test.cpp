@@ -571,6 +571,9 @@ void ContactChoiceModelTest::rowsDraggedToAnotherPlace() {
   Tick(*model, {QStringLiteral("Austria"), QStringLiteral("Italy"), QStringLiteral("Poland")});
   veltrano::ContactChoiceOrder& list = model->Order();
   QVERIFY(list.flags(list.index(from)).testFlag(Qt::ItemIsDragEnabled));
+  // A row takes a drop on it, and so does the space between rows.
+  QVERIFY(list.flags(list.index(0)).testFlag(Qt::ItemIsDropEnabled));
+  QVERIFY(list.flags({}).testFlag(Qt::ItemIsDropEnabled));
   QVERIFY(list.supportedDropActions().testFlag(Qt::MoveAction));
   std::unique_ptr<QMimeData> dragged(list.mimeData({list.index(from)}));
   QVERIFY(dragged != nullptr);

@@ -34,7 +34,7 @@ dialog_title='^Choose contacts for the radio$'
 # 111,001 records: 70,000 of Germany, 30,000 of Austria, 10,501 of the Netherlands (3,000 in
 # Utrecht, the others in Zeeland), and the first 500 German IDs once more under Deutschland (code
 # GER, but another name), the Dutch between the Austrians. Names outside ASCII.
-mkdir -p "$work/data" "$work/expected" "$work/expected2"
+mkdir -p "$work/data" "$work/expected" "$work/expected2" "$work/expected3"
 awk 'BEGIN {
   print "8000000"
   for (i = 0; i < 70000; i++) printf "%d,DL%dAB,J\303\274rgen M\303\274ller,Mainz,Rheinland-Pfalz,,Germany\n", 2600000 + i, i % 10
@@ -45,6 +45,7 @@ awk 'BEGIN {
 }' >"$work/data/UserDb.bin"
 cp "$work/data/UserDb.bin" "$work/expected/UserDb.bin"
 cp "$work/data/UserDb.bin" "$work/expected2/UserDb.bin"
+cp "$work/data/UserDb.bin" "$work/expected3/UserDb.bin"
 cp "$sample" "$work/data/Small.bin"
 cp "$sample" "$work/expected/Small.bin"
 
@@ -82,6 +83,8 @@ fi
 run_convert --country Austria,Germany --dedupe --fill "$(native_path "$work/expected/UserDb.bin")"
 run_convert --country Netherlands/Zeeland,Austria,Germany --dedupe --fill \
   "$(native_path "$work/expected2/UserDb.bin")"
+run_convert --country Germany,Netherlands/Zeeland,Austria --dedupe --fill \
+  "$(native_path "$work/expected3/UserDb.bin")"
 run_convert "$(native_path "$work/expected/Small.bin")"
 expected=$work/expected/contacts_users_100000.csv
 expected2=$work/expected2/contacts_users_100000.csv
@@ -146,6 +149,33 @@ key Return Return
 wait_for "the contacts file after the restart" test -s "$output"
 wait_for "the dialog to close" gone "$dialog_title"
 wait_for "the same file after the restart" cmp -s "$output" "$expected2"
+rm "$output"
+
+# Dragged with the mouse: Germany, the last of "Most wanted first", dropped on its first row
+# takes its place. Wine's drag and drop does not take xdotool's pointer, so only on Linux.
+if ((!on_wine)); then
+  press_transform
+  dialog=$(wait_window "$dialog_title" 60) || fail "the dialog did not open for the drag"
+  xdotool windowfocus --sync "$dialog"
+  sleep 0.5
+  # The list's rows, 14 pixels apart from 86 down in the dialog of 640 x 480 (the layout's
+  # fonts): the third row's middle, then the first's.
+  xdotool mousemove --window "$dialog" 480 115 mousedown 1
+  for y in 112 108 104 100 96 92 88 86; do
+    xdotool mousemove --window "$dialog" 480 "$y"
+    sleep 0.1
+  done
+  sleep 0.3
+  xdotool mouseup 1
+  sleep 0.5
+  key Return
+  wait_for "the contacts file of the row dragged first" test -s "$output"
+  wait_for "the dialog to close" gone "$dialog_title"
+  wait_for "the whole file of the row dragged first" cmp -s "$output" "$work/expected3/contacts_users_100000.csv"
+  order='Germany Netherlands/Zeeland Austria'
+else
+  order='Netherlands/Zeeland Austria Germany'
+fi
 before=$(files)
 
 # Escape: nothing written.
@@ -172,8 +202,8 @@ cmp "$work/data/contacts_users_13.csv" "$work/expected/contacts_users_13.csv" ||
 key alt+F4
 ended_with 0
 
-# The store holds the choice as the dialog wrote it: the rows in their order, the region first,
-# Ascii now a number, Fill on.
+# The store holds the choice as the dialog wrote it: the rows in their last order, Ascii now a
+# number, Fill on.
 if ((on_wine)); then
   # One reading per value, shown as read. A reg.exe that could not start (Wine on a loaded machine
   # now and then) prints nothing: it is asked again, while a value that is there but wrong fails.
@@ -198,8 +228,8 @@ if ((on_wine)); then
   expect_value Dedupe '*REG_DWORD*0x1'
   expect_value Fill '*REG_DWORD*0x1'
 else
-  # Netherlands/Zeeland, Austria, Germany
-  countries=$(printf '%s\0' Netherlands/Zeeland Austria Germany | od -An -tx1 -v | tr -s ' \n' ',,')
+  # shellcheck disable=SC2086 # the order's names, one word each
+  countries=$(printf '%s\0' $order | od -An -tx1 -v | tr -s ' \n' ',,')
   countries="\"Countries\"=hex(7):${countries#,}00"
   # The store breaks long lines as regedit does: joined again first.
   joined=$(sed -e :a -e '/\\\r$/N; s/\\\r\n *//; ta' "$store")
