@@ -544,8 +544,8 @@ QVariant ContactChoiceOrder::data(const QModelIndex& index, int role) const {
 Qt::ItemFlags ContactChoiceOrder::flags(const QModelIndex& index) const {
   // A row dropped between rows goes there; one dropped on a row takes its place.
   if (!index.isValid()) return Qt::ItemIsDropEnabled;
-  return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled |
-         Qt::ItemIsDropEnabled | Qt::ItemNeverHasChildren;
+  return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled |
+         Qt::ItemNeverHasChildren;
 }
 
 Qt::DropActions ContactChoiceOrder::supportedDropActions() const { return Qt::MoveAction; }
