@@ -49,6 +49,11 @@ constexpr std::string_view kHelpAfterUsage =
     "                        countries whose regions were chosen, then the others by how near\n"
     "                        their ID's first three digits are to those of the chosen records;\n"
     "                        without --country the first records of INPUT\n"
+    "      --add FILE        write the contacts of FILE (own contacts, in any layout that INPUT\n"
+    "                        may have) first, in their order, in place of INPUT's records of\n"
+    "                        the same IDs; they count against --limit and --fill's places;\n"
+    "                        given more than once, the files in their order, an ID of an\n"
+    "                        earlier file left out of a later one\n"
     "      --id-prefix LIST  keep the records whose ID begins with one of these digits, comma\n"
     "                        separated (262,263)\n"
     "      --dedupe          keep only the first record of each ID (with --country, the first\n"
@@ -146,6 +151,7 @@ void ReadArguments(std::span<const std::string> args, GivenArguments& given,
   app.add_option("--id-prefix", given.idPrefixes)->allow_extra_args(false);
   app.add_flag("--dedupe", options.run.selection.dedupe);
   app.add_flag("--fill", options.fill);
+  app.add_option("--add", options.ownFiles)->allow_extra_args(false);
   std::string limit;
   CLI::Option* const limitOption = app.add_option("--limit", limit);
   app.add_flag("--ascii", options.run.ascii);

@@ -27,6 +27,8 @@ struct ConvertOptions {
   std::vector<RowItem> rows;
   // --fill: fill the places that the rows leave with the nearest records.
   bool fill = false;
+  // --add: the user's own contact files, in their order, written first.
+  std::vector<std::string> ownFiles;
   bool listCountries = false;  // --countries: count the records, write nothing
   DownloadCommand download;
 };

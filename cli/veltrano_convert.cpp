@@ -18,6 +18,7 @@
 #include "conversion/file_io.h"
 #include "conversion/fill_plan.h"
 #include "conversion/null_sinks.h"
+#include "conversion/own_contacts.h"
 #include "conversion/region_table.h"
 #include "conversion/transform.h"
 #include "platform/file_system.h"
@@ -144,12 +145,19 @@ void PrintCountries(const std::vector<veltrano::CountryGroup>& groups) {
   }
 }
 
+// The places to fill: --limit, or the radio's with --fill; without either, the rows whole as
+// --country has always kept them.
+std::size_t Capacity(const veltrano::ConvertOptions& options) {
+  if (options.run.selection.limit != 0) return options.run.selection.limit;
+  return options.fill ? veltrano::kRadioContactCapacity : std::numeric_limits<std::size_t>::max();
+}
+
 // With --country or --fill, puts the plan of the fill into run's selection: a census of INPUT
 // (as the ID prefixes keep it), the rows found in it, the plan over it. A row that INPUT does not
 // hold takes nothing. Throws what the census throws.
 void PlanTheFill(const veltrano::ConvertOptions& options, const std::string& input,
                  veltrano::ConversionLists& lists, veltrano::RunOptions& run) {
-  if (options.rows.empty() && !options.fill) return;
+  if (options.rows.empty() && !options.fill && !run.own) return;
   veltrano::RunOptions counting;
   counting.layout = run.layout;
   counting.selection.idPrefixes = run.selection.idPrefixes;
@@ -159,13 +167,14 @@ void PlanTheFill(const veltrano::ConvertOptions& options, const std::string& inp
     if (std::optional<veltrano::FillRow> row = veltrano::FindRow(census, item))
       request.rows.push_back(std::move(*row));
   }
-  request.fill = options.fill;
+  // Own contacts alone keep the rest of the database, in its order.
+  request.fill = options.fill || options.rows.empty();
+  request.own = run.own;
   request.dedupe = run.selection.dedupe;
-  // Without --fill, the rows whole as --country has always kept them, up to --limit if given.
-  request.capacity = run.selection.limit != 0 ? run.selection.limit
-                     : options.fill           ? veltrano::kRadioContactCapacity
-                                              : std::numeric_limits<std::size_t>::max();
-  run.selection.keep = veltrano::PlanFill(census, request).keep;
+  request.capacity = Capacity(options);
+  const veltrano::FillPlan plan = veltrano::PlanFill(census, request);
+  run.selection.keep = plan.keep;
+  run.ownLimit = plan.own;
   run.selection.dedupe = false;
   run.selection.limit = 0;
 }
@@ -255,6 +264,22 @@ int Run(const std::vector<std::string>& args) {
 #endif
   auto lists = std::make_unique<veltrano::ConversionLists>();
   veltrano::FillRegionTable(*lists);
+  if (!options.ownFiles.empty()) {
+    // Before anything is counted or written, so that a file that cannot be read stops the run.
+    for (const std::string& file : options.ownFiles) {
+      if (!veltrano::IsExistingFile(file)) {
+        PrintLine(stderr, "Own contacts file not exists or blocked: " + file);
+        return kExitFailure;
+      }
+    }
+    try {
+      options.run.own = std::make_shared<const veltrano::OwnContacts>(
+          veltrano::ReadOwnContacts(options.ownFiles, *lists, options.run, Capacity(options)));
+    } catch (const std::exception& e) {
+      PrintLine(stderr, e.what());
+      return kExitFailure;
+    }
+  }
   if (options.listCountries) return ListCountries(options, options.input, *lists, options.run);
   // Only a run that writes makes the folder it writes into.
   if (const std::optional<std::string> error = veltrano::MakeOutputFolder(options.run)) {

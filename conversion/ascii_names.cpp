@@ -9,6 +9,7 @@
 
 #include "conversion/record_split.h"
 #include "text/ascii_case.h"
+#include "text/utf8.h"
 
 namespace veltrano {
 
@@ -25,43 +26,6 @@ char32_t Windows1252(unsigned char byte) {
   return byte >= 0x80 && byte < 0xA0 ? kWindows1252High[byte - 0x80] : char32_t{byte};
 }
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// Returns the character of the well-formed UTF-8 sequence at text[at] and its length, or
-// nothing: no overlong forms, no surrogates, nothing above U+10FFFF.
-std::optional<std::pair<char32_t, std::size_t>> Utf8At(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-  const std::size_t left = text.size() - at;
-  const unsigned char lead = byte(0);
-  const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                             : lead >= 0xE0 && lead <= 0xEF ? 3
-                             : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                            : 0;
-  if (length == 0) return std::nullopt;
-  // The lead byte's bits after its length's ones and a zero.
-  char32_t c = lead & (0x7Fu >> length);
-  // The range of the second byte, narrower after the leads of overlong forms, surrogates and
-  // characters above U+10FFFF.
-  const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-  const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-  if (left < length || byte(1) < low || byte(1) > high) return std::nullopt;
-  for (std::size_t i = 1; i < length; ++i) {
-    if (!IsContinuation(byte(i))) return std::nullopt;
-    c = (c << 6) | (byte(i) & 0x3Fu);
-  }
-  return std::make_pair(c, length);
-}
-
-void AppendUtf16(std::u16string& to, char32_t c) {
-  if (c < 0x10000) {
-    to += static_cast<char16_t>(c);
-  } else {
-    c -= 0x10000;
-    to += static_cast<char16_t>(0xD800 + (c >> 10));
-    to += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-  }
-}
-
 // Returns the characters of bytes and whether every byte from 0x80 up was part of a UTF-8
 // sequence (and there was one).
 std::pair<std::u32string, bool> Decode(std::string_view bytes, bool protectedSpaces) {
@@ -73,9 +37,12 @@ std::pair<std::u32string, bool> Decode(std::string_view bytes, bool protectedSpa
     if (byte < 0x80) {
       text += byte;
       ++at;
-    } else if (const auto sequence = Utf8At(bytes, at)) {
-      text += sequence->first;
-      at += sequence->second;
+    } else if (const utf8::Sequence sequence =
+                   // A surrogate is no character to transliterate: its bytes are Windows-1252's.
+               utf8::SequenceAt(bytes, at, utf8::Surrogates::kIllFormed);
+               sequence.length > 0) {
+      text += sequence.code;
+      at += sequence.length;
       anyUtf8 = true;
     } else if (protectedSpaces && bytes[at] == kProtectedSpace) {
       text += U' ';
@@ -199,7 +166,7 @@ std::u16string DecodeNameBytes(std::string_view bytes, bool protectedSpaces) {
   }
   std::u16string utf16;
   utf16.reserve(text.size());
-  for (const char32_t c : text) AppendUtf16(utf16, c);
+  for (const char32_t c : text) utf8::AppendUtf16(utf16, c);
   return utf16;
 }
 

@@ -385,6 +385,8 @@ CountryCensus CensusTaker::Done() {
     }
     census_.otherPrefixes_.reserve(otherKeys_.size());
     for (const std::uint64_t key : otherKeys_) census_.otherPrefixes_.push_back(PrefixOfKey(key));
+    census_.otherNumbers_.assign(otherIds_.begin(), otherIds_.end());
+    std::sort(census_.otherNumbers_.begin(), census_.otherNumbers_.end());
   }
   secondThread_.reset();
   census_.idLimit_ = kFirstOtherId + static_cast<std::uint32_t>(otherIds_.size());
@@ -407,6 +409,23 @@ CensusRecord CountryCensus::Record(std::uint64_t i) const {
   const std::uint16_t prefix = id < kFirstOtherId ? static_cast<std::uint16_t>(id / 10000)
                                                   : otherPrefixes_[id - kFirstOtherId];
   return {group, region - regionStart_[group], id, prefix};
+}
+
+std::optional<std::uint32_t> CountryCensus::IdNumberOf(std::string_view id) const {
+  if (id.size() != 7) return std::nullopt;
+  std::uint32_t number = 0;
+  bool digits = true;
+  for (const char c : id) {
+    digits = digits && c >= '0' && c <= '9';
+    number = number * 10 + static_cast<std::uint32_t>(c - '0');
+  }
+  if (digits) return number;
+  std::uint64_t key = 0;
+  std::memcpy(&key, id.data(), id.size());
+  const auto at = std::lower_bound(otherNumbers_.begin(), otherNumbers_.end(),
+                                   std::pair<std::uint64_t, std::uint32_t>(key, 0));
+  if (at == otherNumbers_.end() || at->first != key) return std::nullopt;
+  return at->second;
 }
 
 std::uint64_t CountryCensus::Chosen(const std::vector<std::string>& chosen, bool dedupe) const {

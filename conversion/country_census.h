@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -76,6 +77,9 @@ class CountryCensus {
   CensusRecord Record(std::uint64_t i) const;
   // Every ID number is below it.
   std::uint32_t IdLimit() const { return idLimit_; }
+  // The number of an ID (7 bytes, as the database has it): a 7-digit ID's own, another's as
+  // the census numbered it, or nothing for another that no record of the census has.
+  std::optional<std::uint32_t> IdNumberOf(std::string_view id) const;
 
   // The number of contacts that a run keeping the countries chosen (RecordSelection::countries,
   // as given to --country: names or codes, any letter case; "" for records without a country)
@@ -107,6 +111,7 @@ class CountryCensus {
   std::vector<std::uint32_t> regionStart_;  // by group, and one past the last
   std::vector<std::uint32_t> groupOfRegion_;
   std::vector<std::uint16_t> otherPrefixes_;  // of the IDs numbered from 10,000,000 on
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> otherNumbers_;  // their bytes, sorted
 };
 
 // Returns the census of the records of inputPath that a run with options writes (the names as

@@ -13,9 +13,23 @@ namespace veltrano {
 
 namespace {
 
-// A name as the census compares it: blanks around it removed, ASCII letters in capitals.
-std::string Key(std::string_view name) {
-  return ascii::UpperCased(TrimmedCountry(ProtectSpaces(name)));
+// A name as the census's names compare: blanks around it removed as the census removes them,
+// every space (also a protected one) a space, ASCII letters in capitals.
+std::string Normal(std::string_view name) {
+  std::string normal(TrimmedCountry(ProtectSpaces(name)));
+  for (char& c : normal) c = c == kProtectedSpace ? ' ' : ascii::ToUpper(c);
+  return normal;
+}
+
+// Whether a name of the census (trimmed, spaces restored) is normal, without a copy: a stored
+// list of hundreds of rows is looked up in a census of 300,000 regions.
+bool SameName(std::string_view normal, std::string_view name) {
+  if (name.size() != normal.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i] == kProtectedSpace ? ' ' : ascii::ToUpper(name[i]);
+    if (c != normal[i]) return false;
+  }
+  return true;
 }
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -98,19 +112,22 @@ FillRow RegionRow(std::size_t group, std::size_t region) {
 }
 
 std::optional<FillRow> FindRow(const CountryCensus& census, const RowItem& item) {
-  const CountryMatcher matcher({item.country});
-  const std::string region = item.region ? Key(*item.region) : std::string();
+  // The rule of CountryMatcher: the name, or the code, ASCII letter case ignored.
+  const std::string country = Normal(item.country);
+  const std::string region = item.region ? Normal(*item.region) : std::string();
   FillRow row;
   const std::vector<CountryGroup>& groups = census.Groups();
   for (std::size_t g = 0; g < groups.size(); ++g) {
-    if (!matcher.Matches(ProtectSpaces(groups[g].name), groups[g].code)) continue;
+    const bool named = SameName(country, groups[g].name) ||
+                       (!groups[g].code.empty() && SameName(country, groups[g].code));
+    if (!named) continue;
     if (!item.region) {
       row.parts.push_back({g});
       continue;
     }
     const std::vector<RegionGroup>& regions = groups[g].regions;
     for (std::size_t r = 0; r < regions.size(); ++r) {
-      if (Key(regions[r].name) == region) row.parts.push_back({g, r});
+      if (SameName(region, regions[r].name)) row.parts.push_back({g, r});
     }
   }
   if (row.parts.empty()) return std::nullopt;
@@ -216,20 +233,34 @@ FillPlan PlanFill(const CountryCensus& census, const FillRequest& request) {
 
   auto keep = std::make_shared<std::vector<bool>>(records, false);
   std::vector<std::uint64_t> seen;
-  if (request.dedupe) seen.assign(census.IdLimit() / 64 + 1, 0);
-  // Whether the record's ID is new; marks it as met.
-  const auto firstOfId = [&seen, &census](std::uint32_t i) {
+  // The database's records of the own contacts' IDs are replaced: they count as met.
+  if (request.own) {
+    seen.assign(census.IdLimit() / 64 + 1, 0);
+    for (std::size_t i = 0; i < request.own->Count(); ++i) {
+      const std::optional<std::uint32_t> number = census.IdNumberOf(request.own->Id(i));
+      if (number && *number < census.IdLimit())
+        seen[*number / 64] |= std::uint64_t{1} << (*number % 64);
+    }
+  }
+  if (request.dedupe && seen.empty()) seen.assign(census.IdLimit() / 64 + 1, 0);
+  const bool dedupe = request.dedupe;
+  // Whether the record goes in as far as its ID is concerned: not an own contact's, and with
+  // dedupe not met before; marks it as met.
+  const auto firstOfId = [&seen, &census, dedupe](std::uint32_t i) {
     if (seen.empty()) return true;
     const std::uint32_t id = census.Record(i).id;
     std::uint64_t& word = seen[id / 64];
     const std::uint64_t bit = std::uint64_t{1} << (id % 64);
     const bool first = (word & bit) == 0;
-    word |= bit;
+    if (dedupe) word |= bit;
     return first;
   };
-  const std::uint64_t capacity = request.capacity;
+  const std::uint64_t own =
+      request.own ? std::min<std::uint64_t>(request.own->Count(), request.capacity) : 0;
+  plan.own = own;
+  const std::uint64_t capacity = request.capacity - own;
   std::uint64_t total = 0;
-  std::uint64_t running = 0;
+  std::uint64_t running = own;
   for (std::size_t k = 0; k < rowCount; ++k) {
     RowCount& row = plan.rows[k];
     for (std::uint64_t at = start[k]; at < start[k + 1]; ++at) {
@@ -274,7 +305,7 @@ FillPlan PlanFill(const CountryCensus& census, const FillRequest& request) {
     if (nearestOf[group] != kNoRow) plan.nearest[nearestOf[group]].inPart = true;
   }
   if (!leftOut || plan.nearest.empty()) plan.nearestCut.reset();
-  plan.total = total;
+  plan.total = own + total;
   plan.keep = std::move(keep);
   return plan;
 }

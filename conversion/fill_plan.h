@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "conversion/country_census.h"
+#include "conversion/own_contacts.h"
 
 // Which records fill the radio: the rows the user wants most, in their order, then (to fill the
 // radio's places) the records nearest to them. Worked out on a census alone, without reading
@@ -79,6 +80,9 @@ struct FillRequest {
   // is of distinct IDs.
   bool dedupe = false;
   std::size_t capacity = 100000;  // kRadioContactCapacity
+  // The user's own contacts, which take the first places (their first capacity ones) and replace
+  // the database's records of their IDs; they are no row, and no number of theirs is near.
+  std::shared_ptr<const OwnContacts> own;
 };
 
 // What one row gives.
@@ -86,7 +90,7 @@ struct RowCount {
   // The records of the row that no earlier row holds (with dedupe: the distinct IDs that no
   // earlier row has), whether they fit or not.
   std::uint64_t count = 0;
-  // The counts of the rows up to this one, added.
+  // The counts of the rows up to this one, added, the own contacts written before them.
   std::uint64_t runningTotal = 0;
   // How many of them go in: count, fewer for the row that the capacity cuts, 0 after it.
   std::uint64_t taken = 0;
@@ -112,20 +116,23 @@ struct FillPlan {
   // The one the capacity stopped the fill in (an index in nearest), or nothing.
   std::optional<std::size_t> nearestCut;
   std::uint64_t nearestTotal = 0;  // the contacts that the fill adds to the rows'
-  std::uint64_t total = 0;         // the contacts written: at most the capacity
+  std::uint64_t own = 0;           // the own contacts written, first (RunOptions::ownLimit)
+  std::uint64_t total = 0;         // the contacts written, own ones too: at most the capacity
   // By the census's record index: whether the record is written. The contacts file keeps the
   // database's order, whatever the order of the fill.
   std::shared_ptr<const std::vector<bool>> keep;
 };
 
-// Works out the fill (census with HasIds). The capacity is taken by the rows in their order, each
-// in the database's order; then, with fill, by the records that no row holds: first the other
-// records of the countries (groups) some of whose regions a row holds, together in the
-// database's order; then the others ordered by how near the number of their ID's first three
-// digits is to the nearest such number among the records of the rows (by that distance, then by
-// the number, smaller first, then in the database's order); the records whose ID does not begin
-// with three digits last. Where no record of the rows has such a number (nothing chosen among
-// them), the records that no row holds go in the database's order. Never throws but bad_alloc.
+// Works out the fill (census with HasIds). The own contacts (request.own) take the first places;
+// the database's records of their IDs stay out. The rest of the capacity is taken by the rows in
+// their order, each in the database's order; then, with fill, by the records that no row holds:
+// first the other records of the countries (groups) some of whose regions a row holds, together
+// in the database's order; then the others ordered by how near the number of their ID's first
+// three digits is to the nearest such number among the records of the rows (by that distance,
+// then by the number, smaller first, then in the database's order); the records whose ID does not
+// begin with three digits last. Where no record of the rows has such a number (nothing chosen
+// among them), the records that no row holds go in the database's order. Never throws but
+// bad_alloc.
 FillPlan PlanFill(const CountryCensus& census, const FillRequest& request);
 
 }  // namespace veltrano

@@ -9,6 +9,7 @@
 
 #include "conversion/conversion_lists.h"
 #include "conversion/file_io.h"
+#include "conversion/own_contacts.h"
 #include "conversion/path_folder.h"
 #include "conversion/record_pipeline.h"
 #include "conversion/transform_core.h"
@@ -64,6 +65,12 @@ std::uint64_t RunTransform(const std::string& inputPath, ConversionLists& lists,
   // the counts are logged, as when the whole file was written at the end.
   AtomicFileWriter contacts(outputFolder, "contacts_users_", AtomicFileWriter::NameAtCommit{});
   WriterSink sink(contacts);
+  std::uint64_t ownWritten = 0;
+  if (options.own) {
+    // The own contacts go first, in their files' order.
+    ownWritten = std::min<std::uint64_t>(options.own->Count(), options.ownLimit);
+    contacts.Write(options.own->FirstLines(static_cast<std::size_t>(ownWritten)));
+  }
   // Before the core, so that it outlives the second thread, which counts into it.
   LineCounter counter;
   TransformCore core(lists, log, progress, sink, OptionsFor(how, pipeline, input.SizeAtOpen()),
@@ -104,9 +111,12 @@ std::uint64_t RunTransform(const std::string& inputPath, ConversionLists& lists,
     ThrowChangedError(inputPath);
   }
   core.Report();
+  if (options.own) {
+    for (const std::string& line : OwnContactsLogLines(*options.own, ownWritten)) log.AddLine(line);
+  }
 
   const TransformCounts& counts = core.Counts();
-  const auto written = static_cast<std::uint64_t>(counts.accepted - counts.filtered);
+  const auto written = static_cast<std::uint64_t>(counts.accepted - counts.filtered) + ownWritten;
   const std::string outputPath =
       outputFolder + "contacts_users_" + std::to_string(written) + ".csv";
   contacts.Commit(outputPath);

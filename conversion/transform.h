@@ -31,9 +31,11 @@ std::uint64_t RunTransform(const std::string& inputPath, ConversionLists& lists,
 // header even without options, and the log then names the layout), which records are written
 // (the log then counts the records left out, and N is the number of contacts written), ASCII
 // names, another folder for the contacts file. Also throws EAsciiUnavailable, before anything
-// is read, for ASCII names without a transliterator, and EUtf16Input (conversion/utf16_input.h)
-// for an input in UTF-16, before anything is logged or written. how does not change what the run
-// does.
+// is read, for ASCII names without a transliterator, EUtf16Input (conversion/utf16_input.h)
+// for an input in UTF-16, before anything is logged or written, and ENotUserDatabase for an
+// input that gave no accepted record and holds a line that is neither blank, a lone number nor
+// radioid.net's header (TransformCore::Report), once the counts are logged: no contacts file is
+// written then. how does not change what the run does.
 std::uint64_t RunTransform(const std::string& inputPath, ConversionLists& lists, TransformLog& log,
                            TransformProgress& progress, const RunOptions& options,
                            const TransformOptions& how = {});

@@ -8,18 +8,19 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <mutex>
-#include <new>
 #include <thread>
 #include <utility>
 
+#include "conversion/block_buffer.h"
 #include "conversion/contact_line.h"
 #include "conversion/conversion_lists.h"
 #include "conversion/cores.h"
+#include "conversion/hand_over_ring.h"
 #include "conversion/input_layout.h"
+#include "conversion/not_user_database.h"
 #include "conversion/record_pipeline.h"
 #include "conversion/record_split.h"
 #include "conversion/utf16_input.h"
@@ -38,11 +39,7 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 // One block of the input and what converting it made. Aligned to cache lines, so that the two
 // threads, which convert neighbouring blocks at once, never write the same line.
 struct alignas(64) TransformCore::Block {
-  struct FreeBytes {
-    void operator()(char* memory) const { std::free(memory); }
-  };
-  std::unique_ptr<char, FreeBytes> bytes;  // from malloc, so that it can grow by realloc
-  std::size_t capacity = 0;
+  BlockBuffer buffer;
   ContactList ownContacts;
   ContactList* contacts = &ownContacts;  // where its contact lines go
   std::span<char> lines;                 // its complete lines, spaces not yet protected
@@ -55,6 +52,7 @@ struct alignas(64) TransformCore::Block {
   std::int64_t filtered = 0;
   // Its lines that are passed over, which move no bar, by their index in it.
   std::vector<std::uint64_t> passedOver;
+  NonRecordLines nonRecords;  // what its lines that gave no record tell of the input
 };
 
 // What a thread converts blocks with.
@@ -68,21 +66,18 @@ struct TransformCore::Converter {
 // came, with lists of its own; before any block it may run one job (the count of the lines).
 // Blocks are numbered from 1 as they are handed over, and a block goes through these states:
 //
-//   waiting     handed over (handed_ has reached its number), not yet taken
-//   converting  taken: the second thread converts it without the lock
-//   converted   converted_ has reached its number: the calling thread may read what converting
-//               it made and put new bytes into it; a failure of its conversion is thrown once,
-//               by the next Converted
+//   waiting     handed over (in the ring), not yet taken
+//   converting  the ring's first: the second thread converts it without the lock
+//   converted   done in the ring: the calling thread may read what converting it made and put
+//               new bytes into it; a failure of its conversion is thrown once, by the next
+//               Converted
 //
-// While the job runs (jobRunning_), no block is taken. handed_ changes on the calling thread
-// only, converted_ on the second thread only, both under the lock; a thread that waits for the
-// other spins up to kSpin without the lock before it sleeps, since waking a sleeping thread can
-// cost milliseconds where a wait lasts a block's conversion (bench/README.md).
+// While the job runs (jobRunning_), no block is taken. The ring changes under the lock; a thread
+// that waits for the other spins up to kSpin without the lock before it sleeps, since waking a
+// sleeping thread can cost milliseconds where a wait lasts a block's conversion
+// (bench/README.md).
 class TransformCore::SecondThread {
  public:
-  // At most this many blocks wait at once (Waiting() tells the caller, which keeps to it).
-  static constexpr std::size_t kMostWaiting = 3;
-
   // The lists are made on the second thread, from its own heap: made here, they would lie beside
   // the calling thread's busiest memory, and the threads would fight over the same cache lines
   // for every line (which made two threads as slow as one). The constructor does not wait for
@@ -119,7 +114,6 @@ class TransformCore::SecondThread {
     }
     wake_.notify_all();
   }
-  bool JobRunning() const { return jobRunning_; }
   // Whether the job has ended (with wait, once it has); throws what it threw, once.
   bool JobEnded(bool wait) {
     std::unique_lock<std::mutex> lock(mutex_);
@@ -128,25 +122,24 @@ class TransformCore::SecondThread {
     return !jobRunning_;
   }
 
-  // Hands block over and returns its number.
+  // Hands block over and returns its number; 0 when the second thread has enough to do (or
+  // counts), and block stays with the caller.
   std::uint64_t Hand(Block& block) {
+    if (jobRunning_) return 0;
     std::uint64_t number = 0;
     {
       const std::lock_guard<std::mutex> lock(mutex_);
-      number = ++handed_;
-      waiting_[number % kMostWaiting] = &block;
+      number = ring_.Put(block);
     }
-    wake_.notify_all();
+    if (number != 0) wake_.notify_all();
     return number;
   }
-  // The blocks handed over and not yet converted.
-  std::uint64_t Waiting() const { return handed_ - converted_; }
   // Whether block number is converted; with wait, waits for it. Throws a conversion's failure.
   bool Converted(std::uint64_t number, bool wait) {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (wait) Await(lock, [this, number] { return converted_ >= number; });
+    if (wait) Await(lock, [this, number] { return ring_.IsDone(number); });
     if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
-    return converted_ >= number;
+    return ring_.IsDone(number);
   }
   // No more blocks come: from now on the second thread sleeps at once instead of spinning.
   void NoMoreBlocks() { noMoreBlocks_ = true; }
@@ -194,7 +187,7 @@ class TransformCore::SecondThread {
 
   void Loop() {
     std::unique_lock<std::mutex> lock(mutex_);
-    const auto work = [this] { return jobRunning_ || converted_ < handed_ || stop_; };
+    const auto work = [this] { return jobRunning_ || ring_.Size() != 0 || stop_; };
     for (;;) {
       if (!noMoreBlocks_) Await(lock, [&] { return work() || noMoreBlocks_; });
       wake_.wait(lock, work);
@@ -204,10 +197,10 @@ class TransformCore::SecondThread {
         jobError_ = Unlocked(lock, [&] { job(stopJob_); });
         jobRunning_ = false;
       } else {
-        Block& block = *waiting_[(converted_ + 1) % kMostWaiting];
+        Block& block = ring_.First();
         if (std::exception_ptr error = Unlocked(lock, [&] { Convert(converter_, block); }))
           error_ = error;
-        ++converted_;
+        ring_.Done();
       }
       wake_.notify_all();
     }
@@ -217,12 +210,11 @@ class TransformCore::SecondThread {
   std::condition_variable wake_;
   std::unique_ptr<ConversionLists> lists_;  // made and used on the second thread
   Converter converter_;
-  // The waiting blocks by number; the one being converted keeps its place until it is done,
-  // and a new one comes only once fewer than kMostWaiting are handed and not converted.
-  Block* waiting_[kMostWaiting] = {};
-  // Changed under the lock; read without it while a thread spins.
-  std::atomic<std::uint64_t> handed_{0};
-  std::atomic<std::uint64_t> converted_{0};
+  // At most three blocks wait for the second thread, the one it converts among them; a fourth
+  // stays with the calling thread, which converts what the second cannot take, so that on two
+  // cores the two balance (bench/README.md). Changed under the lock; read without it while a
+  // thread spins.
+  HandOverRing<Block, 3> ring_;
   std::atomic<bool> stop_{false};
   std::atomic<bool> jobRunning_{false};
   std::atomic<bool> noMoreBlocks_{false};
@@ -247,10 +239,10 @@ TransformOptions OptionsFor(const TransformOptions& how, const RecordPipeline& p
 
 namespace {
 
-// With a second thread, the blocks go round this many: up to SecondThread::kMostWaiting with the
-// second thread, the one this thread reads (and converts when those are taken), and one that
-// waits for its report. Eight were no faster on two cores and put the run's memory near a
-// quarter of a ten-fold database; each block holds about 140 KiB at its peak.
+// With a second thread, the blocks go round this many: up to three with the second thread, the one
+// this thread reads (and converts when those are taken), and one that waits for its report. Eight
+// were no faster on two cores and put the run's memory near a quarter of a ten-fold database; each
+// block holds about 140 KiB at its peak.
 constexpr std::size_t kBlocksWithSecondThread = 5;
 
 }  // namespace
@@ -307,7 +299,7 @@ void TransformCore::CountFirst(std::string_view name, const LineCounter& counter
   if (!second_) {
     const std::atomic<bool> never{false};
     count(never);
-    Begin(name, counter.Lines());
+    Begin(name, counter.Lines(), counter.Nul());
     return;
   }
   countName_ = name;
@@ -325,14 +317,19 @@ void TransformCore::BeginIfCounted(bool wait) {
     counter_ = nullptr;
     throw;
   }
-  if (ended) Begin(countName_, counter_->Lines());
+  if (ended) Begin(countName_, counter_->Lines(), counter_->Nul());
 }
 
 void TransformCore::FinishCount() { BeginIfCounted(true); }
 
-void TransformCore::Begin(std::string_view name, std::uint64_t lineCount) {
+void TransformCore::Begin(std::string_view name, std::uint64_t lineCount,
+                          std::optional<NulPlace> nul) {
   log_.AddLine("File name read: " + std::string(name));
   log_.AddLine("Lines found: " + std::to_string(lineCount));
+  if (nul) {
+    log_.AddLine("Reading stopped at a NUL byte in line " + std::to_string(nul->line) + " (byte " +
+                 std::to_string(nul->byte) + "); the rest of the file is not read.");
+  }
   if (!layoutLine_.empty()) log_.AddLine(layoutLine_);
   // An empty input gives 0 - 1, the largest total: the bar then ends full.
   progress_.SetTotalParts(static_cast<std::uint32_t>(lineCount) - 1u);
@@ -349,42 +346,30 @@ std::span<char> TransformCore::SpaceForInput() {
   const std::size_t target = linesOut_ ? (current_ + 1) % blocks_.size() : current_;
   Block& to = *blocks_[target];
   while (to.unreported) ReportOldest(true);
-  char* const open = blocks_[current_]->bytes.get() + consumed_;
   if (target == hereBlock_) lists_.slUserDb.Clear();
-  if (target == current_ && consumed_ != 0 && open_ != 0) std::memmove(to.bytes.get(), open, open_);
-  // A line longer than a block grows the buffer to its own length and a block, and past that to
-  // twice its size at a time, so that a long line is copied a few times in all rather than once
-  // for every block. Where the open line is in this block, the buffer is reallocated: the system
-  // moves the pages of a large one rather than copy them, so that the line is held once, not
-  // twice meanwhile.
-  if (to.capacity < open_ + blockSize_) {
-    const std::size_t capacity =
-        open_ > blockSize_ ? std::max(open_ + blockSize_, 2 * to.capacity) : open_ + blockSize_;
-    if (target != current_) to.bytes.reset();
-    void* const larger = std::realloc(to.bytes.get(), capacity);
-    if (larger == nullptr) throw std::bad_alloc();
-    static_cast<void>(to.bytes.release());
-    to.bytes.reset(static_cast<char*>(larger));
-    to.capacity = capacity;
-  }
-  if (target != current_ && open_ != 0) std::memcpy(to.bytes.get(), open, open_);
+  const std::span<char> space =
+      target == current_
+          ? to.buffer.KeepOpen(consumed_, open_, blockSize_)
+          : to.buffer.TakeOpen({blocks_[current_]->buffer.Data() + consumed_, open_}, blockSize_);
   current_ = target;
   consumed_ = 0;
   linesOut_ = false;
-  return {to.bytes.get() + open_, blockSize_};
+  return space;
 }
 
 bool TransformCore::Commit(std::size_t count) {
   if (ended_) return false;
   if (count == 0) return true;
   Block& block = *blocks_[current_];
-  char* const begin = block.bytes.get() + consumed_;
+  char* const begin = block.buffer.Data() + consumed_;
   char* const fresh = begin + open_;
   if (const void* nul = std::memchr(fresh, '\0', count)) {
     count = static_cast<std::size_t>(static_cast<const char*>(nul) - fresh);
     ended_ = true;
     if (count == 0) return false;
   }
+  if (start_.size() < kFirstLineStart)
+    start_.append(fresh, std::min(count, kFirstLineStart - start_.size()));
   inputBytes_ += count;
 
   std::size_t from = 0;  // where the lines to convert begin
@@ -421,10 +406,8 @@ void TransformCore::Dispatch(Block& block, std::span<char> lines) {
   // The second thread takes the block unless it has enough to do (or counts): this thread, which
   // also reads, writes and reports (and in the window repaints the bar), converts only what the
   // second cannot take, so that on two cores the two balance (bench/README.md).
-  if (second_ && !second_->JobRunning() && second_->Waiting() < SecondThread::kMostWaiting) {
-    block.handOver = second_->Hand(block);
-  } else {
-    block.handOver = 0;
+  block.handOver = second_ ? second_->Hand(block) : 0;
+  if (block.handOver == 0) {
     Convert({&lists_, pipeline_, records_}, block);
     hereBlock_ = current_;
   }
@@ -451,7 +434,7 @@ void TransformCore::EndInput() {
   if (open_ != 0) {
     // A last line without a line end, converted here in the block that holds it.
     Block& block = *blocks_[current_];
-    block.lines = {block.bytes.get() + consumed_, open_};
+    block.lines = {block.buffer.Data() + consumed_, open_};
     block.sequence = dispatched_++;
     block.handOver = 0;
     Convert({&lists_, pipeline_, records_}, block);
@@ -472,6 +455,7 @@ void TransformCore::Report() {
   log_.AddLine("Lines ignored  : " + std::to_string(counts_.ignored));
   if (pipeline_ != nullptr && pipeline_->Selects())
     log_.AddLine("Lines filtered : " + std::to_string(counts_.filtered));
+  RefuseNotUserDatabase(start_, counts_.accepted, nonRecords_);
 }
 
 void TransformCore::Convert(const Converter& converter, Block& block) {
@@ -487,6 +471,7 @@ void TransformCore::Convert(const Converter& converter, Block& block) {
   if (converter.records == nullptr)
     contacts.Reserve(block.lines.size() + block.lines.size() / 8 + 64);
   block.passedOver.clear();
+  block.nonRecords.Clear();
   // Counted in locals, which the other thread never comes near.
   std::int64_t accepted = 0;
   std::int64_t ignored = 0;
@@ -504,10 +489,12 @@ void TransformCore::Convert(const Converter& converter, Block& block) {
                               : KindOfLine(lists.slFields);
     if (kind == LineKind::kPassedOver) {
       block.passedOver.push_back(index);
+      block.nonRecords.Add(line);
       continue;
     }
     if (kind == LineKind::kIgnored) {
       ++ignored;
+      block.nonRecords.Add(line);
       continue;
     }
     ++accepted;
@@ -548,6 +535,7 @@ void TransformCore::Emit(const Block& block) {
   counts_.accepted += block.accepted;
   counts_.ignored += block.ignored;
   counts_.filtered += block.filtered;
+  nonRecords_.Add(block.nonRecords);
   const std::string_view bytes = block.contacts->Text();
   if (!bytes.empty()) contacts_.Write(bytes);
 }

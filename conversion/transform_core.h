@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "conversion/contact_sink.h"
 #include "conversion/line_counter.h"
 #include "conversion/line_list.h"
+#include "conversion/not_user_database.h"
 #include "conversion/record_sink.h"
 #include "conversion/run_options.h"
 #include "conversion/string_sink.h"  // the sink that collects ConvertBytes's bytes
@@ -110,11 +112,14 @@ class TransformCore {
   // Throws the count's failure instead, which came first. Nothing once begun.
   void FinishCount();
   // Starts a conversion of the input called name, of lineCount lines as LineCounter counts them:
-  // logs "File name read: " and "Lines found: " (and the pipeline's LayoutLine, if any), sets the
+  // logs "File name read: " and "Lines found: " (then, where a NUL ended the input, "Reading
+  // stopped at a NUL byte in line N (byte B); the rest of the file is not read.", and the
+  // pipeline's LayoutLine, if any), sets the
   // bar's total to lineCount - 1 (the largest total for an empty input, so that the bar ends
   // full) and its part to 0, and makes the progress calls held back until now. Once, before
   // Report; blocks may have been committed before it.
-  void Begin(std::string_view name, std::uint64_t lineCount);
+  void Begin(std::string_view name, std::uint64_t lineCount,
+             std::optional<NulPlace> nul = std::nullopt);
   // Space for the next bytes of the input, block size bytes, after the start of a line that the
   // earlier blocks left open.
   std::span<char> SpaceForInput();
@@ -126,7 +131,9 @@ class TransformCore {
   // thread's blocks and for the count.
   void EndInput();
   // Sets the bar's part to its total and logs "Lines accepted : " and "Lines ignored  : " (and
-  // "Lines filtered : " when the pipeline selects records).
+  // "Lines filtered : " when the pipeline selects records). Then throws ENotUserDatabase for an
+  // input that gave no accepted record and has a line that tells it is no user database
+  // (RefuseNotUserDatabase), so that nothing is written of it.
   void Report();
 
   const TransformCounts& Counts() const { return counts_; }
@@ -171,6 +178,8 @@ class TransformCore {
   bool ended_ = false;
   bool kept_ = false;  // the last block's lines are copied into slUserDb
   std::uint64_t inputBytes_ = 0;
+  std::string start_;  // the input's first bytes, which may tell what it is
+  NonRecordLines nonRecords_;
   std::uint64_t dispatched_ = 0;
   TransformCounts counts_;
   bool begun_ = false;

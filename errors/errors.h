@@ -31,6 +31,14 @@ class EWriteError : public Exception {
   using Exception::Exception;
 };
 
+// The input holds lines but none of them is a record of a user database (fields separated by
+// ';', a PDF, a spreadsheet, an HTML page, ...): the run writes no contacts file, and the message
+// names the likely cause.
+class ENotUserDatabase : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // A failure of the per-user settings store.
 class ERegistryException : public Exception {
  public:

@@ -24,6 +24,7 @@
 #include "conversion/region_table.h"
 #include "conversion/transform_core.h"
 #include "conversion/utf16_input.h"
+#include "errors/errors.h"
 #include "reference_conversion.h"
 
 namespace {
@@ -335,12 +336,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(refused && log->Count() == 0 && progress->Totals() == 0 && contacts->text.empty());
     return 0;
   }
-  const veltrano::TransformCounts counts = veltrano::ConvertBytes(
-      bytes, "UserDb.bin", *lists, *log, *progress, *contacts, how, options, transliterator);
-
   const veltrano::reference::Run expected =
       veltrano::reference::Converted(bytes, *lists, picked.order);
   const std::size_t lines = expected.lines.size();
+  // An input of no records but lines that are none either is refused once the counters are
+  // logged, with the message that names its likely cause; no contact line has gone out.
+  veltrano::TransformCounts counts;
+  bool refused = false;
+  try {
+    counts = veltrano::ConvertBytes(bytes, "UserDb.bin", *lists, *log, *progress, *contacts, how,
+                                    options, transliterator);
+  } catch (const veltrano::ENotUserDatabase& e) {
+    Require(e.what() == expected.refusal && contacts->text.empty());
+    refused = true;
+    // What the log shows of the counters is held against the reference below.
+    counts.lines = lines;
+    counts.ignored = expected.ignored;
+  }
+  Require(refused == !expected.refusal.empty());
   Require(counts.lines == lines);
   Require(counts.accepted == expected.accepted && counts.ignored == expected.ignored);
 
@@ -359,7 +372,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   } else if (picked.selection == 0) {
     CheckAsciiLines(written, plain, RecordsWithSeparators(bytes, picked.order, expected.radioId));
-  } else {
+  } else if (!refused) {
     // The ASCII run's lines of the records that the selection keeps.
     KeptLog allLog;
     KeptProgress allProgress;
@@ -375,15 +388,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto filtered = static_cast<std::uint64_t>(counts.accepted) - written.size();
   Require(static_cast<std::uint64_t>(counts.filtered) == filtered);
 
-  // The log, line by line; the layout is named for a radioid.net user.csv, told by its first
-  // line, and for a first line that may be a header; a selection counts what it left out.
+  // The log, line by line; where a NUL ended the input, the line that says so; the layout is
+  // named for a radioid.net user.csv, told by its first line, and for a first line that may be a
+  // header; a selection counts what it left out.
   const KeptLog& shown = *log;
-  const std::size_t layout = expected.layoutLine.empty() ? 0 : 1;
+  const std::size_t nul = expected.nulLine.empty() ? 0 : 1;
+  const std::size_t layout = nul + (expected.layoutLine.empty() ? 0 : 1);
   const std::size_t selects = selection.Selects() ? 1 : 0;
   Require(shown.Count() == 4 + layout + selects);
   Require(shown[0] == "File name read: UserDb.bin");
   Require(IsCount(shown[1], "Lines found: ", lines));
-  Require(layout == 0 || shown[2] == expected.layoutLine);
+  Require(nul == 0 || shown[2] == expected.nulLine);
+  Require(layout == nul || shown[1 + layout] == expected.layoutLine);
   Require(
       IsCount(shown[2 + layout], "Lines accepted : ", static_cast<std::uint64_t>(counts.accepted)));
   Require(

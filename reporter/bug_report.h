@@ -69,8 +69,8 @@ bool WriteBugReportFile(const QString& path, const QByteArray& text);
 bool WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // Returns where reports are kept: fileName in the program file's folder when that folder can be
-// written, else in the per-user folder: ${XDG_STATE_HOME:-$HOME/.local/state}/veltrano/ on POSIX,
-// %LOCALAPPDATA%\Veltrano\ on Windows.
+// written, else in the per-user folder: ${XDG_STATE_HOME:-$HOME/.local/state}/veltrano/ on POSIX
+// (a relative XDG_STATE_HOME taken as unset), %LOCALAPPDATA%\Veltrano\ on Windows.
 QString BugReportFilePath(const QString& programFile, const QString& fileName);
 
 // Returns the per-user fallback path of the bug report file.

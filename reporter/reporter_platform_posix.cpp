@@ -66,7 +66,9 @@ QByteArray ReportText(const QByteArray& message) { return message; }
 
 QString UserReportFolder() {
   QString state = qEnvironmentVariable("XDG_STATE_HOME");
-  if (state.isEmpty()) state = QDir::homePath() + QStringLiteral("/.local/state");
+  // The XDG rules say to ignore a relative one: it would put the report under whatever folder
+  // the program was started in.
+  if (!state.startsWith(u'/')) state = QDir::homePath() + QStringLiteral("/.local/state");
   return state + QStringLiteral("/veltrano/");
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,13 @@ enum class ValueKind : std::uint32_t {
   ResourceRequirementsList = 10,
   Number64 = 11,  // REG_QWORD
 };
+
+// Returns the kind numbered number, or nothing for a number beyond the 32 bits of a kind: every
+// number that a store reads as a kind goes through here, so that none is cut to another kind.
+constexpr std::optional<ValueKind> ValueKindOf(std::uint64_t number) {
+  if (number > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+  return static_cast<ValueKind>(number);
+}
 
 // Why an operation of a store reported failure.
 enum class StoreFailure {

@@ -103,12 +103,61 @@ class FileDescriptor {
   int fd_;
 };
 
-std::mutex noticeMutex;
-std::vector<std::string> pendingNotices;
+// A notice that no start has shown yet, with the file that keeps it for the next start (the
+// store's file + kNoticeSuffix), which taking it removes: a file kept aside during a close is
+// named by the next start.
+struct Notice {
+  std::string line;
+  std::string keptIn;
+};
 
-void AddNotice(std::string line) {
+constexpr const char* kNoticeSuffix = ".notice";
+
+std::mutex noticeMutex;
+std::vector<Notice> pendingNotices;
+// The notice files that this process has looked at: each start tells their lines once.
+std::set<std::string> noticeFilesRead;
+
+void AddNotice(std::string line, std::string keptIn = {}) {
   std::lock_guard lock(noticeMutex);
-  pendingNotices.push_back(std::move(line));
+  pendingNotices.push_back(Notice{std::move(line), std::move(keptIn)});
+}
+
+// Appends line to the notice file noticeFile, where the next start finds it should this one end
+// before it shows it. Called under the store's lock.
+void KeepNotice(const std::string& noticeFile, const std::string& line) {
+  const int fd = ::open(noticeFile.c_str(),
+                        O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  const std::string text = line + "\n";
+  (void)!::write(fd, text.data(), text.size());
+  ::close(fd);
+}
+
+// Takes the lines that an earlier start left in noticeFile, the first time this process asks.
+void ReadEarlierNotices(const std::string& noticeFile) {
+  {
+    std::lock_guard lock(noticeMutex);
+    if (!noticeFilesRead.insert(noticeFile).second) return;
+  }
+  const int fd =
+      ::open(noticeFile.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  std::string text;
+  char buffer[4096];
+  ssize_t n;
+  // A notice file is a few lines; one that is not is no notice file of the store's.
+  while (text.size() < 64 * 1024 &&
+         ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))) {
+    if (n > 0) text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    if (end > start) AddNotice(text.substr(start, end - start), noticeFile);
+    start = end + 1;
+  }
 }
 
 std::atomic<bool> unnamedTemporaryFiles{true};
@@ -120,7 +169,27 @@ std::atomic<bool> unnamedTemporaryFiles{true};
 constexpr auto kLockWait = std::chrono::seconds(5);
 constexpr auto kLockRetry = std::chrono::milliseconds(20);
 
+// The lock files that a wait of this process gave up on: a start waits once, and after that
+// asks once, until it has had the lock again.
+std::mutex givenUpMutex;
+std::set<std::string> givenUpLocks;
+
+bool GaveUpOn(const std::string& lockFile) {
+  std::lock_guard lock(givenUpMutex);
+  return givenUpLocks.count(lockFile) != 0;
+}
+
+void SetGivenUp(const std::string& lockFile, bool givenUp) {
+  std::lock_guard lock(givenUpMutex);
+  if (givenUp) {
+    givenUpLocks.insert(lockFile);
+  } else {
+    givenUpLocks.erase(lockFile);
+  }
+}
+
 constexpr const char* kTooLarge = "as it is larger than 16 MiB";
+constexpr const char* kLockHeld = "is held by another program";
 constexpr const char* kNotAFile = "as it is not a regular file";
 
 // Renames from to to, never over something that is there already.
@@ -290,10 +359,11 @@ class HiveFileStore : public SettingsStore {
 
   // A read outside a change. A file that cannot be read is kept aside under the lock.
   Loaded Load() {
+    ReadEarlierNotices(file_ + kNoticeSuffix);
     Loaded loaded = Read(true);
     if (!loaded.unreadable) return loaded;
     FileDescriptor lock = Lock();
-    if (lock.get() < 0) return NotKeptAside(FollowLinks(file_), *loaded.unreadable);
+    if (lock.get() < 0) return NotKeptAside(FollowLinks(file_), *loaded.unreadable, lockFailure_);
     return LoadLocked();
   }
 
@@ -314,21 +384,24 @@ class HiveFileStore : public SettingsStore {
       if (!kept && errno != EEXIST) break;
       if (!kept) aside = base + "-" + std::to_string(n);
     }
-    if (!kept) return NotKeptAside(target, *loaded.unreadable);
+    if (!kept) return NotKeptAside(target, *loaded.unreadable, std::strerror(errno));
     std::fprintf(stderr, "Veltrano: the settings file %s cannot be read %s; kept as %s\n",
                  target.c_str(), loaded.unreadable->c_str(), aside.c_str());
-    AddNotice("Settings file " + target + " could not be read; kept as " + aside +
-              "; starting with defaults");
+    const std::string notice = "Settings file " + target + " could not be read; kept as " + aside +
+                               "; starting with defaults";
+    KeepNotice(file_ + kNoticeSuffix, notice);
+    AddNotice(notice, file_ + kNoticeSuffix);
     // A fresh file at once, so that the folder shows what happened; should it fail, the next
     // write makes it.
     Replace(hive::FormatHive(hive::Hive{}));
     return Empty();
   }
 
-  // Tells once that target cannot be read (why) and, for the reason in errno, cannot be renamed
-  // aside either (a folder without write access): the store fails as it is.
-  static Loaded NotKeptAside(const std::string& target, const std::string& why) {
-    const std::string reason = std::strerror(errno);
+  // Tells once that target cannot be read (why) and, for reason, cannot be renamed aside either
+  // (a folder without write access, a lock that another program holds): the store fails as it
+  // is.
+  static Loaded NotKeptAside(const std::string& target, const std::string& why,
+                             const std::string& reason) {
     if (ReportOnce("Veltrano: the settings file " + target + " cannot be read " + why +
                    ", and it cannot be kept aside: " + reason)) {
       AddNotice("Settings file " + target + " could not be read nor kept aside (" + reason +
@@ -337,34 +410,79 @@ class HiveFileStore : public SettingsStore {
     return {};
   }
 
-  // Returns the store's lock, held until the descriptor is closed, or -1 when it cannot be had:
-  // after kLockWait of another program holding it, with LastFailure Locked and errno
-  // EWOULDBLOCK.
+  // Returns the store's lock, held until the descriptor is closed, or -1 when it cannot be had,
+  // with lockFailure_ saying why and naming the lock file: after kLockWait of another program
+  // holding it (LastFailure Locked; only the first time in this process, later ones ask once),
+  // or when the lock file is a link or no regular file.
   FileDescriptor Lock() {
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::path(file_).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-    if (ec) return FileDescriptor(-1);
-    FileDescriptor lock(::open((file_ + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    if (ec) {
+      lockFailure_ = ec.message();
+      return FileDescriptor(-1);
+    }
+    const std::string lockFile = file_ + ".lock";
+    FileDescriptor lock = OpenLockFile(lockFile);
     if (lock.get() < 0) return lock;
-    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    // A start waits once for a lock that another program keeps; after that it asks once.
+    const bool wait = !GaveUpOn(lockFile);
+    const auto deadline =
+        std::chrono::steady_clock::now() + (wait ? std::chrono::steady_clock::duration(kLockWait)
+                                                 : std::chrono::steady_clock::duration::zero());
     while (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
       if (errno == EINTR) continue;
-      if (errno != EWOULDBLOCK) return FileDescriptor(-1);
+      if (errno != EWOULDBLOCK) {
+        lockFailure_ = "the lock file " + lockFile + " cannot be locked: " + std::strerror(errno);
+        return FileDescriptor(-1);
+      }
       if (std::chrono::steady_clock::now() >= deadline) {
+        // Said when a wait runs out, so that a slow start can be told by its cause.
+        if (wait) {
+          std::fprintf(stderr,
+                       "Veltrano: the lock file %s is held by another program; gave up waiting "
+                       "for it after %lld s\n",
+                       lockFile.c_str(), static_cast<long long>(kLockWait.count()));
+        }
+        SetGivenUp(lockFile, true);
         lastFailure_ = StoreFailure::Locked;
-        errno = EWOULDBLOCK;
+        lockFailure_ = "the lock file " + lockFile + " " + kLockHeld;
         return FileDescriptor(-1);
       }
       std::this_thread::sleep_for(kLockRetry);
     }
+    SetGivenUp(lockFile, false);
     return lock;
+  }
+
+  // Opens the lock file, never through a link (which would make a file wherever it leads,
+  // outside the settings' folder) nor as a terminal or another kind of file: each of those
+  // fails the store, told once with the lock file's name.
+  FileDescriptor OpenLockFile(const std::string& lockFile) {
+    FileDescriptor lock(::open(
+        lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0600));
+    const int error = errno;
+    struct stat st {};
+    const bool link = lock.get() < 0 && ::lstat(lockFile.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    if (lock.get() >= 0 && ::fstat(lock.get(), &st) == 0 && S_ISREG(st.st_mode)) return lock;
+    if (link) {
+      lockFailure_ = "the lock file " + lockFile + " is a symbolic link";
+    } else if (lock.get() >= 0 || error == EISDIR || error == ENXIO) {
+      lockFailure_ = "the lock file " + lockFile + " is not a regular file";
+    } else {
+      lockFailure_ = "the lock file " + lockFile + " cannot be opened: " + std::strerror(error);
+    }
+    if (ReportOnce("Veltrano: the settings file " + file_ + " cannot be saved: " + lockFailure_)) {
+      AddNotice("Settings file " + file_ + " cannot be saved: " + lockFailure_);
+    }
+    return FileDescriptor(-1);
   }
 
   // One change as one step that no other writer can interleave with: lock, read anew, change,
   // replace the file whole. change returns false when it cannot be made, and says whether the
   // file must be written at all.
   bool Update(const std::function<bool(hive::Hive&, bool& changed)>& change) {
+    ReadEarlierNotices(file_ + kNoticeSuffix);
     FileDescriptor lock = Lock();
     if (lock.get() < 0) return false;
     Loaded loaded = LoadLocked();
@@ -372,7 +490,16 @@ class HiveFileStore : public SettingsStore {
     hive::Hive hive = *loaded.hive;
     bool changed = false;
     if (!change(hive, changed)) return false;
-    return !changed || Replace(hive::FormatHive(hive));
+    if (!changed) return true;
+    const std::string text = hive::FormatHive(hive);
+    // A file that the next read would refuse and keep aside, with every setting in it, is
+    // never written: the change fails and the file stays as it was.
+    if (text.size() > hive::kMaxHiveFileSize) {
+      ReportOnce("Veltrano: the settings file " + file_ + " would grow larger than 16 MiB; " +
+                 "the change is not saved");
+      return false;
+    }
+    return Replace(text);
   }
 
   // Replaces the file whole, so that a crash or a full disk leaves the earlier file whole; the
@@ -389,6 +516,8 @@ class HiveFileStore : public SettingsStore {
   std::shared_ptr<const hive::Hive> cache_;
   Identity cacheIdentity_;
   StoreFailure lastFailure_ = StoreFailure::Other;
+  // Why the last Lock failed, naming the lock file.
+  std::string lockFailure_;
 };
 
 }  // namespace
@@ -407,7 +536,13 @@ std::unique_ptr<SettingsStore> OpenUserStore() { return OpenUserStoreAt({}); }
 
 std::vector<std::string> TakeStoreNotices() {
   std::lock_guard lock(noticeMutex);
-  return std::exchange(pendingNotices, {});
+  std::vector<std::string> lines;
+  for (Notice& notice : std::exchange(pendingNotices, {})) {
+    // Told now: the next start has no need of it.
+    if (!notice.keptIn.empty()) ::unlink(notice.keptIn.c_str());
+    lines.push_back(std::move(notice.line));
+  }
+  return lines;
 }
 
 std::unique_ptr<SettingsStore> OpenUserStoreAt(const std::string& root) {

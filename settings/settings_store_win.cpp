@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "platform/windows_names.h"
 #include "settings/key_path.h"
 #include "settings/settings_store.h"
+#include "text/utf8.h"
 
 namespace veltrano {
 
@@ -24,36 +26,14 @@ namespace {
 // comes back as that byte; so every text reads back as the bytes that were written.
 constexpr wchar_t kByteEscape = 0xDC00;
 
-bool IsTextKind(DWORD type) {
-  return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
+// The registry's type of a value is a DWORD, which every kind fits.
+ValueKind KindOf(DWORD type) {
+  static_assert(sizeof(DWORD) <= sizeof(std::uint32_t));
+  return *ValueKindOf(type);
 }
 
-// The length of the well-formed UTF-8 sequence at the start of bytes, or 0. Surrogates written
-// as UTF-8 (ED A0..BF) are not well formed: they are kept byte by byte.
-std::size_t SequenceLength(std::string_view bytes) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (bytes.size() < length || byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-  }
-  return length;
+bool IsTextKind(DWORD type) {
+  return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
 }
 
 std::wstring WideFromBytes(std::string_view bytes) {
@@ -61,7 +41,9 @@ std::wstring WideFromBytes(std::string_view bytes) {
   std::size_t run = 0;  // the start of the well-formed run not converted yet
   std::size_t i = 0;
   while (i < bytes.size()) {
-    const std::size_t length = SequenceLength(bytes.substr(i));
+    // Surrogates written as UTF-8 are ill-formed here and kept byte by byte: a lone low one
+    // would read back as the escape of a byte, a pair of them as one character of four bytes.
+    const std::size_t length = utf8::SequenceAt(bytes, i, utf8::Surrogates::kIllFormed).length;
     if (length > 0) {
       i += length;
       continue;
@@ -139,7 +121,7 @@ class RegistryStore : public SettingsStore {
         ERROR_SUCCESS) {
       return std::nullopt;
     }
-    if (!IsTextKind(type)) return ValueInfo{static_cast<ValueKind>(type), size};
+    if (!IsTextKind(type)) return ValueInfo{KindOf(type), size};
     // The size of a text is the number of its bytes in the program, not in the hive.
     const auto value = ReadValue(key, name);
     if (!value) return std::nullopt;
@@ -151,7 +133,7 @@ class RegistryStore : public SettingsStore {
     if (!raw) return std::nullopt;
     const auto* bytes = reinterpret_cast<const char*>(raw->data.data());
     if (!IsTextKind(raw->type)) {
-      return StoredValue{static_cast<ValueKind>(raw->type), std::string(bytes, raw->data.size())};
+      return StoredValue{KindOf(raw->type), std::string(bytes, raw->data.size())};
     }
     // Another program may have left an odd number of bytes: the last one is a code unit of its
     // own.
@@ -159,7 +141,7 @@ class RegistryStore : public SettingsStore {
     for (std::size_t i = 0; i < raw->data.size(); ++i) {
       wide[i / 2] = static_cast<wchar_t>(wide[i / 2] | (raw->data[i] << (i % 2 * 8)));
     }
-    return StoredValue{static_cast<ValueKind>(raw->type), BytesFromWide(wide)};
+    return StoredValue{KindOf(raw->type), BytesFromWide(wide)};
   }
 
   bool SetValue(const StoreKey& key, std::string_view name, ValueKind kind,

@@ -251,7 +251,8 @@ void TfrmUserDb::resizeEvent(QResizeEvent* event) {
 void TfrmUserDb::FormCreate() {
   lists_ = std::make_unique<ConversionLists>();
   Memo->clear();
-  // A settings file that could not be read has been kept aside by the first read; say so here.
+  // A settings file that could not be read has been kept aside by the first read, or by an
+  // earlier start that had no window to say so in; say so here.
   for (const std::string& notice : TakeStoreNotices()) memoLog_->AddLine(notice);
   // The log shows the beginnings of its lines, not the end of a long notice.
   Memo->moveCursor(QTextCursor::StartOfLine);

@@ -452,6 +452,36 @@ class Download(unittest.TestCase):
         self.assertEqual((code, err), (0, ""))
         self.assertEqual(self.read("user.csv"), DATABASE)
 
+    def test_the_stall_clock_starts_with_the_connection(self):
+        # A server that takes the connection only long after the request, when a stall would long
+        # since have been told: the wait for the connection is the connect time-out's, and the
+        # stall time-out counts from the connection on.
+        listener, *fillers = socket_that_takes_no_connection()
+        self.addCleanup(listener.close)
+        port = listener.getsockname()[1]
+        url = "http://127.0.0.1:%d/user.csv" % port
+        child = subprocess.Popen(WRAPPER + [PROGRAM, "--download-only", "--url", url,
+                                            "--stall-timeout", str(STALL_SECONDS),
+                                            "--connect-timeout", "300"],
+                                 cwd=self.folder, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        self.addCleanup(child.kill)
+        wait_until_connecting(port, {s.getsockname()[1] for s in fillers})
+        # Three stall time-outs after the request, it still waits for its connection.
+        with self.assertRaises(subprocess.TimeoutExpired):
+            child.wait(3 * STALL_SECONDS)
+        for s in fillers:
+            s.close()
+        listener.listen(16)
+        server = Server(listener.getsockname(), Handler, bind_and_activate=False)
+        server.socket.close()
+        server.socket = listener
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        self.addCleanup(server.shutdown)
+        # The system tries the connection again some seconds later; then the copy comes at once.
+        _, err = child.communicate(timeout=120)
+        self.assertEqual((child.returncode, err.decode()), (0, ""))
+        self.assertEqual(self.read("user.csv"), DATABASE)
+
     def test_secure_download_with_a_trusted_certificate(self):
         if windows():
             self.skipTest("WinHTTP takes no file of trusted authorities")
@@ -718,6 +748,21 @@ def wait_until_written(pid, count, timeout=10):
             return
         os.sched_yield()
     raise AssertionError("the program wrote less than %d bytes in %d s" % (count, timeout))
+
+
+def wait_until_connecting(port, others, timeout=60):
+    """Waits until a connection to 127.0.0.1:port from none of the local ports others is being
+    tried (Linux: /proc/net/tcp lists it as SYN_SENT), at most timeout seconds."""
+    remote = "0100007F:%04X" % port
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        with open("/proc/net/tcp") as table:
+            for line in table.read().splitlines()[1:]:
+                local, peer, state = line.split()[1:4]
+                if peer == remote and state == "02" and int(local.split(":")[1], 16) not in others:
+                    return
+        time.sleep(0.01)
+    raise AssertionError("no connection to port %d was tried in %d s" % (port, timeout))
 
 
 def socket_nobody_listens_on():

@@ -137,6 +137,45 @@ TEST_F(VeltranoConvert, Utf16InputExitsWithOneAndWritesNothing) {
   }
 }
 
+// A CSV saved with ';' between its fields gave an empty contacts file and exit 0; it is refused
+// once the counts are printed, and nothing is written. A lone size line still writes
+// contacts_users_0.csv.
+TEST_F(VeltranoConvert, FileThatIsNoUserDatabaseExitsWithOneAndWritesNothing) {
+  const std::string input = WriteInput(
+      "1234567;SP9ABC;Jan;Krakow;Malopolskie;;Poland\r\n"
+      "2601234;SP9XYZ;Anna;Warszawa;Mazowieckie;;Poland\r\n",
+      "users.csv");
+  const Outcome run = Run({input});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "File name read: " + input +
+                         "\nLines found: 2\nLayout: user database\nLines accepted : 0\n"
+                         "Lines ignored  : 0\n");
+  EXPECT_EQ(run.err, "Not a user database: its fields are separated by ';'; save it with commas\n");
+  EXPECT_EQ(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(folder_), {}),
+            std::vector<std::filesystem::path>{input});
+
+  std::filesystem::remove(input);
+  const std::string sizeLine = WriteInput("820\r\n");
+  const Outcome lone = Run({sizeLine});
+  EXPECT_EQ(lone.exitCode, 0);
+  EXPECT_EQ(ReadFileBytes(PathOf("contacts_users_0.csv")), "");
+}
+
+// The records after a NUL byte are not read, and the output says so.
+TEST_F(VeltranoConvert, NulByteIsNamedAfterTheCount) {
+  const std::string input =
+      WriteInput(std::string("1234567,DL1ABC,Hans,Mainz,,,Germany\n\0"
+                             "7654321,DL9XYZ,Uwe,Berlin,Berlin,,Germany\n",
+                             79));
+  const Outcome run = Run({input});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "File name read: " + input +
+                         "\nLines found: 1\nReading stopped at a NUL byte in line 2 (byte 36); "
+                         "the rest of the file is not read.\nLines accepted : 1\n"
+                         "Lines ignored  : 0\nFile written to: " +
+                         PathOf("contacts_users_1.csv") + "\n=====> Done <======\n");
+}
+
 TEST_F(VeltranoConvert, WrongUsageExitsWithTwoAndWritesNothing) {
   const std::string input = WriteInput("1234567,DL1ABC,Hans,Mainz,,,Germany\n");
   // Each with the start of its message.
@@ -269,6 +308,38 @@ TEST_F(VeltranoConvert, CountryRowsAndTheFillChooseTheContacts) {
             "    1  North Carolina\n");
 }
 
+// Own contacts first, in their files' order, in place of the database's records of their IDs;
+// a file that is missing stops the run before anything is written, naming it.
+TEST_F(VeltranoConvert, AddWritesOwnContactsFirst) {
+  const std::string input = WriteInput(
+      "3100001,K1,A,Raleigh,North Carolina,,United States\n"
+      "3100002,K2,B,Richmond,Virginia,,United States\n"
+      "2620003,K3,C,Mainz,Rheinland-Pfalz,,Germany\n");
+  const std::string own = WriteInput("3100002,O1,Own,Here,,,Friend\n", "own.csv");
+  const std::string more = WriteInput("9990001,O2,Own,There,,,Friend\n", "more.csv");
+  Outcome run = Run({"--add", own, "--add=" + more, "--limit", "3", input});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(ReadFileBytes(PathOf("contacts_users_3.csv")),
+            "3100002,O1 Own,Here|Friend\r\n9990001,O2 Own,There|Friend\r\n"
+            "3100001,K1 A,Raleigh|North Carolina|USA\r\n");
+  EXPECT_NE(run.out.find("Own contacts   : 1 from " + own + "\nOwn contacts   : 1 from " + more +
+                         "\nFile written to: "),
+            std::string::npos)
+      << run.out;
+  std::filesystem::remove(PathOf("contacts_users_3.csv"));
+
+  const std::string missing = PathOf("missing.csv");
+  run = Run({"--add", own, "--add", missing, input});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "Own contacts file not exists or blocked: " + missing + "\n");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"UserDb.bin", "more.csv", "own.csv"}));
+}
+
 TEST_F(VeltranoConvert, OutputDirTakesTheContactsFile) {
   const std::string input = WriteInput("2620001,DL1ABC,Hans,Mainz,,,Germany\n");
   std::filesystem::create_directory(PathOf("out"));
@@ -291,7 +362,13 @@ TEST_F(VeltranoConvert, OutputDirIsMadeWhenOnlyItsLastFolderIsMissing) {
   const struct {
     mode_t umask;
     unsigned mode;
-  } cases[] = {{022, 0755}, {027, 0750}, {077, 0700}};
+  } cases[] = {
+      {022, 0755},
+      {027, 0750},
+      {077, 0700},
+      // Write kept for the group or all: only here does a mode that lacks it (0755) differ.
+      {002, 0775},
+      {000, 0777}};
   for (const auto& [mask, mode] : cases) {
     const std::string dir = PathOf("radio-" + std::to_string(mask));
     SCOPED_TRACE(dir);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "conversion/transform_core.h"
+#include "errors/errors.h"
 #include "reference_conversion.h"
 #include "transform_fixture.h"
 
@@ -48,18 +49,33 @@ class DifferentialTest : public TransformTest {
                      : order == reference::Order::kUserDb     ? InputLayout::kUserDb
                                                               : InputLayout::kAuto;
     log_.lines.clear();
-    RunTransform(WriteInput(bytes), lists_, log_, progress_, options, how);
     const reference::Run expected = reference::Converted(bytes, lists_, order);
-    // A radioid.net user.csv is told by its first line, and a first line that may be a header
-    // shows the layout it was read in.
+    std::string refusal;
+    try {
+      RunTransform(WriteInput(bytes), lists_, log_, progress_, options, how);
+    } catch (const ENotUserDatabase& e) {
+      refusal = e.what();
+    }
+    EXPECT_EQ(refusal, expected.refusal);
+    // Where a NUL ended the input, the log says so right after the count; a radioid.net user.csv
+    // is told by its first line, and a first line that may be a header shows the layout it was
+    // read in.
+    const std::size_t nul = expected.nulLine.empty() ? 0 : 1;
     const std::size_t named = expected.layoutLine.empty() ? 0 : 1;
-    ASSERT_EQ(log_.lines.size(), 6 + named);
+    ASSERT_EQ(log_.lines.size(), (refusal.empty() ? 6 : 4) + nul + named);
     EXPECT_EQ(log_.lines[1], "Lines found: " + std::to_string(expected.lines.size()));
+    if (nul != 0) {
+      EXPECT_EQ(log_.lines[2], expected.nulLine);
+    }
     if (named != 0) {
-      EXPECT_EQ(log_.lines[2], expected.layoutLine);
+      EXPECT_EQ(log_.lines[2 + nul], expected.layoutLine);
+    }
+    if (!refusal.empty()) {
+      EXPECT_EQ(FolderNames(), std::vector<std::string>{"UserDb.bin"});
+      return;
     }
     const std::string written =
-        ReadBytes(log_.lines[4 + named].substr(std::strlen("File written to: ")));
+        ReadBytes(log_.lines[4 + nul + named].substr(std::strlen("File written to: ")));
     ExpectSameBytes(written, expected.contacts);
   }
 };

@@ -206,7 +206,63 @@ struct Run {
   std::int64_t accepted = 0;
   std::int64_t ignored = 0;
   std::vector<std::uint32_t> parts;
+  // The log's line after "Lines found: " where a NUL ended the input, or empty.
+  std::string nulLine;
+  // The message of the refusal of an input that is no user database, or empty.
+  std::string refusal;
 };
+
+// Where the input's first NUL stands: "Reading stopped at a NUL byte in line N (byte B); ...",
+// N counted from 1 (a NUL right after a line end is in the next line), B from 0; or empty.
+inline std::string NulLine(std::string_view bytes) {
+  const std::size_t nul = bytes.find('\0');
+  if (nul == std::string_view::npos) return {};
+  std::uint64_t line = 1;
+  for (std::size_t i = 0; i < nul; ++i) {
+    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == nul || bytes[i + 1] != '\n'))) ++line;
+  }
+  return "Reading stopped at a NUL byte in line " + std::to_string(line) + " (byte " +
+         std::to_string(nul) + "); the rest of the file is not read.";
+}
+
+// Whether a line that gave no record tells that its input is no user database: it is not blank
+// (spaces, 0xA0 and bytes 1 to 32), not a lone number after a byte order mark and blanks, and
+// not radioid.net's header.
+inline bool Tells(std::string line) {
+  if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+  if (IsRadioIdHeader(line)) return false;
+  const auto blank = [](char c) {
+    return c == '\xA0' || IsSeparatingBlank(static_cast<unsigned char>(c));
+  };
+  std::size_t first = 0;
+  std::size_t end = line.size();
+  while (first < end && blank(line[first])) ++first;
+  while (end > first && blank(line[end - 1])) --end;
+  if (first == end) return false;
+  return !std::all_of(line.begin() + static_cast<std::ptrdiff_t>(first),
+                      line.begin() + static_cast<std::ptrdiff_t>(end),
+                      [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The message of the refusal of input (its bytes before the first NUL) whose telling lines are
+// lines, of which semicolons hold more ';' than ','.
+inline std::string Refusal(std::string_view input, std::size_t telling, std::size_t semicolons) {
+  const std::string start(input.substr(0, 128));
+  std::string html = start.rfind("\xEF\xBB\xBF", 0) == 0 ? start.substr(3) : start;
+  while (!html.empty() && IsSeparatingBlank(static_cast<unsigned char>(html[0]))) html.erase(0, 1);
+  for (char& c : html) c = UpperAscii(c);
+  const std::string prefix = "Not a user database: ";
+  if (start.rfind("%PDF-", 0) == 0) return prefix + "it is a PDF document";
+  if (start.rfind("PK\x03\x04", 0) == 0)
+    return prefix + "it is a ZIP archive or a spreadsheet (.xlsx, .ods); save the database as CSV";
+  if (start.rfind("\xD0\xCF\x11\xE0", 0) == 0)
+    return prefix + "it is an old spreadsheet (.xls); save the database as CSV";
+  if (html.rfind("<HTML", 0) == 0 || html.rfind("<!DOCTYPE", 0) == 0)
+    return prefix + "it is an HTML page; download the database itself, not the page";
+  if (semicolons * 2 > telling)
+    return prefix + "its fields are separated by ';'; save it with commas";
+  return prefix + "no line of it has a 7-byte ID and more than three fields";
+}
 
 inline Run Converted(std::string_view bytes, const ConversionLists& table,
                      Order order = Order::kDetect) {
@@ -217,6 +273,15 @@ inline Run Converted(std::string_view bytes, const ConversionLists& table,
         !run.lines.empty() && IsRadioIdHeader(run.lines.front()) ? Order::kRadioId : Order::kUserDb;
   }
   run.radioId = order == Order::kRadioId;
+  run.nulLine = NulLine(bytes);
+  std::size_t telling = 0;
+  std::size_t semicolons = 0;
+  const auto gaveNoRecord = [&](const std::string& line) {
+    if (!Tells(line)) return;
+    ++telling;
+    if (std::count(line.begin(), line.end(), ';') > std::count(line.begin(), line.end(), ','))
+      ++semicolons;
+  };
   const std::vector<std::string> start = Lines(bytes.substr(0, 128));
   const std::vector<std::string> first =
       start.empty() ? std::vector<std::string>() : Split(Protected(start.front()));
@@ -229,18 +294,24 @@ inline Run Converted(std::string_view bytes, const ConversionLists& table,
                                                  : "Layout: user database";
   for (std::size_t i = 0; i < run.lines.size(); ++i) {
     std::vector<std::string> fields = Split(Protected(run.lines[i]));
-    if (fields.size() <= 3) continue;
+    if (fields.size() <= 3) {
+      gaveNoRecord(run.lines[i]);
+      continue;
+    }
     // radioid.net's header counts nowhere where it names the layout.
     if (i == 0 && run.radioId && IsRadioIdHeader(run.lines[0])) continue;
     if (i % 100 == 0) run.parts.push_back(static_cast<std::uint32_t>(i));
     if (fields[0].size() != 7) {
       ++run.ignored;
+      gaveNoRecord(run.lines[i]);
       continue;
     }
     ++run.accepted;
     run.contacts += ContactLine(InDatabaseOrder(std::move(fields), order), table);
     run.contacts += "\r\n";
   }
+  if (run.accepted == 0 && telling != 0)
+    run.refusal = Refusal(bytes.substr(0, bytes.find('\0')), telling, semicolons);
   return run;
 }
 

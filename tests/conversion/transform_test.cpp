@@ -76,7 +76,10 @@ TEST_F(TransformTest, ReadsEveryLineEndAndStopsAtNul) {
   Run(WriteInput(record + "\r" + record + "\n\r" + record + "\r\n" + record + std::string(1, '\0') +
                  "\n" + record + "\n"));
   EXPECT_EQ(log_.lines[1], "Lines found: 5");
-  EXPECT_EQ(log_.lines[2], "Lines accepted : 4");
+  EXPECT_EQ(
+      log_.lines[2],
+      "Reading stopped at a NUL byte in line 5 (byte 101); the rest of the file is not read.");
+  EXPECT_EQ(log_.lines[3], "Lines accepted : 4");
   EXPECT_EQ(ReadBytes(PathOf("contacts_users_4.csv")),
             "1234567,DL1ABC Hans|x\r\n1234567,DL1ABC Hans|x\r\n1234567,DL1ABC Hans|x\r\n"
             "1234567,DL1ABC Hans|x\r\n");

@@ -88,7 +88,22 @@ TEST(WindowsNames, GivesLongAbsolutePathsThePrefixAndLeavesTheRest) {
   const std::string longTail = kPart + "\\" + kPart + "\\" + kPart + "\\" + kPart + "\\x.csv";
   const std::wstring longWide = p + L"\\" + p + L"\\" + p + L"\\" + p + L"\\x.csv";
   const std::string greek = "\xCE\x95\xCE\xBB\xCE\xAD\xCE\xBD\xCE\xB7";  // Ελένη
+  // A file in C:\Radio whose path has exactly length characters.
+  const auto ofLength = [](std::size_t length) {
+    return "C:\\Radio\\" + std::string(length - 13, 'n') + ".csv";
+  };
+  const auto wide = [](const std::string& ascii) {
+    return std::wstring(ascii.begin(), ascii.end());
+  };
   const std::vector<PathCase> cases = {
+      // Below 248 characters every call takes a path as it is; from there on CreateDirectoryW
+      // (which keeps room for an 8.3 name) needs the prefix.
+      {"247 characters", ofLength(247), wide(ofLength(247))},
+      {"248 characters", ofLength(248), L"\\\\?\\" + wide(ofLength(248))},
+      {"249 characters", ofLength(249), L"\\\\?\\" + wide(ofLength(249))},
+      // Counted in the characters of the system's names, not in the bytes of UTF-8.
+      {"247 characters, 252 bytes", "C:\\" + greek + "\\" + std::string(234, 'n') + ".csv",
+       L"C:\\\u0395\u03BB\u03AD\u03BD\u03B7\\" + wide(std::string(234, 'n') + ".csv")},
       {"empty", "", L""},
       {"short", "C:\\Radio\\UserDb.bin", L"C:\\Radio\\UserDb.bin"},
       // The system normalises a short path itself.
@@ -110,6 +125,7 @@ TEST(WindowsNames, GivesLongAbsolutePathsThePrefixAndLeavesTheRest) {
       {"prefixed UNC, kept", "\\\\?\\UNC\\server\\share\\a", L"\\\\?\\UNC\\server\\share\\a"},
       {"device, kept", "\\\\.\\pipe\\" + longTail, L"\\\\.\\pipe\\" + longWide},
   };
+  ASSERT_EQ(ofLength(248).size(), std::size_t{248});
   for (const PathCase& c : cases) {
     EXPECT_EQ(WindowsPath(c.path), c.expected) << c.what;
   }
@@ -126,6 +142,12 @@ TEST(WindowsNames, MakesALongRelativePathAbsolute) {
   const std::wstring expected = L"\\\\?\\" + here + L"\\" + p + L"\\" + p + L"\\" + p + L"\\" + p;
   EXPECT_EQ(WindowsPath(relative), expected);
   EXPECT_EQ(WindowsPath(".\\short.csv"), L".\\short.csv");
+  // The bound is on the path that the current folder makes of the name, not on the name.
+  ASSERT_LT(here.size(), std::size_t{200});
+  const std::string name247(247 - here.size() - 1, 'n');  // the folder, a backslash, the name
+  const std::wstring wide247(name247.begin(), name247.end());
+  EXPECT_EQ(WindowsPath(name247), wide247);
+  EXPECT_EQ(WindowsPath(name247 + "n"), L"\\\\?\\" + here + L"\\" + wide247 + L"n");
 }
 
 // The prefix is what lets the wide API reach a name beyond MAX_PATH: a 300-character path with

@@ -216,9 +216,19 @@ TEST(BugReportFile, BesideTheProgramElsePerUser) {
   // Trying the folder leaves nothing behind in it.
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plain"});
 #if !defined(_WIN32)
+  // Unset, empty or relative (which the XDG rules say to ignore, lest the report land under
+  // whatever folder the program was started in): the home folder's.
+  for (const char* state : {static_cast<const char*>(nullptr), "", "relative/state", "state"}) {
+    SCOPED_TRACE(state == nullptr ? "unset" : state);
+    if (state == nullptr) {
+      qunsetenv(kUserFolderVariable);
+    } else {
+      qputenv(kUserFolderVariable, state);
+    }
+    EXPECT_EQ(UserBugReportFilePath("bugreport.txt").toStdString(),
+              QDir::homePath().toStdString() + "/.local/state/veltrano/bugreport.txt");
+  }
   qunsetenv(kUserFolderVariable);
-  EXPECT_EQ(UserBugReportFilePath("bugreport.txt"),
-            QDir::homePath() + "/.local/state/veltrano/bugreport.txt");
 #endif
 }
 

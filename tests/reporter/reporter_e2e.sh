@@ -51,8 +51,11 @@ xdotool type --delay 5 'Eva Muster'
 page alt+w
 key alt+f
 # The save dialog bears the same title as the assistant it follows.
-save_dialog() { [[ -n $(visible_windows '^Fehlerbericht speichern$' | grep -vx "$assistant") ]]; }
-wait_for "the save dialog" save_dialog
+save_dialog() { visible_windows '^Fehlerbericht speichern$' | grep -vx "$assistant" | head -n 1; }
+save_dialog_shown() { [[ -n $(save_dialog) ]]; }
+wait_for "the save dialog" save_dialog_shown
+# The keys go where the X focus is, which need not have reached the dialog as it appeared.
+xdotool windowfocus --sync "$(save_dialog)"
 key ctrl+a
 xdotool type --delay 5 "$work/saved.txt"
 key Return

@@ -28,6 +28,7 @@
 #include "errors/errors.h"
 #include "reporter/bug_report.h"
 #include "reporter/reporter_application.h"
+#include "tests/support/file_dialog_answer.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/qt_files.h"
 #include "user_folder.h"
@@ -447,7 +448,7 @@ class ReporterTest : public QObject {
         OnNextModal([&, box](QWidget* dialog) {
           auto* files = static_cast<QFileDialog*>(dialog);
           dialogTitle = files->windowTitle();
-          proposed = files->findChild<QLineEdit*>("fileNameEdit")->text();
+          proposed = veltrano::test::NameProposedWithFocus(*files);
           dialogFolder = files->directory().absolutePath();
           for (const char* label : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
             dialogTexts << files->findChild<QLabel*>(label)->text();
@@ -458,7 +459,7 @@ class ReporterTest : public QObject {
           for (QAbstractButton* button : files->findChild<QDialogButtonBox*>()->buttons()) {
             dialogTexts << button->text().remove(u'&');
           }
-          files->selectFile(saved);
+          veltrano::test::TypeFileName(*files, saved);
           // A question in the way of the save: note it and take it away.
           auto* watch = new QTimer(files);
           QObject::connect(watch, &QTimer::timeout, [&, files] {
@@ -518,7 +519,7 @@ class ReporterTest : public QObject {
                 QTimer::singleShot(0, box, [box] { QTest::keyClick(box, Qt::Key_Escape); });
               },
               "SaveFailBox");
-          static_cast<QFileDialog*>(dialog)->selectFile(dir_.filePath("plain/saved.txt"));
+          veltrano::test::TypeFileName(*dialog, dir_.filePath("plain/saved.txt"));
           QTimer::singleShot(0, dialog, [dialog] { QTest::keyClick(dialog, Qt::Key_Return); });
         });
         Finish(assistant);

@@ -163,6 +163,51 @@ INSTANTIATE_TEST_SUITE_P(
             "\r\n"}),
     CaseLabel<HexLinesCase>);
 
+struct HexKindCase {
+  const char* label;
+  std::string kind;               // what stands between "hex(" and ")"
+  std::optional<ValueKind> read;  // nothing where the file is no hive
+  std::string reason;             // why not
+  friend void PrintTo(const HexKindCase& c, std::ostream* out) { *out << c.label; }
+};
+
+class HexKindTest : public ::testing::TestWithParam<HexKindCase> {};
+
+// The kind of hex(N) data is any number that fits the 32 bits of a kind, with as many digits
+// as regedit takes; a larger one is refused, never cut to another kind.
+TEST_P(HexKindTest, IsReadOnlyWithinTheRangeOfAKind) {
+  const HexKindCase& c = GetParam();
+  const std::string line = "\"v\"=hex(" + c.kind + "):61,00";
+  auto parsed = hive::ParseHive("REGEDIT4\r\n[HKEY_CURRENT_USER\\A]\r\n" + line + "\r\n");
+  if (c.read) {
+    ASSERT_TRUE(std::holds_alternative<hive::Hive>(parsed))
+        << std::get<hive::ParseError>(parsed).reason;
+    EXPECT_EQ(std::get<hive::Hive>(parsed),
+              (hive::Hive{{hive::Key{"A", {hive::Value{"v", *c.read, "a\0"s}}}}}));
+  } else {
+    ASSERT_TRUE(std::holds_alternative<hive::ParseError>(parsed));
+    const hive::ParseError& error = std::get<hive::ParseError>(parsed);
+    EXPECT_EQ(error.line, 3u);
+    EXPECT_EQ(error.text, line);
+    EXPECT_EQ(error.reason, c.reason);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, HexKindTest,
+    ::testing::Values(
+        HexKindCase{"Zero", "0", ValueKind::None, ""},
+        HexKindCase{"Largest", "ffffffff", static_cast<ValueKind>(0xFFFFFFFFu), ""},
+        HexKindCase{"CapitalDigits", "FFFFFFFF", static_cast<ValueKind>(0xFFFFFFFFu), ""},
+        HexKindCase{"LeadingZeros", "00000000000000000000b", ValueKind::Number64, ""},
+        HexKindCase{"OnePastTheLargest", "100000000", std::nullopt, "a hex kind beyond 32 bits"},
+        HexKindCase{"KindPlus2To32", "100000007", std::nullopt, "a hex kind beyond 32 bits"},
+        HexKindCase{"Beyond64Bits", "10000000000000007", std::nullopt, "a hex kind beyond 32 bits"},
+        HexKindCase{"Empty", "", std::nullopt, "a hex kind that is not a hex number"},
+        HexKindCase{"Negative", "-1", std::nullopt, "a hex kind that is not a hex number"},
+        HexKindCase{"Blank", " 7", std::nullopt, "a hex kind that is not a hex number"}),
+    CaseLabel<HexKindCase>);
+
 TEST_F(HiveFileTest, ReadsWhatAPersonWritesByHand) {
   WriteFileBytes(file,
                  "REGEDIT4\n"
@@ -227,7 +272,10 @@ fs::path KeptAside(const fs::path& folder, const fs::path& file,
   const std::set<std::string> names = {early, AsideName(file)};
   std::vector<std::string> gained;
   for (const std::string& name : FilesIn(folder)) {
-    if (!before.count(name) && name != "user.reg.lock") gained.push_back(name);
+    // The lock, and the notice that a later start would tell until this one takes it.
+    if (!before.count(name) && name != "user.reg.lock" && name != "user.reg.notice") {
+      gained.push_back(name);
+    }
   }
   EXPECT_EQ(gained.size(), 1u) << ::testing::PrintToString(FilesIn(folder));
   if (gained.size() != 1) return {};
@@ -383,6 +431,51 @@ TEST_F(HiveFileTest, TwoProcessesWritingAtOnceLoseNoneOfEachOthersValues) {
   EXPECT_EQ(found, 2 * kWrites);
 }
 
+// Another program that holds the store's lock file until the object ends: a child process that
+// takes the lock before the constructor returns.
+class LockHolder {
+ public:
+  explicit LockHolder(const fs::path& lockFile) {
+    int held[2];
+    int release[2];
+    if (pipe(held) != 0 || pipe(release) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(release[1]);
+      const int lock = open(lockFile.c_str(), O_RDWR | O_CREAT, 0600);
+      if (lock < 0 || flock(lock, LOCK_EX) != 0) _exit(1);
+      (void)!write(held[1], "x", 1);
+      char c;
+      (void)!read(release[0], &c, 1);  // until the parent closes its end
+      _exit(0);
+    }
+    close(held[1]);
+    close(release[0]);
+    release_ = release[1];
+    char c = 0;
+    holding_ = pid_ > 0 && read(held[0], &c, 1) == 1;
+    close(held[0]);
+  }
+  ~LockHolder() { Release(); }
+  LockHolder(const LockHolder&) = delete;
+  LockHolder& operator=(const LockHolder&) = delete;
+
+  bool holding() const { return holding_; }
+  // Lets the lock go and returns the holder's exit code.
+  int Release() {
+    if (pid_ <= 0) return -1;
+    close(release_);
+    const int code = Wait(pid_);
+    pid_ = -1;
+    return code;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int release_ = -1;
+  bool holding_ = false;
+};
+
 // Another program holds the store's lock and keeps it: the store waits for it a while, then the
 // reads of a start find what is stored, and the writes fail as locked, the file untouched. Once
 // the lock is free, writing works again.
@@ -392,40 +485,134 @@ TEST_F(HiveFileTest, ALockThatAnotherProgramKeepsFailsTheWritesAsLocked) {
     ini.WriteStoredInteger("FormPosAndSize", "Left", 120);
   }
   const std::string before = ReadFileBytes(file);
-  int held[2];
-  int release[2];
-  ASSERT_EQ(pipe(held), 0);
-  ASSERT_EQ(pipe(release), 0);
-  const pid_t holder = fork();
-  ASSERT_GE(holder, 0);
-  if (holder == 0) {
-    close(release[1]);
-    const int lock = open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
-    if (lock < 0 || flock(lock, LOCK_EX) != 0) _exit(1);
-    (void)!write(held[1], "x", 1);
-    char c;
-    (void)!read(release[0], &c, 1);  // until the parent closes its end
-    _exit(0);
-  }
-  close(held[1]);
-  close(release[0]);
-  char c = 0;
-  ASSERT_EQ(read(held[0], &c, 1), 1);
-  close(held[0]);
+  LockHolder holder(file.string() + ".lock");
+  ASSERT_TRUE(holder.holding());
 
   auto own = hive::OpenHiveFileStore(file.string());
   RegIniFile ini(*own, "Software\\TYT");
   EXPECT_EQ(ini.ReadStoredInteger("FormPosAndSize", "Left", -1), 120);
   const char* const locked = "Die Einstellungen sind von einem anderen Programm gesperrt";
+  ::testing::internal::CaptureStderr();
   EXPECT_THROW_MSG(ini.WriteStoredInteger("FormPosAndSize", "Left", 7), ERegistryException, locked);
   EXPECT_THROW_MSG(WriteDefaultUserbinPath(*own, "C:\\Data\\"), ERegistryException, locked);
+  ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(ReadFileBytes(file), before);
 
-  close(release[1]);
-  EXPECT_EQ(Wait(holder), 0);
+  EXPECT_EQ(holder.Release(), 0);
   ini.WriteStoredInteger("FormPosAndSize", "Left", 7);
   EXPECT_EQ(ini.ReadStoredInteger("FormPosAndSize", "Left", -1), 7);
 }
+
+// With the lock held by another program, a file that cannot be read cannot be kept aside: each
+// read of a start meets it again, and the start waits for the lock once, not at each read. What
+// it says names the lock file and who holds it. Once the lock is free the file is kept aside.
+TEST_F(HiveFileTest, AStartWaitsForAHeldLockOnceAndSaysWhoHoldsIt) {
+  const std::string broken = "REGEDIT4\r\n[HKEY_CURRENT_USER\\A\r\n";
+  WriteFileBytes(file, broken);
+  const std::string lockFile = file.string() + ".lock";
+  LockHolder holder(lockFile);
+  ASSERT_TRUE(holder.holding());
+  TakeStoreNotices();
+
+  ::testing::internal::CaptureStderr();
+  RegIniFile ini(*store, "Software\\TYT");
+  EXPECT_EQ(ReadDefaultUserbinPath(*store), "");
+  EXPECT_EQ(ini.ReadStoredInteger("FormPosAndSize", "Left", 286), 286);
+  EXPECT_FALSE(ini.ReadStoredFlag("FormPosAndSize", "Maximized", false));
+  EXPECT_EQ(ReadDefaultUserbinPath(*hive::OpenHiveFileStore(file.string())), "");
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  const std::string gaveUp = "Veltrano: the lock file " + lockFile +
+                             " is held by another program; gave up waiting for it after 5 s\n";
+  std::size_t waits = 0;
+  for (std::size_t at = err.find(gaveUp); at != std::string::npos; at = err.find(gaveUp, at + 1)) {
+    ++waits;
+  }
+  EXPECT_EQ(waits, 1u) << err;
+  EXPECT_NE(err.find(", and it cannot be kept aside: the lock file " + lockFile +
+                     " is held by another program\n"),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(TakeStoreNotices(), std::vector<std::string>{
+                                    "Settings file " + file.string() +
+                                    " could not be read nor kept aside (the lock file " + lockFile +
+                                    " is held by another program); settings cannot be saved"});
+  EXPECT_EQ(ReadFileBytes(file), broken);
+  EXPECT_EQ(FilesIn(folder.path()), (std::set<std::string>{"user.reg", "user.reg.lock"}));
+
+  EXPECT_EQ(holder.Release(), 0);
+  ::testing::internal::CaptureStderr();
+  const fs::path aside =
+      KeptAside(folder.path(), file, [&] { EXPECT_EQ(ReadDefaultUserbinPath(*store), ""); });
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(ReadFileBytes(aside), broken);
+  EXPECT_EQ(TakeStoreNotices(), std::vector<std::string>{NoticeFor(file, aside)});
+}
+
+struct LockFileCase {
+  const char* label;
+  // Makes what stands at the lock file's place, in folder.
+  std::function<void(const fs::path& lock, const fs::path& folder)> make;
+  const char* is;  // what the store says it is
+  friend void PrintTo(const LockFileCase& c, std::ostream* out) { *out << c.label; }
+};
+
+class LockFileTest : public HiveFileTest, public ::testing::WithParamInterface<LockFileCase> {};
+
+// The lock file is opened as what stands there, never through a link, which would make a file
+// wherever it leads, outside the settings' folder. A link or anything but a file there fails
+// the writes, and the store says once what the lock file is; reads go on.
+TEST_P(LockFileTest, ThatIsNoFileFailsTheWritesAndIsNamed) {
+  const LockFileCase& c = GetParam();
+  WriteDefaultUserbinPath(*store, "C:\\Before\\");
+  const std::string before = ReadFileBytes(file);
+  const fs::path lock = folder.path() / "user.reg.lock";
+  fs::remove(lock);
+  const fs::path outside = folder.path() / "outside";
+  fs::create_directory(outside);
+  WriteFileBytes(outside / "kept", "kept");
+  c.make(lock, folder.path());
+  const std::set<std::string> elsewhere = FilesIn(outside);
+  TakeStoreNotices();
+
+  auto own = hive::OpenHiveFileStore(file.string());
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(own->OpenKey(nullptr, "Software\\TYT\\Other", true), nullptr);
+  auto key = own->OpenKey(nullptr, "Software\\TYT\\DefaultUserbinPath", false);
+  ASSERT_NE(key, nullptr);
+  EXPECT_FALSE(own->SetValue(*key, "Path", ValueKind::Text, Sz("C:\\After\\")));
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  const std::string said = "the settings file " + file.string() +
+                           " cannot be saved: the lock file " + lock.string() + " " + c.is;
+  EXPECT_EQ(err, "Veltrano: " + said + "\n");
+  EXPECT_EQ(TakeStoreNotices(), std::vector<std::string>{"Settings file" + said.substr(17)});
+  EXPECT_EQ(ReadDefaultUserbinPath(*own), "C:\\Before\\");
+  EXPECT_EQ(ReadFileBytes(file), before);
+  EXPECT_EQ(FilesIn(outside), elsewhere);
+  EXPECT_EQ(ReadFileBytes(outside / "kept"), "kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, LockFileTest,
+    ::testing::Values(LockFileCase{"DanglingLink",
+                                   [](const fs::path& lock, const fs::path& folder) {
+                                     fs::create_symlink(folder / "outside" / "made", lock);
+                                   },
+                                   "is a symbolic link"},
+                      LockFileCase{"LinkToAFile",
+                                   [](const fs::path& lock, const fs::path&) {
+                                     fs::create_symlink("outside/kept", lock);
+                                   },
+                                   "is a symbolic link"},
+                      LockFileCase{"Fifo",
+                                   [](const fs::path& lock, const fs::path&) {
+                                     ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0);
+                                   },
+                                   "is not a regular file"},
+                      LockFileCase{
+                          "Folder",
+                          [](const fs::path& lock, const fs::path&) { fs::create_directory(lock); },
+                          "is not a regular file"}),
+    CaseLabel<LockFileCase>);
 
 // A file size limit ends the writer with SIGXFSZ in the middle of writing the new file, as a
 // crash would; with the signal ignored the write fails as on a full disk. Each runs with the
@@ -687,6 +874,103 @@ TEST_F(HiveFileTest, AFileOfTheLimitsSizeIsRead) {
   WriteFileBytes(file, TextOfSize(hive::kMaxHiveFileSize));
   EXPECT_EQ(Get(*store, "A", "v"), (StoredValue{ValueKind::Text, Sz("1")}));
   EXPECT_EQ(FilesIn(folder.path()), (std::set<std::string>{"user.reg"}));
+}
+
+// A store whose file another program could write at any moment: what the file grows to by one
+// more value, formatted as the store writes it.
+std::string FileWithText(std::size_t textBytes) {
+  return hive::FormatHive(hive::Hive{
+      {hive::Key{"A", {hive::Value{"v", ValueKind::Text, Sz(std::string(textBytes, 'x'))}}}}});
+}
+
+struct GrowthCase {
+  const char* label;
+  std::size_t past;  // how far the file would pass the read limit by the write
+  bool written;
+  friend void PrintTo(const GrowthCase& c, std::ostream* out) { *out << c.label; }
+};
+
+class GrowthTest : public HiveFileTest, public ::testing::WithParamInterface<GrowthCase> {};
+
+// A write never makes a file that the next read would refuse and keep aside with every
+// setting in it: a change that would pass the read limit fails, the file as it was.
+TEST_P(GrowthTest, AWriteThatWouldPassTheReadLimitFailsAndLeavesTheFile) {
+  const GrowthCase& c = GetParam();
+  // A file this far below the limit, and a value that would add its "w"="..." line.
+  constexpr std::size_t kBelow = 208, kLine = 8;
+  const std::size_t stored = hive::kMaxHiveFileSize - kBelow - FileWithText(0).size();
+  const std::string text = FileWithText(stored);
+  ASSERT_EQ(text.size(), hive::kMaxHiveFileSize - kBelow);
+  WriteFileBytes(file, text);
+  TakeStoreNotices();
+
+  auto key = store->OpenKey(nullptr, "A", false);
+  ASSERT_NE(key, nullptr);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(
+      store->SetValue(*key, "w", ValueKind::Text, Sz(std::string(kBelow - kLine + c.past, 'y'))),
+      c.written);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(store->LastFailure(), StoreFailure::Other);
+  if (c.written) {
+    EXPECT_EQ(ReadFileBytes(file).size(), hive::kMaxHiveFileSize + c.past);
+    EXPECT_EQ(err, "");
+  } else {
+    EXPECT_EQ(ReadFileBytes(file), text);
+    EXPECT_EQ(err, "Veltrano: the settings file " + file.string() +
+                       " would grow larger than 16 MiB; the change is not saved\n");
+  }
+  // The next start reads every value, with nothing kept aside and nothing to tell.
+  auto next = hive::OpenHiveFileStore(file.string());
+  EXPECT_EQ(Get(*next, "A", "v"), (StoredValue{ValueKind::Text, Sz(std::string(stored, 'x'))}));
+  EXPECT_EQ(Get(*next, "A", "w").has_value(), c.written);
+  EXPECT_EQ(FilesIn(folder.path()), (std::set<std::string>{"user.reg", "user.reg.lock"}));
+  EXPECT_TRUE(TakeStoreNotices().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GrowthTest,
+                         ::testing::Values(GrowthCase{"ToTheLimit", 0, true},
+                                           GrowthCase{"OneBytePast", 1, false},
+                                           GrowthCase{"FarPast", 100000, false}),
+                         CaseLabel<GrowthCase>);
+
+// A file kept aside where no window shows it (a close, or a start that ends first) is named by
+// the next start's log, and by that start only.
+TEST_F(HiveFileTest, TheNextStartNamesAFileKeptAsideByAnEarlierOne) {
+  const std::string broken = "REGEDIT4\r\n[HKEY_CURRENT_USER\\A\r\n";
+  WriteFileBytes(file, broken);
+  // Each start is a process of its own; the first writes as a close does and tells nobody.
+  const auto start = [&](const std::function<void()>& run) {
+    const pid_t child = fork();
+    if (child == 0) {
+      run();
+      _exit(0);
+    }
+    return Wait(child);
+  };
+  ::testing::internal::CaptureStderr();
+  ASSERT_EQ(start([&] { WriteDefaultUserbinPath(*store, "C:\\Closed\\"); }), 0);
+  ::testing::internal::GetCapturedStderr();
+  std::vector<std::string> aside;
+  for (const std::string& name : FilesIn(folder.path())) {
+    if (name.rfind("user.reg.unreadable-", 0) == 0) aside.push_back(name);
+  }
+  ASSERT_EQ(aside.size(), 1u) << ::testing::PrintToString(FilesIn(folder.path()));
+  EXPECT_EQ(ReadFileBytes(folder.path() / aside.front()), broken);
+
+  TakeStoreNotices();
+  auto next = hive::OpenHiveFileStore(file.string());
+  EXPECT_EQ(ReadDefaultUserbinPath(*next), "C:\\Closed\\");
+  EXPECT_EQ(TakeStoreNotices(),
+            std::vector<std::string>{NoticeFor(file, folder.path() / aside.front())});
+  EXPECT_EQ(FilesIn(folder.path()),
+            (std::set<std::string>{"user.reg", "user.reg.lock", aside.front()}));
+  // The start after that has nothing to tell.
+  EXPECT_EQ(start([&] {
+              ReadDefaultUserbinPath(*hive::OpenHiveFileStore(file.string()));
+              _exit(TakeStoreNotices().empty() ? 0 : 1);
+            }),
+            0);
 }
 
 // Large files within the limit, shaped as the hostile ones that once took minutes: every

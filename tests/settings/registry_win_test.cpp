@@ -267,5 +267,43 @@ TEST_F(RegistryTest, ContactChoiceIsStoredInTheRegistrysKindsWithItsBytesKept) {
   EXPECT_EQ(read.dedupe, true);
 }
 
+// A text value's bytes as the registry holds them and as they come back. UTF-8 that encodes a
+// surrogate is ill-formed like any other invalid byte: each of its bytes is kept as U+DC00 plus
+// the byte. Taken as a character, a lone low surrogate would read back as the escape of one
+// byte, and a pair of them as one character of four bytes.
+struct TextBytesCase {
+  std::string bytes;
+  std::wstring stored;  // the value's UTF-16, without the terminator
+};
+
+void PrintTo(const TextBytesCase& c, std::ostream* os) { PrintTo(RawValue{REG_SZ, c.bytes}, os); }
+
+class RegistryTextBytes : public RegistryTest, public testing::WithParamInterface<TextBytesCase> {};
+
+TEST_P(RegistryTextBytes, AreStoredAsUtf16AndReadBackByteForByte) {
+  const TextBytesCase& c = GetParam();
+  const auto key = store_->OpenKey(nullptr, "Software\\TYT\\Texts", true);
+  ASSERT_NE(key, nullptr);
+  ASSERT_TRUE(store_->SetValue(*key, "Text", ValueKind::Text, c.bytes + '\0'));
+  EXPECT_EQ(RawGet("Software\\TYT\\Texts", L"Text"), (RawValue{REG_SZ, Utf16(c.stored + L'\0')}));
+  EXPECT_EQ(store_->ReadValue(*key, "Text"), (StoredValue{ValueKind::Text, c.bytes + '\0'}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Surrogates, RegistryTextBytes,
+    testing::Values(
+        // The last character before the surrogates and the first after them.
+        TextBytesCase{"\xED\x9F\xBF", L"\xD7FF"}, TextBytesCase{"\xEE\x80\x80", L"\xE000"},
+        // The first and the last surrogate, high and low.
+        TextBytesCase{"\xED\xA0\x80", L"\xDCED\xDCA0\xDC80"},
+        TextBytesCase{"\xED\xAF\xBF", L"\xDCED\xDCAF\xDCBF"},
+        TextBytesCase{"\xED\xB0\x80", L"\xDCED\xDCB0\xDC80"},
+        TextBytesCase{"\xED\xBF\xBF", L"\xDCED\xDCBF\xDCBF"},
+        // U+DC80, the very unit that is the escape of the byte 0x80.
+        TextBytesCase{"a\xED\xB2\x80z", L"a\xDCED\xDCB2\xDC80z"},
+        // A pair of surrogates as six bytes (CESU-8) and the character it would stand for.
+        TextBytesCase{"\xED\xA0\xBD\xED\xB8\x80", L"\xDCED\xDCA0\xDCBD\xDCED\xDCB8\xDC80"},
+        TextBytesCase{"\xF0\x9F\x98\x80", L"\xD83D\xDE00"}));
+
 }  // namespace
 }  // namespace veltrano

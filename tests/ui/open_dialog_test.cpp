@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/support/file_dialog_answer.h"
 #include "tests/support/files.h"
 #include "tests/support/modal_answer.h"
 
@@ -26,11 +27,9 @@ void Touch(const QString& path) {
 
 // Types name into the dialog's name field and confirms it.
 void TypeAndOpen(QWidget& window, const QString& name) {
-  auto& dialog = static_cast<QFileDialog&>(window);
-  auto* nameField = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-  QVERIFY(nameField != nullptr);
-  nameField->setText(name);
-  static_cast<QDialog&>(dialog).accept();  // runs the file dialog's own accept
+  QVERIFY(veltrano::test::FileNameField(window) != nullptr);
+  veltrano::test::TypeFileName(window, name);
+  static_cast<QDialog&>(window).accept();  // runs the file dialog's own accept
 }
 
 }  // namespace
@@ -175,7 +174,7 @@ void OpenDialogTest::opensInTheFolderOfTheLastPick() {
   ModalAnswer answer(OpenDialog::kWindowName, [&](QWidget& window) {
     auto& fileDialog = static_cast<QFileDialog&>(window);
     shownFolder = QDir(fileDialog.directory()).canonicalPath();
-    shownName = fileDialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+    shownName = veltrano::test::NameProposedWithFocus(fileDialog);
     fileDialog.reject();
   });
   QVERIFY(!dialog.Execute());

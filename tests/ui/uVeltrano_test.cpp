@@ -33,6 +33,7 @@
 #include "settings/reg_ini_file.h"
 #include "settings/userbin_path.h"
 #include "tests/support/contact_choice_answer.h"
+#include "tests/support/file_dialog_answer.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/qt_files.h"
 #include "ui/button_edit.h"
@@ -266,6 +267,7 @@ class UVeltranoTest : public QObject {
   void closeWithoutAKnownPositionKeepsTheStoredCorner();
   void failingPlacementSaveShowsTheErrorAndCloses_data();
   void failingPlacementSaveShowsTheErrorAndCloses();
+  void nulByteAndAFileOfNoRecordsAreSaidInTheLog();
 
  private:
   QTemporaryDir config_;
@@ -733,7 +735,7 @@ void UVeltranoTest::dialogPickAndCancel() {
   ModalAnswer pick(OpenDialog::kWindowName, [&](QWidget& dialog) {
     auto& fileDialog = static_cast<QFileDialog&>(dialog);
     shownFolder = QDir::toNativeSeparators(QDir(fileDialog.directory()).canonicalPath() + u'/');
-    fileDialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText("userdb");
+    veltrano::test::TypeFileName(fileDialog, QStringLiteral("userdb"));
     static_cast<QDialog&>(fileDialog).accept();
   });
   window.edtUserdbauswahl->setFocus();
@@ -1045,6 +1047,50 @@ void UVeltranoTest::failingPlacementSaveShowsTheErrorAndCloses() {
   QCOMPARE(seen.icon, QMessageBox::Critical);
   QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
   QVERIFY(!window.isVisible());
+}
+
+// The log is the engine's: where a NUL ended the input, it says so after the count; a file that
+// is no user database fails after the counts, with its cause, and writes nothing.
+void UVeltranoTest::nulByteAndAFileOfNoRecordsAreSaidInTheLog() {
+  QFile database(input_);
+  QVERIFY(database.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  database.write(
+      QByteArray("1234567,DL1ABC,Hans,Mainz,,,Germany\n\0"
+                 "7654321,DL9XYZ,Uwe,Berlin,Berlin,,Germany\n",
+                 79));
+  database.close();
+  TfrmUserDb window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.edtUserdbauswahl->setText(input_);
+  QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
+  QVERIFY(failures.isEmpty());
+  const QString output = folder_ + QStringLiteral("contacts_users_1.csv");
+  QCOMPARE(
+      MemoLines(window),
+      (QStringList{QStringLiteral("File name read: ") + input_, QStringLiteral("Lines found: 1"),
+                   QStringLiteral("Reading stopped at a NUL byte in line 2 (byte 36); the rest "
+                                  "of the file is not read."),
+                   QStringLiteral("Lines accepted : 1"), QStringLiteral("Lines ignored  : 0"),
+                   QStringLiteral("File written to: ") + output,
+                   QStringLiteral("=====> Done <======")}));
+  QVERIFY(QFile::remove(output));
+
+  QVERIFY(database.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  database.write("1234567;SP9ABC;Jan;Krakow;Malopolskie;;Poland\r\n");
+  database.close();
+  window.Memo->clear();
+  QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
+  QCOMPARE(failures,
+           QStringList{QStringLiteral(
+               "Not a user database: its fields are separated by ';'; save it with commas")});
+  failures.clear();
+  QCOMPARE(
+      MemoLines(window).mid(1),
+      (QStringList{QStringLiteral("Lines found: 1"), QStringLiteral("Layout: user database"),
+                   QStringLiteral("Lines accepted : 0"), QStringLiteral("Lines ignored  : 0")}));
+  QCOMPARE(QDir(folder_).entryList(QDir::Files), QStringList{QStringLiteral("UserDb.bin")});
+  QVERIFY(window.btnWeiter->isEnabled());
 }
 
 int main(int argc, char** argv) {
