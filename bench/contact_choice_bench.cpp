@@ -96,6 +96,21 @@ void BM_OpenManyCountries(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenManyCountries)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same, shown and painted: the list scrolls to the first row chosen.
+void BM_ShowManyCountries(benchmark::State& state) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 300; ++i) names.push_back("Land" + std::to_string(i * 331));
+  const veltrano::StoredContactChoice stored = Stored(names);
+  for (auto _ : state) {
+    veltrano::ContactChoiceModel model(ManyCountries(), stored, std::nullopt, QString());
+    veltrano::ContactChoiceDialog dialog(model);
+    dialog.show();
+    QApplication::processEvents();
+    dialog.repaint();
+  }
+}
+BENCHMARK(BM_ShowManyCountries)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_TickManyCountries(benchmark::State& state) {
   std::vector<std::string> names;
   for (int i = 0; i < 300; ++i) names.push_back("Land" + std::to_string(i * 331));
