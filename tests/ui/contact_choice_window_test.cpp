@@ -388,19 +388,30 @@ void ContactChoiceWindowTest::theChoiceComesBackAndEnterRepeatsIt() {
   };
   const auto enter = [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); };
 
-  transform([](QDialog& dialog) {
+  QStringList moves;  // what Up and Down offer: at the start, with the last row current, after Up
+  const auto offered = [&moves](QDialog& dialog) {
+    moves << QStringLiteral("%1 %2").arg(
+        dialog.findChild<QPushButton*>(QStringLiteral("btnUp"))->isEnabled() ? "up" : "-",
+        dialog.findChild<QPushButton*>(QStringLiteral("btnDown"))->isEnabled() ? "down" : "-");
+  };
+  transform([&offered](QDialog& dialog) {
+    offered(dialog);
     TickOnly(dialog, {});
     Tick(dialog, {QStringLiteral("United Kingdom"), QStringLiteral("Germany/Bayern")});
     // Bayern first: the list's button moves the current row up.
     QAbstractItemView& order = veltrano::test::OrderList(dialog);
     order.setCurrentIndex(order.model()->index(1, 0));
+    offered(dialog);
     Click(dialog, "btnUp");
+    offered(dialog);
     SetBox(dialog, "chkDedupe", true);
     SetBox(dialog, "chkFill", false);
     Click(dialog, "btnWrite");
   });
   const QByteArray first = WrittenBytes(MemoLines(window));
   QVERIFY(!first.isEmpty());
+  QCOMPARE(moves,
+           QStringList({QStringLiteral("- -"), QStringLiteral("up -"), QStringLiteral("- down")}));
   window.Memo->clear();
   const veltrano::test::ContactChoiceSeen seen = transform(enter);
   // Every seventh record repeats the ID of the one before: 1,429 British records have the ID of
