@@ -67,6 +67,7 @@ ContactChoiceDialog::ContactChoiceDialog(ContactChoiceModel& model, QWidget* par
   ui_->edtFilter->installEventFilter(this);
   ConnectControls();
   ShowChoice();
+  ShowMoves();
   ui_->edtFilter->setFocus(Qt::OtherFocusReason);
 }
 
