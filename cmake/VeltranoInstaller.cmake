@@ -77,6 +77,8 @@ foreach(folder IN LISTS folders)
   endforeach()
 endforeach()
 
+# Files and folders apart: the uninstaller tells whether every file went before it takes the
+# folders away.
 set(uninstall "")
 foreach(file IN LISTS files)
   string(REPLACE "/" "\\" windows_file "${file}")
@@ -84,16 +86,18 @@ foreach(file IN LISTS files)
   string(APPEND uninstall "  Delete \"$INSTDIR\\${windows_file}\"\n")
 endforeach()
 # The deepest folders first; RMDir without /r leaves a folder that holds anything else.
+set(uninstall_folders "")
 list(REVERSE folders)
 foreach(folder IN LISTS folders)
   if(NOT folder STREQUAL "")
     string(REPLACE "/" "\\" windows_folder "${folder}")
     nsis_quote(windows_folder "${windows_folder}")
-    string(APPEND uninstall "  RMDir \"$INSTDIR\\${windows_folder}\"\n")
+    string(APPEND uninstall_folders "  RMDir \"$INSTDIR\\${windows_folder}\"\n")
   endif()
 endforeach()
 file(WRITE "${work}/install_files.nsh" "${install}")
 file(WRITE "${work}/uninstall_files.nsh" "${uninstall}")
+file(WRITE "${work}/uninstall_folders.nsh" "${uninstall_folders}")
 
 # Windows' version resource wants four numbers.
 string(REGEX MATCHALL "[0-9]+" numbers "${VERSION}")
@@ -106,6 +110,7 @@ nsis_quote(VELTRANO_VENDOR "${VENDOR}")
 nsis_quote(VELTRANO_OUTFILE "${OUTPUT}")
 set(VELTRANO_INSTALL_NSH "${work}/install_files.nsh")
 set(VELTRANO_UNINSTALL_NSH "${work}/uninstall_files.nsh")
+set(VELTRANO_UNINSTALL_FOLDERS_NSH "${work}/uninstall_folders.nsh")
 configure_file("${NSI}" "${work}/installer.nsi" @ONLY)
 
 execute_process(COMMAND "${MAKENSIS}" -V2 -INPUTCHARSET UTF8 -NOCD "${work}/installer.nsi"

@@ -45,7 +45,7 @@ void AtomicFileWriter::Commit(const std::string& path) {
 void AtomicFileWriter::ThrowFailure() const {
   const ReplacementFailure& failure = file_.failure();
   if (failure.step == ReplacementFailure::Step::Create) ThrowCreateError(path_, failure.code);
-  throw EWriteError("Stream-Schreibfehler");
+  throw EWriteError("Stream-Schreibfehler", path_, failure.code);
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view data) {
@@ -62,17 +62,26 @@ std::string SystemErrorText(int code) {
   return text;
 }
 
+namespace {
+
+[[noreturn]] void ThrowOpenError(const std::string& path, std::string_view reason, int code) {
+  throw EFOpenError("Datei " + path + " kann nicht geöffnet werden. " + std::string(reason), path,
+                    code);
+}
+
+}  // namespace
+
 void ThrowOpenError(const std::string& path, int code) {
-  ThrowOpenError(path, SystemErrorText(code));
+  ThrowOpenError(path, SystemErrorText(code), code);
 }
 
 void ThrowOpenError(const std::string& path, std::string_view reason) {
-  throw EFOpenError("Datei " + path + " kann nicht geöffnet werden. " + std::string(reason));
+  ThrowOpenError(path, reason, 0);
 }
 
 void ThrowCreateError(const std::string& path, int code) {
-  throw EFCreateError("Datei \"" + path + "\" kann nicht erstellt werden. " +
-                      SystemErrorText(code));
+  throw EFCreateError("Datei \"" + path + "\" kann nicht erstellt werden. " + SystemErrorText(code),
+                      path, code);
 }
 
 void ThrowChangedError(const std::string& path) {

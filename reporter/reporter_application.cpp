@@ -26,6 +26,10 @@ ReporterApplication::ReporterApplication(int& argc, char** argv)
       // The path is UTF-8, also on Windows, where the code page would hold few names.
       reporter_(QString::fromUtf8(ProgramFilePath()), KeptCommandLine()) {}
 
+ReporterApplication::ReporterApplication(int& argc, char** argv,
+                                         const QStringList& restartArguments)
+    : QApplication(argc, argv), reporter_(QString::fromUtf8(ProgramFilePath()), restartArguments) {}
+
 bool ReporterApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);

@@ -14,6 +14,9 @@ class ReporterApplication : public QApplication {
   // Takes the command line like QApplication; the reporter keeps it as given, before Qt removes
   // its own options, for a restart with the same command line.
   ReporterApplication(int& argc, char** argv);
+  // Takes argc and argv like QApplication; a restart gives the new instance restartArguments
+  // (the command line after the program) in their place, where Qt was given only a part of it.
+  ReporterApplication(int& argc, char** argv, const QStringList& restartArguments);
 
   // Dispatches event to receiver; a failure that leaves the handler goes to the reporter, and the
   // event counts as not handled.

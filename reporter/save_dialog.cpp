@@ -112,7 +112,8 @@ QString AskBugReportSavePath(QWidget* parent, const QString& title, const QStrin
   // program's own texts are the reporter's German: in English or German, Qt's translations speak.
   std::optional<GermanFileDialogTexts> german;
   if (CurrentLanguage() == Language::C) german.emplace();
-  QFileDialog dialog(parent, title, folder);
+  const OwnFileDialog own(parent, title, folder);
+  QFileDialog& dialog = *own;
   SetUpOwnFileDialog(dialog, kSaveDialogName, QFileDialog::AcceptSave,
                      QFileDialog::DontConfirmOverwrite);
   dialog.selectFile(fileName);

@@ -9,7 +9,7 @@ declare -A group=(
   [test]="cmake g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format desktop-file-utils appstream man-db python3 openssl"
   [gui]="qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libx11-dev xvfb xauth xdotool libboost-stacktrace-dev zlib1g-dev shared-mime-info librsvg2-bin"
   [fuzz]="clang libclang-rt-14-dev"
-  [windows]="g++-mingw-w64-x86-64-posix wine64 libz-mingw-w64-dev unzip nsis"
+  [windows]="g++-mingw-w64-x86-64-posix wine64 libz-mingw-w64-dev unzip nsis icoutils librsvg2-bin"
   [qtwindows]="qt6-base-dev qt6-base-dev-tools ninja-build patch xz-utils perl g++-mingw-w64-x86-64-posix"
   [package]="dpkg-dev lintian debootstrap"
 )

@@ -172,6 +172,69 @@
     </message>
 </context>
 <context>
+    <name>veltrano::FailureAdvice</name>
+    <message>
+        <source>The disk is full: the contacts file %1 could not be written. Free some space there, or copy the database to another drive and choose it there; an earlier contacts file of that name is unchanged.</source>
+        <translation>Der Datenträger ist voll: Die Kontaktdatei %1 konnte nicht geschrieben werden. Schaffen Sie dort Platz oder kopieren Sie die Datenbank auf ein anderes Laufwerk und wählen Sie sie dort; eine frühere Kontaktdatei dieses Namens ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the contacts file %1 could not be written (%2 free). Free some space there, or copy the database to another drive and choose it there; an earlier contacts file of that name is unchanged.</source>
+        <translation>Der Datenträger ist voll: Die Kontaktdatei %1 konnte nicht geschrieben werden (%2 frei). Schaffen Sie dort Platz oder kopieren Sie die Datenbank auf ein anderes Laufwerk und wählen Sie sie dort; eine frühere Kontaktdatei dieses Namens ist unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file: choose the database file in it and press Transform again.</source>
+        <translation>%1 ist ein Ordner, keine Datei: Wählen Sie die Datenbankdatei darin und klicken Sie erneut auf „Umwandeln“.</translation>
+    </message>
+    <message>
+        <source>Another program holds %1 open: close the file there and press Transform again.</source>
+        <translation>Ein anderes Programm hält %1 geöffnet: Schließen Sie die Datei dort und klicken Sie erneut auf „Umwandeln“.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: you may not read it, or another program holds it open. Copy it into a folder of your own, or close that program, and press Transform again.</source>
+        <translation>%1 kann nicht gelesen werden: Sie dürfen die Datei nicht lesen, oder ein anderes Programm hält sie geöffnet. Kopieren Sie sie in einen eigenen Ordner oder schließen Sie jenes Programm und klicken Sie erneut auf „Umwandeln“.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a database file: it is no plain file, or it changed while it was read. Choose the database file and press Transform again.</source>
+        <translation>%1 kann nicht als Datenbankdatei gelesen werden: Sie ist keine gewöhnliche Datei oder wurde während des Lesens geändert. Wählen Sie die Datenbankdatei und klicken Sie erneut auf „Umwandeln“.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened (%2): close the program that holds it, or choose another copy of the database, and press Transform again.</source>
+        <translation>%1 kann nicht geöffnet werden (%2): Schließen Sie das Programm, das die Datei hält, oder wählen Sie eine andere Kopie der Datenbank und klicken Sie erneut auf „Umwandeln“.</translation>
+    </message>
+    <message>
+        <source>The contacts file %1 is write-protected: remove its protection, or copy the database into another folder and choose it there, and press Transform again.</source>
+        <translation>Die Kontaktdatei %1 ist schreibgeschützt: Heben Sie den Schutz auf oder kopieren Sie die Datenbank in einen anderen Ordner und wählen Sie sie dort; dann klicken Sie erneut auf „Umwandeln“.</translation>
+    </message>
+    <message>
+        <source>The contacts file %1 cannot be written: a folder of that name stands in its place. Rename or move that folder, or choose the database in another folder.</source>
+        <translation>Die Kontaktdatei %1 kann nicht geschrieben werden: An ihrer Stelle steht ein Ordner dieses Namens. Benennen Sie den Ordner um oder verschieben Sie ihn, oder wählen Sie die Datenbank in einem anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The contacts file %1 cannot be written: the drive is read-only. Choose another folder or copy the database into a folder you may write to, choose it there and press Transform again.</source>
+        <translation>Die Kontaktdatei %1 kann nicht geschrieben werden: Das Laufwerk ist schreibgeschützt. Wählen Sie einen anderen Ordner oder kopieren Sie die Datenbank in einen Ordner, in den Sie schreiben dürfen, wählen Sie sie dort und klicken Sie erneut auf „Umwandeln“.</translation>
+    </message>
+    <message>
+        <source>The contacts file %1 cannot be written: its folder is read-only for you. Choose another folder or copy the database into a folder you may write to, choose it there and press Transform again.</source>
+        <translation>Die Kontaktdatei %1 kann nicht geschrieben werden: Sie dürfen in ihren Ordner nicht schreiben. Wählen Sie einen anderen Ordner oder kopieren Sie die Datenbank in einen Ordner, in den Sie schreiben dürfen, wählen Sie sie dort und klicken Sie erneut auf „Umwandeln“.</translation>
+    </message>
+    <message>
+        <source>The contacts file %1 cannot be written (%2): choose another folder or copy the database into a folder you may write to, choose it there and press Transform again.</source>
+        <translation>Die Kontaktdatei %1 kann nicht geschrieben werden (%2): Wählen Sie einen anderen Ordner oder kopieren Sie die Datenbank in einen Ordner, in den Sie schreiben dürfen, wählen Sie sie dort und klicken Sie erneut auf „Umwandeln“.</translation>
+    </message>
+    <message>
+        <source>The contacts file %1 could not be written (%2): choose another folder or copy the database into a folder you may write to, choose it there and press Transform again.</source>
+        <translation>Die Kontaktdatei %1 konnte nicht geschrieben werden (%2): Wählen Sie einen anderen Ordner oder kopieren Sie die Datenbank in einen Ordner, in den Sie schreiben dürfen, wählen Sie sie dort und klicken Sie erneut auf „Umwandeln“.</translation>
+    </message>
+    <message>
+        <source>%1 is UTF-16 text (&quot;Unicode&quot;): open it in an editor, save it as UTF-8 or ANSI, and press Transform again.</source>
+        <translation>%1 ist UTF-16-Text („Unicode“): Öffnen Sie die Datei in einem Editor, speichern Sie sie als UTF-8 oder ANSI und klicken Sie erneut auf „Umwandeln“.</translation>
+    </message>
+    <message>
+        <source>%1 holds no record of a user database, so no contacts file was written. Choose the database itself (UserDb.bin, or user.csv of radioid.net); a CSV that a spreadsheet program saved needs commas between its fields.</source>
+        <translation>%1 enthält keinen Eintrag einer Benutzerdatenbank, daher wurde keine Kontaktdatei geschrieben. Wählen Sie die Datenbank selbst (UserDb.bin oder user.csv von radioid.net); eine CSV-Datei aus einer Tabellenkalkulation braucht Kommas zwischen ihren Feldern.</translation>
+    </message>
+</context>
+<context>
     <name>veltrano::OpenDialog</name>
     <message>
         <source>Laden der USERDB.BIN</source>
@@ -184,6 +247,10 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,69 @@
     </message>
 </context>
 <context>
+    <name>veltrano::FailureAdvice</name>
+    <message>
+        <source>The disk is full: the contacts file %1 could not be written. Free some space there, or copy the database to another drive and choose it there; an earlier contacts file of that name is unchanged.</source>
+        <translation>The disk is full: the contacts file %1 could not be written. Free some space there, or copy the database to another drive and choose it there; an earlier contacts file of that name is unchanged.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the contacts file %1 could not be written (%2 free). Free some space there, or copy the database to another drive and choose it there; an earlier contacts file of that name is unchanged.</source>
+        <translation>The disk is full: the contacts file %1 could not be written (%2 free). Free some space there, or copy the database to another drive and choose it there; an earlier contacts file of that name is unchanged.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file: choose the database file in it and press Transform again.</source>
+        <translation>%1 is a folder, not a file: choose the database file in it and press Transform again.</translation>
+    </message>
+    <message>
+        <source>Another program holds %1 open: close the file there and press Transform again.</source>
+        <translation>Another program holds %1 open: close the file there and press Transform again.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: you may not read it, or another program holds it open. Copy it into a folder of your own, or close that program, and press Transform again.</source>
+        <translation>%1 cannot be read: you may not read it, or another program holds it open. Copy it into a folder of your own, or close that program, and press Transform again.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a database file: it is no plain file, or it changed while it was read. Choose the database file and press Transform again.</source>
+        <translation>%1 cannot be read as a database file: it is no plain file, or it changed while it was read. Choose the database file and press Transform again.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened (%2): close the program that holds it, or choose another copy of the database, and press Transform again.</source>
+        <translation>%1 cannot be opened (%2): close the program that holds it, or choose another copy of the database, and press Transform again.</translation>
+    </message>
+    <message>
+        <source>The contacts file %1 is write-protected: remove its protection, or copy the database into another folder and choose it there, and press Transform again.</source>
+        <translation>The contacts file %1 is write-protected: remove its protection, or copy the database into another folder and choose it there, and press Transform again.</translation>
+    </message>
+    <message>
+        <source>The contacts file %1 cannot be written: a folder of that name stands in its place. Rename or move that folder, or choose the database in another folder.</source>
+        <translation>The contacts file %1 cannot be written: a folder of that name stands in its place. Rename or move that folder, or choose the database in another folder.</translation>
+    </message>
+    <message>
+        <source>The contacts file %1 cannot be written: the drive is read-only. Choose another folder or copy the database into a folder you may write to, choose it there and press Transform again.</source>
+        <translation>The contacts file %1 cannot be written: the drive is read-only. Choose another folder or copy the database into a folder you may write to, choose it there and press Transform again.</translation>
+    </message>
+    <message>
+        <source>The contacts file %1 cannot be written: its folder is read-only for you. Choose another folder or copy the database into a folder you may write to, choose it there and press Transform again.</source>
+        <translation>The contacts file %1 cannot be written: its folder is read-only for you. Choose another folder or copy the database into a folder you may write to, choose it there and press Transform again.</translation>
+    </message>
+    <message>
+        <source>The contacts file %1 cannot be written (%2): choose another folder or copy the database into a folder you may write to, choose it there and press Transform again.</source>
+        <translation>The contacts file %1 cannot be written (%2): choose another folder or copy the database into a folder you may write to, choose it there and press Transform again.</translation>
+    </message>
+    <message>
+        <source>The contacts file %1 could not be written (%2): choose another folder or copy the database into a folder you may write to, choose it there and press Transform again.</source>
+        <translation>The contacts file %1 could not be written (%2): choose another folder or copy the database into a folder you may write to, choose it there and press Transform again.</translation>
+    </message>
+    <message>
+        <source>%1 is UTF-16 text (&quot;Unicode&quot;): open it in an editor, save it as UTF-8 or ANSI, and press Transform again.</source>
+        <translation>%1 is UTF-16 text (&quot;Unicode&quot;): open it in an editor, save it as UTF-8 or ANSI, and press Transform again.</translation>
+    </message>
+    <message>
+        <source>%1 holds no record of a user database, so no contacts file was written. Choose the database itself (UserDb.bin, or user.csv of radioid.net); a CSV that a spreadsheet program saved needs commas between its fields.</source>
+        <translation>%1 holds no record of a user database, so no contacts file was written. Choose the database itself (UserDb.bin, or user.csv of radioid.net); a CSV that a spreadsheet program saved needs commas between its fields.</translation>
+    </message>
+</context>
+<context>
     <name>veltrano::OpenDialog</name>
     <message>
         <source>Laden der USERDB.BIN</source>
@@ -184,6 +247,10 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>All files</translation>
     </message>
 </context>
 <context>

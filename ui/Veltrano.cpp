@@ -12,8 +12,10 @@
 // exception reporter, the user's language, the main window with the file the command line names,
 // the event loop until the window closes.
 int main(int argc, char** argv) {
-  if (!veltrano::ProgramFileIntact(argc, argv)) return 0;
-  veltrano::ReporterApplication app(argc, argv);
+  // Qt reads only what comes before "--": a file named -stylesheet=x.qss after it is the file.
+  veltrano::StartArguments arguments(argc, argv);
+  if (!veltrano::ProgramFileIntact(arguments.QtArgc(), arguments.QtArgv())) return 0;
+  veltrano::ReporterApplication app(arguments.QtArgc(), arguments.QtArgv(), arguments.All());
   const veltrano::ProgramTranslations translations(veltrano::ChosenLanguage());
   // Before any dialog: not even the first one reads what other programs left in QtProject.conf.
   veltrano::KeepQtSettingsOffDisk();
@@ -21,7 +23,7 @@ int main(int argc, char** argv) {
   veltrano::SetProgramIdentity();
   veltrano::TfrmUserDb window;
   veltrano::frmUserDb = &window;
-  veltrano::ApplyStartArguments(window, QCoreApplication::arguments());
+  veltrano::ApplyStartArguments(window, arguments.File());
   window.show();
   const int exitCode = QApplication::exec();
   veltrano::frmUserDb = nullptr;

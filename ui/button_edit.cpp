@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include "ui/engine_names.h"
 #include "ui/file_drop.h"
 
 namespace veltrano {
@@ -23,7 +24,20 @@ ButtonEdit::ButtonEdit(QWidget* parent)
   button_->setCursor(Qt::ArrowCursor);
   button_->setAutoRaise(true);
   connect(button_, &QToolButton::clicked, this, &ButtonEdit::buttonClicked);
-  installEventFilter(new FileDropFilter([this](const QString& path) { setText(path); }, this));
+  installEventFilter(
+      new FileDropFilter([this](const std::string& name) { SetEngineName(name); }, this));
+}
+
+void ButtonEdit::SetEngineName(const std::string& name) {
+  shownForKept_ = NameFromEngine(name);
+  keptName_ = name;
+  setText(shownForKept_);
+}
+
+std::string ButtonEdit::EngineText() const {
+  const QString shown = text();
+  if (!keptName_.empty() && shown == shownForKept_) return keptName_;
+  return EngineName(shown);
 }
 
 QColor ButtonEdit::FrameColor(bool hot) const {

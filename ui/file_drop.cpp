@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "ui/engine_names.h"
 #include "ui/veltrano_application.h"
 
 namespace veltrano {
@@ -20,14 +21,27 @@ Qt::DropAction NameTakingAction(Qt::DropActions offered) {
   return Qt::IgnoreAction;
 }
 
+// The link's path as the system names the file. toLocalFile reads the percent-encoded bytes as
+// UTF-8 and turns every byte that is none into a replacement character; the bytes themselves
+// come from the encoded path. Windows' names are UTF-16, which a link holds whole.
+std::string LocalName(const QUrl& url) {
+#ifndef _WIN32
+  if (url.host().isEmpty()) {
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+  }
+#endif
+  const QString path = url.toLocalFile();
+  return path.isEmpty() ? std::string() : EngineName(QDir::toNativeSeparators(path));
+}
+
 }  // namespace
 
-QString DroppedLocalFile(const QMimeData& data) {
+std::string DroppedLocalFile(const QMimeData& data) {
   if (!data.hasUrls()) return {};
   for (const QUrl& url : data.urls()) {
     if (!url.isLocalFile()) continue;
-    const QString path = url.toLocalFile();
-    if (!path.isEmpty()) return QDir::toNativeSeparators(path);
+    std::string name = LocalName(url);
+    if (!name.empty()) return name;
   }
   return {};
 }
@@ -44,9 +58,9 @@ bool FileDropFilter::eventFilter(QObject* watched, QEvent* event) {
   auto* drop = static_cast<QDropEvent*>(event);
   const QMimeData* data = drop->mimeData();
   if (data == nullptr || !data->hasUrls()) return false;
-  const QString path = DroppedLocalFile(*data);
+  const std::string path = DroppedLocalFile(*data);
   const Qt::DropAction action = NameTakingAction(drop->possibleActions());
-  if (path.isEmpty() || action == Qt::IgnoreAction) {
+  if (path.empty() || action == Qt::IgnoreAction) {
     drop->ignore();
     return true;
   }

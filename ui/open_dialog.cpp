@@ -21,7 +21,15 @@ namespace {
 constexpr int kMaxLinkHops = 40;
 
 QString ExtensionOf(OpenFileType type) {
-  return type == OpenFileType::Bin ? QStringLiteral("Bin") : QStringLiteral("Csv");
+  switch (type) {
+    case OpenFileType::Bin:
+      return QStringLiteral("Bin");
+    case OpenFileType::Csv:
+      return QStringLiteral("Csv");
+    case OpenFileType::All:
+      break;
+  }
+  return {};
 }
 
 bool ExtensionKnown(const QString& fileName) {
@@ -79,8 +87,8 @@ QString CompleteTypedName(const QString& folder, const QString& typed, OpenFileT
   QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(typed));
   const QString name = QFileInfo(path).fileName();
   const QString extension = ExtensionOf(type);
-  if (!name.isEmpty() && !name.endsWith(u'.' + extension, Qt::CaseInsensitive) &&
-      !ExtensionKnown(name)) {
+  if (!name.isEmpty() && !extension.isEmpty() &&
+      !name.endsWith(u'.' + extension, Qt::CaseInsensitive) && !ExtensionKnown(name)) {
     if (!path.endsWith(u'.')) path += u'.';
     path += extension;
   }
@@ -89,6 +97,16 @@ QString CompleteTypedName(const QString& folder, const QString& typed, OpenFileT
 
 QString OpenDialog::DefaultTitle() {
   return QCoreApplication::translate("veltrano::OpenDialog", "Laden der USERDB.BIN");
+}
+
+QString OpenDialog::DefaultFilter() {
+  // Today's database comes as user.csv, and a file of another name must be found too.
+  return QStringLiteral("BIN|*.Bin|CSV|*.Csv|") +
+         QCoreApplication::translate("veltrano::OpenDialog", "All files") + QStringLiteral("|*");
+}
+
+int OpenDialog::FilterIndexFor(const QString& file) {
+  return file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive) ? 2 : 1;
 }
 
 bool OpenDialog::Execute() {
@@ -100,7 +118,8 @@ bool OpenDialog::Execute() {
   }
 
   // No parent: the dialog stands centred on the screen, modal for the whole program.
-  QFileDialog dialog(nullptr, Title);
+  const OwnFileDialog own(nullptr, Title);
+  QFileDialog& dialog = *own;
   // A typed name need not exist; its links are followed by CompleteTypedName.
   SetUpOwnFileDialog(dialog, kWindowName, QFileDialog::AcceptOpen,
                      QFileDialog::DontResolveSymlinks);
@@ -116,12 +135,16 @@ bool OpenDialog::Execute() {
                    QDir::System);
   dialog.setNameFilters(nameFilters);
   WidenColumnsToContents(dialog);
-  if (!nameFilters.isEmpty()) dialog.selectNameFilter(nameFilters.first());
+  if (!nameFilters.isEmpty()) {
+    dialog.selectNameFilter(nameFilters.value(FilterIndex - 1, nameFilters.first()));
+  }
 
-  if (!InitialDir.isEmpty()) {
-    dialog.setDirectory(InitialDir);
-  } else if (!FileName.isEmpty()) {
+  // The name field starts with the last pick: the folder must be its folder, or Open would give
+  // a file that is not there.
+  if (!FileName.isEmpty()) {
     dialog.setDirectory(QFileInfo(FileName).absolutePath());
+  } else if (!InitialDir.isEmpty()) {
+    dialog.setDirectory(InitialDir);
   } else {
     dialog.setDirectory(QDir::currentPath());
   }
@@ -134,8 +157,11 @@ bool OpenDialog::Execute() {
   if (chosen.isEmpty()) return false;
 
   const QString folder = dialog.directory().absolutePath();
-  const OpenFileType type =
-      nameFilters.indexOf(dialog.selectedNameFilter()) == 1 ? OpenFileType::Csv : OpenFileType::Bin;
+  const qsizetype selected = nameFilters.indexOf(dialog.selectedNameFilter());
+  const OpenFileType type = selected == 1   ? OpenFileType::Csv
+                            : selected == 2 ? OpenFileType::All
+                                            : OpenFileType::Bin;
+  FilterIndex = static_cast<int>(selected < 0 ? 0 : selected) + 1;
   const QFileInfo picked(chosen.first());
   const QString typed = picked.absolutePath() == folder ? picked.fileName() : chosen.first();
   FileName = QDir::toNativeSeparators(CompleteTypedName(folder, typed, type));

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "ui/contact_choice_dialog.h"
 #include "ui/contact_choice_model.h"
 #include "ui/engine_names.h"
+#include "ui/failure_advice.h"
 #include "ui/file_drop.h"
 #include "ui/gradient_progress_bar.h"
 #include "ui/program_title.h"
@@ -64,8 +66,9 @@ QAccessibleInterface* AccessibleWindowFor(const QString& className, QObject* obj
   return nullptr;
 }
 
-// A regular file of that name, links followed. Whatever else stands there counts as missing.
-bool InputFileExists(const QString& path) { return IsExistingFile(EngineName(path)); }
+// A regular file of that name (EngineName's form), links followed. Whatever else stands there
+// counts as missing.
+bool InputFileExists(const std::string& path) { return IsExistingFile(path); }
 
 // Enables the Transform button again on every way out of the handler, a failure included.
 class ButtonReenabler {
@@ -84,6 +87,33 @@ class ButtonReenabler {
   QWidget& button_;
   bool hadFocus_;
 };
+
+// The designed corner, moved up and left as far as the window's frame needs to stand inside the
+// screen's available area (800 x 600 at 150 % leaves 533 x 400); the window is made smaller only
+// where even that is not enough. Windows tells the frame as soon as the window exists; an X11
+// window manager frames the window only after it is shown, so that a title bar and borders wider
+// than most are assumed there; other platforms draw no frame.
+QPoint DesignedCornerInside(QWidget& window) {
+  QScreen* screen = window.screen();
+  if (screen == nullptr) return kDesignedPosition;
+  const QRect available = screen->availableGeometry();
+  const QRect frame = window.frameGeometry();
+  const QRect client = window.geometry();
+  QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                   frame.right() - client.right(), frame.bottom() - client.bottom());
+  if (margins.isNull() && QGuiApplication::platformName() == QLatin1String("xcb")) {
+    margins = QMargins(8, 32, 8, 8);
+  }
+  const QSize room = available.size().shrunkBy(margins);
+  if (!room.isEmpty() && (window.width() > room.width() || window.height() > room.height())) {
+    window.resize(window.size().boundedTo(room));
+  }
+  const QSize outer = window.size().grownBy(margins);
+  return {std::clamp(kDesignedPosition.x(), available.left(),
+                     std::max(available.left(), available.right() + 1 - outer.width())),
+          std::clamp(kDesignedPosition.y(), available.top(),
+                     std::max(available.top(), available.bottom() + 1 - outer.height()))};
+}
 
 }  // namespace
 
@@ -176,8 +206,8 @@ void TfrmUserDb::ConnectHandlers() {
   // A file dropped anywhere on the window stands in the path field, as one dropped on the field
   // itself does; over the log too, which would take the link's text otherwise. The drop only
   // picks the file: what to do with it stays the user's choice.
-  auto* drops =
-      new FileDropFilter([this](const QString& path) { edtUserdbauswahl->setText(path); }, this);
+  auto* drops = new FileDropFilter(
+      [this](const std::string& name) { edtUserdbauswahl->SetEngineName(name); }, this);
   setAcceptDrops(true);
   for (QObject* target : {static_cast<QObject*>(this), static_cast<QObject*>(Memo),
                           static_cast<QObject*>(Memo->viewport())}) {
@@ -233,8 +263,10 @@ void TfrmUserDb::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shown_ || event->spontaneous()) return;
   shown_ = true;
-  // The designed position is the frame's; only now does the window system tell the frame.
-  formWindow_.PlaceFrameAt(kDesignedPosition);
+  // The designed position is the frame's; only now does the window system tell the frame. On a
+  // small screen at a large scale it would stand partly off the screen at the first start; a
+  // stored placement takes its place afterwards.
+  formWindow_.PlaceFrameAt(DesignedCornerInside(*this));
   RunHandler([this] { RzFormState1.RestoreFormState(); });
 }
 
@@ -269,6 +301,12 @@ void TfrmUserDb::FormCreate() {
 }
 
 void TfrmUserDb::edtUserdbauswahlButtonClick() {
+  // A CSV in the path field (or picked last, when the field holds no file) is looked for among
+  // the CSV files again.
+  const QString field = edtUserdbauswahl->text();
+  const bool fieldNamesAFile = !field.isEmpty() && !field.endsWith(u'/') && !field.endsWith(u'\\');
+  RzOpenDialog.FilterIndex =
+      OpenDialog::FilterIndexFor(fieldNamesAFile ? field : RzOpenDialog.FileName);
   const bool picked = RzOpenDialog.Execute();
   // Kept whether or not a file was picked; a store that cannot take it costs only the view.
   WriteOpenDialogState(RzOpenDialog.State.toStdString());
@@ -279,17 +317,17 @@ void TfrmUserDb::edtUserdbauswahlButtonClick() {
   }
 }
 
-void TfrmUserDb::btnWeiterClick() {
+void TfrmUserDb::btnWeiterClick() try {
   const ButtonReenabler reenable(*btnWeiter);
   btnWeiter->setEnabled(false);
-  const QString inputPath = edtUserdbauswahl->text();
-  if (!InputFileExists(inputPath)) {
+  // The name's bytes as the argument or the drop gave them, also where they are no valid text.
+  const std::string path = edtUserdbauswahl->EngineText();
+  if (!InputFileExists(path)) {
     ShowMissingFileBox();
     return;
   }
   // The creation stopped before it made the lists: there is nothing to convert into.
   if (!lists_) return;
-  const std::string path = EngineName(inputPath);
   WriteDefaultUserbinPath(FolderOfPath(path));
   // A database that the radio cannot take whole asks first which contacts to write; one that
   // fits runs as it always did. The run reads the file as it is then, whatever the count saw.
@@ -310,6 +348,12 @@ void TfrmUserDb::btnWeiterClick() {
   } else {
     RunTransform(path, *lists_, *memoLog_, *ProgressBar);
   }
+} catch (const std::exception& failure) {
+  // The failure box shows the failure's own message, not what to do about it: the log says so,
+  // in the user's language. Nothing can change the path field while the handler runs.
+  const QString advice = FailureAdvice(failure, edtUserdbauswahl->EngineText());
+  if (!advice.isEmpty()) Memo->appendPlainText(advice);
+  throw;
 }
 
 void TfrmUserDb::ShowMissingFileBox() {

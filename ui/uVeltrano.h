@@ -58,8 +58,9 @@ class TfrmUserDb : public QWidget {
   void edtUserdbauswahlButtonClick();
   // Transform: checks the input file, stores its folder, counts the records and, when there
   // are more than the radio takes, asks which to write (Cancel writes nothing), then runs the
-  // conversion. Throws what storing the folder, the count, storing the choice or the run throws;
-  // the Transform button is enabled again in every case.
+  // conversion. Throws what storing the folder, the count, storing the choice or the run throws,
+  // after a line in the log that says what to do about a failure of a file; the Transform button
+  // is enabled again in every case.
   void btnWeiterClick();
 
   // The conversion's lists, or null while FormCreate has not run.

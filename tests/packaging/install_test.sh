@@ -21,6 +21,15 @@ expected=(
   bin/veltrano-convert
   share/applications/$id.desktop
   share/doc/veltrano/README.md
+  share/doc/veltrano/docs/building.md
+  share/doc/veltrano/docs/command-line.md
+  share/doc/veltrano/docs/contact-choice-800x600-150.png
+  share/doc/veltrano/docs/contact-choice-linux.png
+  share/doc/veltrano/docs/contact-choice-wine.png
+  share/doc/veltrano/docs/main-window.png
+  share/doc/veltrano/docs/settings.md
+  share/doc/veltrano/docs/window.md
+  share/doc/veltrano/docs/windows.md
   share/icons/hicolor/scalable/apps/$id.svg
   share/metainfo/$id.metainfo.xml
   share/man/man1/Veltrano.1.gz

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The installer as a Windows user meets it, in a brand-new Wine prefix: made as the package target
 # makes it (with no Wine prefix of the user's: none may appear in the home folder), the wizard in
-# the system's language, an older version installed silently, this one over it, the installed
-# window converting the sample, the silent uninstall keeping the user's settings and bug reports.
+# the system's language, a silent install into a folder that cannot be made refused, an older
+# version installed silently, this one over it, the installed window converting the sample, the
+# silent uninstall refused while the window runs and keeping the user's settings and bug reports.
 # Usage: installer_windows.sh BUILD_DIR SOURCE_DIR MAKENSIS SAMPLE
 set -euo pipefail
 build=$(realpath "$1") source=$(realpath "$2") makensis=$3 sample=$(realpath "$4")
@@ -81,6 +82,17 @@ home=$WINEPREFIX/drive_c/users/$(id -un)
 folder=$home/AppData/Local/Programs/Veltrano
 start_menu=$home/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Veltrano.lnk
 
+# A /D folder that cannot be made: a drive that is not there, a file in the path. NSIS alone would
+# install into the default folder and say 0.
+echo "a file" >"$WINEPREFIX/drive_c/a file"
+for unusable in 'Q:\nope' 'C:\a file\Veltrano'; do
+  code=0
+  "$wine" "$(winpath "$old_setup")" /S "/D=$unusable" >/dev/null 2>&1 </dev/null || code=$?
+  [[ $code -ne 0 ]] || fail "the installer into $unusable ended with exit code 0"
+  [[ -z $(reg_value "$uninstall_key" DisplayVersion) ]] || fail "the installer into $unusable installed"
+  [[ ! -e $folder ]] || fail "the installer into $unusable installed into $folder"
+done
+
 install_silently "$old_setup" 0.9.0.0
 [[ -f $folder/licenses/old-only.txt ]] || fail "the older version is not in $folder"
 # The user's settings and a bug report that the program wrote into its folder.
@@ -111,7 +123,7 @@ Publisher|The Veltrano developers
 InstallLocation|$windows_folder
 DisplayIcon|$windows_folder\\Veltrano.exe,0
 UninstallString|"$windows_folder\\Uninstall.exe"
-QuietUninstallString|"$windows_folder\\Uninstall.exe" /S
+QuietUninstallString|"$windows_folder\\Uninstall.exe" /S _?=$windows_folder
 NoModify|0x1
 NoRepair|0x1
 EOF
@@ -132,11 +144,31 @@ key alt+F4
 ended_with 0
 cmp "$output" "$expected" || fail "the installed window wrote another contacts file"
 
-# The uninstaller copies itself away and returns at once: the end of its work is its key gone.
+# The silent uninstall as "Apps & features" runs it (QuietUninstallString): in place, so that its
+# exit code tells what it did. A copy of it in the temporary folder removes Uninstall.exe after.
 uninstall() {
-  "$wine" "$windows_folder\\Uninstall.exe" /S >/dev/null 2>&1 </dev/null
-  wait_for "the uninstaller" bash -c "! '$wine' reg query '$uninstall_key' >/dev/null 2>&1 </dev/null"
+  local code=0
+  "$wine" "$windows_folder\\Uninstall.exe" /S "_?=$windows_folder" >/dev/null 2>&1 </dev/null ||
+    code=$?
+  [[ $code -eq 0 ]] || fail "the uninstaller ended with exit code $code"
+  [[ -z $(reg_value "$uninstall_key" DisplayVersion) ]] || fail "the uninstaller kept its entry"
+  wait_for "the uninstaller's removal of itself" test ! -e "$folder/Uninstall.exe"
 }
+
+# While the window runs its files cannot go: the uninstaller says so and removes neither its
+# entry nor itself, so that it can be run again once the window is closed.
+start_program "$folder" 120 --quiet "$wine" "$windows_folder\\Veltrano.exe"
+code=0
+"$wine" "$windows_folder\\Uninstall.exe" /S "_?=$windows_folder" >/dev/null 2>&1 </dev/null ||
+  code=$?
+[[ $code -eq 2 ]] || fail "the uninstaller beside the running window ended with exit code $code"
+[[ $(reg_value "$uninstall_key" DisplayVersion) == 1.0.0.0 ]] ||
+  fail "the uninstaller beside the running window removed its entry"
+[[ -f $folder/Uninstall.exe && -f $folder/Veltrano.exe && -f $start_menu ]] ||
+  fail "the uninstaller beside the running window left: $(cd "$folder" && find . -type f)"
+xdotool windowfocus --sync "$win"
+key alt+F4
+ended_with 0
 uninstall
 [[ $(cd "$folder" && find . ! -name . | LC_ALL=C sort) == ./bugreport.txt ]] ||
   fail "after the uninstaller the folder holds: $(cd "$folder" && find . ! -name .)"

@@ -631,7 +631,10 @@ void ContactChoiceWindowTest::unreadableDatabaseFailsAsARunDoes() {
   failures.clear();
   QCOMPARE(opens, 1);
   QVERIFY(!answer.Answered());
-  QVERIFY(window.Memo->toPlainText().isEmpty());
+  // The log says only what to do: the folder is still in the file's place.
+  QCOMPARE(window.Memo->toPlainText(),
+           input_ + QStringLiteral(" is a folder, not a file: choose the database file in it and "
+                                   "press Transform again."));
   QVERIFY(window.btnWeiter->isEnabled());
   QVERIFY(NothingStored());
 }

@@ -94,6 +94,11 @@ moved=$(position "$win")
 [[ $moved != "$first" ]] || fail "the window did not move"
 key alt+F4
 ended_with 0
+# The open dialog left nothing of Qt's own in the registry (its state is in the program's store).
+if "$wine" reg export 'HKCU\Software\QtProject' "$(winpath "$work/qtproject.reg")" \
+  >/dev/null 2>&1 </dev/null; then
+  fail "Qt wrote HKCU\Software\QtProject: $(iconv -f UTF-16LE -t UTF-8 "$work/qtproject.reg" | head -5)"
+fi
 for value in Left Top Right Bottom Maximized Saved; do
   [[ -n $(query 'HKCU\Software\TYT\FormPosAndSize' "$value") ]] ||
     fail "$value of the placement is not in the registry"

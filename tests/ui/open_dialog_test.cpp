@@ -8,6 +8,11 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "tests/support/file_dialog_answer.h"
 #include "tests/support/files.h"
@@ -46,6 +51,11 @@ class OpenDialogTest : public QObject {
   void listsHiddenFilesAndMatchesTypesInAnyCase();
   void cancelReturnsFalse();
   void opensInTheFolderOfTheLastPick();
+  void afterAPickInAnotherFolderOpensThere();
+  void selectsTheFileTypeItIsGiven_data();
+  void selectsTheFileTypeItIsGiven();
+  void fileTypeForAFile_data();
+  void fileTypeForAFile();
   void keepsItsStateForTheCallerAndWritesNoQtSettings();
 
  private:
@@ -97,6 +107,9 @@ void OpenDialogTest::completion_data() {
   QTest::newRow("link to a link") << "chain.Bin" << OpenFileType::Bin << "real/target.bin";
   QTest::newRow("subfolder") << "real/target" << OpenFileType::Bin << "real/target.bin";
 #endif
+  QTest::newRow("no extension, all files") << "fresh" << OpenFileType::All << "fresh";
+  QTest::newRow("unknown extension, all files")
+      << "fresh.qqzz" << OpenFileType::All << "fresh.qqzz";
   QTest::newRow("wildcards are plain characters") << "a*?" << OpenFileType::Csv << "a*?.Csv";
 }
 
@@ -115,7 +128,8 @@ void OpenDialogTest::confirmReturnsTheCompletedPathAndSetsTheCurrentFolder() {
   ModalAnswer answer(OpenDialog::kWindowName, [&](QWidget& window) {
     auto& fileDialog = static_cast<QFileDialog&>(window);
     QCOMPARE(fileDialog.windowTitle(), QStringLiteral("Laden der USERDB.BIN"));
-    QCOMPARE(fileDialog.nameFilters(), QStringList({"BIN (*.Bin)", "CSV (*.Csv)"}));
+    QCOMPARE(fileDialog.nameFilters(),
+             QStringList({"BIN (*.Bin)", "CSV (*.Csv)", "All files (*)"}));
     QCOMPARE(fileDialog.selectedNameFilter(), QStringLiteral("BIN (*.Bin)"));
     QCOMPARE(QDir(fileDialog.directory()).canonicalPath(), root_ + QStringLiteral("/real"));
     QCOMPARE(fileDialog.labelText(QFileDialog::Accept), QStringLiteral("&Open"));
@@ -182,10 +196,109 @@ void OpenDialogTest::opensInTheFolderOfTheLastPick() {
   QCOMPARE(shownName, QStringLiteral("target.bin"));
 }
 
+// The remembered folder is where the dialog starts; once the user has picked a file elsewhere,
+// the dialog opens in that file's folder with its name in the name field, and Open gives that
+// file again, not a name in the remembered folder that does not exist.
+void OpenDialogTest::afterAPickInAnotherFolderOpensThere() {
+  Touch(root_ + QStringLiteral("/real/user.csv"));
+  OpenDialog dialog;
+  dialog.InitialDir = root_;
+  const veltrano::test::WorkingFolderGuard restore;
+  QStringList shownFolders;
+  QStringList shownNames;
+  const auto answer = [&](const QString& typed) {
+    return std::make_unique<ModalAnswer>(OpenDialog::kWindowName, [&, typed](QWidget& window) {
+      auto& fileDialog = static_cast<QFileDialog&>(window);
+      shownFolders << QDir(fileDialog.directory()).canonicalPath();
+      auto* nameField = fileDialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      shownNames << nameField->text();
+      if (!typed.isEmpty()) nameField->setText(typed);
+      static_cast<QDialog&>(fileDialog).accept();
+    });
+  };
+  {
+    const auto first = answer(QStringLiteral("real/user.csv"));
+    QVERIFY(dialog.Execute());
+  }
+  QCOMPARE(dialog.FileName, QDir::toNativeSeparators(root_ + QStringLiteral("/real/user.csv")));
+  // The working folder is elsewhere now, as another program may leave it.
+  QVERIFY(QDir::setCurrent(root_));
+  {
+    const auto second = answer(QString());  // Open as the dialog shows it
+    QVERIFY(dialog.Execute());
+  }
+  QCOMPARE(shownFolders, QStringList({root_, root_ + QStringLiteral("/real")}));
+  QCOMPARE(shownNames.value(1), QStringLiteral("user.csv"));
+  QCOMPARE(dialog.FileName, QDir::toNativeSeparators(root_ + QStringLiteral("/real/user.csv")));
+  QVERIFY(QFile::exists(dialog.FileName));
+}
+
+void OpenDialogTest::selectsTheFileTypeItIsGiven_data() {
+  QTest::addColumn<int>("index");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("returned");  // in the folder
+  QTest::newRow("BIN") << 1 << "BIN (*.Bin)"
+                       << "fresh"
+                       << "fresh.Bin";
+  QTest::newRow("CSV") << 2 << "CSV (*.Csv)"
+                       << "fresh"
+                       << "fresh.Csv";
+  QTest::newRow("all files") << 3 << "All files (*)"
+                             << "fresh"
+                             << "fresh";
+  QTest::newRow("out of range: BIN") << 7 << "BIN (*.Bin)"
+                                     << "fresh"
+                                     << "fresh.Bin";
+}
+
+void OpenDialogTest::selectsTheFileTypeItIsGiven() {
+  QFETCH(int, index);
+  QFETCH(QString, shown);
+  QFETCH(QString, typed);
+  QFETCH(QString, returned);
+  OpenDialog dialog;
+  dialog.InitialDir = root_;
+  dialog.FilterIndex = index;
+  const veltrano::test::WorkingFolderGuard restore;
+  QString selected;
+  ModalAnswer answer(OpenDialog::kWindowName, [&](QWidget& window) {
+    selected = static_cast<QFileDialog&>(window).selectedNameFilter();
+    TypeAndOpen(window, typed);
+  });
+  QVERIFY(dialog.Execute());
+  QCOMPARE(selected, shown);
+  QCOMPARE(dialog.FileName, QDir::toNativeSeparators(root_ + u'/' + returned));
+  QCOMPARE(dialog.FilterIndex, index > 3 ? 1 : index);
+}
+
+void OpenDialogTest::fileTypeForAFile_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<int>("index");
+  QTest::newRow("csv") << "/data/user.csv" << 2;
+  QTest::newRow("CSV in capitals") << "C:\\Radio\\USER.CSV" << 2;
+  QTest::newRow("bin") << "/data/UserDb.bin" << 1;
+  QTest::newRow("no extension") << "/data/userdb" << 1;
+  QTest::newRow("csv in the folder only") << "/data.csv/UserDb.bin" << 1;
+  QTest::newRow("a name that is only csv") << "/data/csv" << 1;
+  QTest::newRow("nothing") << "" << 1;
+}
+
+void OpenDialogTest::fileTypeForAFile() {
+  QFETCH(QString, file);
+  QFETCH(int, index);
+  QCOMPARE(OpenDialog::FilterIndexFor(file), index);
+}
+
 // The dialog's view comes back from the state that Execute hands the caller, whatever another
 // dialog of the process did since; and no file appears in the home folder (Qt's own place for it
-// is ~/.config/QtProject.conf).
+// is ~/.config/QtProject.conf), nor on Windows a key in the registry
+// (HKEY_CURRENT_USER\Software\QtProject).
 void OpenDialogTest::keepsItsStateForTheCallerAndWritesNoQtSettings() {
+#ifdef _WIN32
+  RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\QtProject");
+  RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\QtProject");
+#endif
   // Shows dialog once; returns the view it showed, after turning it to view.
   const auto execute = [](OpenDialog& dialog, QFileDialog::ViewMode view) {
     QFileDialog::ViewMode shown{};
@@ -215,6 +328,17 @@ void OpenDialogTest::keepsItsStateForTheCallerAndWritesNoQtSettings() {
                      QDirIterator::Subdirectories);
   while (files.hasNext()) written << files.next();
   QCOMPARE(written.join(u' '), QString());
+#ifdef _WIN32
+  HKEY qtProject = nullptr;
+  const LSTATUS opened =
+      RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\QtProject", 0, KEY_READ, &qtProject);
+  if (opened == ERROR_SUCCESS) RegCloseKey(qtProject);
+  QCOMPARE(opened, static_cast<LSTATUS>(ERROR_FILE_NOT_FOUND));
+  // Nor is anything of the program's own left where Qt's settings were set aside.
+  QCOMPARE(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Veltrano (Qt settings aside)", 0, KEY_READ,
+                         &qtProject),
+           static_cast<LSTATUS>(ERROR_FILE_NOT_FOUND));
+#endif
 }
 
 QTEST_MAIN(OpenDialogTest)

@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "conversion/conversion_lists.h"
@@ -251,18 +252,27 @@ class UVeltranoTest : public QObject {
   void neverMoreContactsThanTheRadioTakes_data();
   void neverMoreContactsThanTheRadioTakes();
   void failingRunEnablesTransformAgain();
+  void failureIsSaidInTheLog_data();
+  void failureIsSaidInTheLog();
+  void fullDiskIsSaidInTheLog();
   void failingStoreLeavesTheInputUnread();
   void unreadableStoredFolderSkipsTheRestOfTheCreation();
   void failingPlacementReadSkipsTheCreation();
   void unreadableSettingsFileIsKeptAsideAndNamedOnce();
   void dialogPickAndCancel();
+  void dialogLooksForTheKindOfFileInTheField();
   void fileDrop_data();
   void fileDrop();
   void startFileFromTheCommandLine_data();
   void startFileFromTheCommandLine();
+#ifndef _WIN32
+  void nameThatIsNoUtf8Converts_data();
+  void nameThatIsNoUtf8Converts();
+#endif
   void placementKeptAcrossStarts();
   void maximizedWindowKeepsItsNormalRectangle();
   void placementOffEveryMonitorGoesToTheCorner();
+  void firstStartStandsInsideASmallScreen();
   void closeWithoutAKnownPositionKeepsTheStoredCorner_data();
   void closeWithoutAKnownPositionKeepsTheStoredCorner();
   void failingPlacementSaveShowsTheErrorAndCloses_data();
@@ -610,8 +620,13 @@ void UVeltranoTest::failingRunEnablesTransformAgain() {
            qPrintable(failures[0]));
   failures.clear();
   QVERIFY(window.btnWeiter->isEnabled());
-  // The log keeps what the run wrote before it failed.
-  QCOMPARE(MemoLines(window), RunBlock(input_, output).mid(0, 4));
+  // The log keeps what the run wrote before it failed, and says what to do.
+  QCOMPARE(MemoLines(window),
+           RunBlock(input_, output).mid(0, 4)
+               << QStringLiteral("The contacts file ") + output +
+                      QStringLiteral(" cannot be written: a folder of that name stands in its "
+                                     "place. Rename or move that folder, or choose the database "
+                                     "in another folder."));
   QCOMPARE(QString::fromLocal8Bit(veltrano::ReadDefaultUserbinPath()), folder_);
 
   // The window stays usable for another try.
@@ -620,6 +635,97 @@ void UVeltranoTest::failingRunEnablesTransformAgain() {
   QVERIFY(failures.isEmpty());
   QVERIFY(QFileInfo(output).isFile());
   QCOMPARE(MemoLines(window).last(), QStringLiteral("=====> Done <======"));
+}
+
+// The user reads in the window what to do, the failure box showing the failure's own message.
+void UVeltranoTest::failureIsSaidInTheLog_data() {
+  QTest::addColumn<QString>("staged");
+  QTest::addColumn<QString>("failure");  // the start of the box's message; {output} as below
+  QTest::addColumn<QString>("line");     // {input}, {output}: the run's files
+
+  QTest::newRow("write-protected contacts file")
+      << "write-protected"
+      << "Datei \"{output}\" kann nicht erstellt werden. "
+      << "The contacts file {output} is write-protected: remove its protection, or copy the "
+         "database into another folder and choose it there, and press Transform again.";
+  QTest::newRow("UTF-16") << "utf-16"
+                          << "UTF-16 text is not read"
+                          << "{input} is UTF-16 text (\"Unicode\"): open it in an editor, save it "
+                             "as UTF-8 or ANSI, and press Transform again.";
+}
+
+void UVeltranoTest::failureIsSaidInTheLog() {
+  QFETCH(QString, staged);
+  QFETCH(QString, failure);
+  QFETCH(QString, line);
+  const QString output = folder_ + QStringLiteral("contacts_users_13.csv");
+  QFile contacts(output);
+  if (staged == QStringLiteral("write-protected")) {
+    QVERIFY(contacts.open(QIODevice::WriteOnly));
+    contacts.write("earlier\r\n");
+    contacts.close();
+    QVERIFY(contacts.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+  } else {
+    QFile input(input_);
+    QVERIFY(input.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    // "1234567,DL1ABC" in UTF-16, little-endian with its byte order mark, as Notepad saves it.
+    const char16_t text[] = u"1234567,DL1ABC";
+    input.write(QByteArray("\xff\xfe") +
+                QByteArray(reinterpret_cast<const char*>(text), sizeof text - sizeof text[0]));
+    input.close();
+  }
+  TfrmUserDb window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.edtUserdbauswahl->setText(input_);
+  QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
+  contacts.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  failure.replace(QStringLiteral("{output}"), output);
+  line.replace(QStringLiteral("{output}"), output).replace(QStringLiteral("{input}"), input_);
+  QCOMPARE(failures.size(), 1);
+  QVERIFY2(failures[0].startsWith(failure), qPrintable(failures[0]));
+  failures.clear();
+  QCOMPARE(MemoLines(window).last(), line);
+  QVERIFY(window.btnWeiter->isEnabled());
+}
+
+// A disk with no room left: a small tmpfs that with_small_disk.sh mounts for this test alone
+// (uVeltrano_test_full_disk), which needs root; under Wine the tmpfs is a drive of a Wine prefix
+// of the test's own (full_drive_windows.sh).
+void UVeltranoTest::fullDiskIsSaidInTheLog() {
+  const QString disk = qEnvironmentVariable("VELTRANO_SMALL_DISK");
+  if (disk.isEmpty()) QSKIP("runs on a disk of its own as uVeltrano_test_full_disk");
+  const QString input = QDir::toNativeSeparators(disk + QStringLiteral("/UserDb.bin"));
+  const QString output = QDir::toNativeSeparators(disk + QStringLiteral("/contacts_users_13.csv"));
+#ifdef _WIN32
+  // The database itself on the disk, before it is filled.
+  QVERIFY(QFile::copy(input_, input));
+#else
+  // The database itself lies elsewhere; a link to it puts the contacts file on the disk.
+  QVERIFY(QFile::link(input_, input));
+#endif
+  {
+    QFile filler(disk + QStringLiteral("/filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) > 0) {
+    }
+  }
+  TfrmUserDb window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.edtUserdbauswahl->setText(input);
+  QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
+  QCOMPARE(failures, QStringList{QStringLiteral("Stream-Schreibfehler")});
+  failures.clear();
+  QCOMPARE(MemoLines(window).last(),
+           QStringLiteral("The disk is full: the contacts file ") + output +
+               QStringLiteral(" could not be written (0 bytes free). Free some space there, or "
+                              "copy the database to another drive and choose it there; an "
+                              "earlier contacts file of that name is unchanged."));
+  QVERIFY(!QFile::exists(output));
+  QVERIFY(QFile::remove(disk + QStringLiteral("/filler")));
+  QVERIFY(QFile::remove(input));
 }
 
 void UVeltranoTest::failingStoreLeavesTheInputUnread() {
@@ -766,6 +872,52 @@ void UVeltranoTest::dialogPickAndCancel() {
   QCOMPARE(next.RzOpenDialog.State, window.RzOpenDialog.State);
 }
 
+// The dialog selects CSV for a CSV in the path field, or for the last pick while the field holds
+// no file; BIN otherwise. After a pick elsewhere it opens in that file's folder.
+void UVeltranoTest::dialogLooksForTheKindOfFileInTheField() {
+  QVERIFY(QDir().mkdir(folder_ + QStringLiteral("elsewhere")));
+  const QString csv = QDir::toNativeSeparators(folder_ + QStringLiteral("elsewhere/user.csv"));
+  QVERIFY(QFile::copy(input_, csv));
+  veltrano::WriteDefaultUserbinPath(QFile::encodeName(folder_).toStdString());
+  TfrmUserDb window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  // Opens the dialog from a field holding field; answers it with typed (empty: Cancel) and tells
+  // the file type and the folder it showed.
+  const auto open = [&](const QString& field, const QString& typed) {
+    window.edtUserdbauswahl->setText(field);
+    QStringList seen;
+    ModalAnswer answer(OpenDialog::kWindowName, [&](QWidget& dialog) {
+      auto& fileDialog = static_cast<QFileDialog&>(dialog);
+      seen << fileDialog.selectedNameFilter()
+           << QDir::toNativeSeparators(QDir(fileDialog.directory()).canonicalPath() + u'/');
+      if (typed.isEmpty()) {
+        fileDialog.reject();
+        return;
+      }
+      fileDialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+      static_cast<QDialog&>(fileDialog).accept();
+    });
+    QTest::mouseClick(window.edtUserdbauswahl->Button(), Qt::LeftButton);
+    if (!answer.Answered()) seen << QStringLiteral("not answered");
+    return seen;
+  };
+  const QString bin = QStringLiteral("BIN (*.Bin)");
+  const QString csvType = QStringLiteral("CSV (*.Csv)");
+  const QString elsewhere = folder_ + QStringLiteral("elsewhere") + QDir::separator();
+  // The remembered folder in the field: no file, nothing picked yet.
+  QCOMPARE(open(folder_, QString()), QStringList({bin, folder_}));
+  QCOMPARE(open(csv, QString()), QStringList({csvType, folder_}));
+  QCOMPARE(open(input_, QStringLiteral("elsewhere/user.csv")), QStringList({bin, folder_}));
+  QCOMPARE(window.edtUserdbauswahl->text(), csv);
+  // Open as the dialog shows it gives the same file, in its folder.
+  QCOMPARE(open(csv, QStringLiteral("user.csv")), QStringList({csvType, elsewhere}));
+  QCOMPARE(window.edtUserdbauswahl->text(), csv);
+  // An empty field (a Cancel empties it) leaves the choice to the last pick.
+  QCOMPARE(open(QString(), QString()), QStringList({csvType, elsewhere}));
+  QCOMPARE(open(input_, QString()), QStringList({bin, elsewhere}));
+}
+
 void UVeltranoTest::fileDrop_data() {
   QTest::addColumn<QString>("target");
   QTest::addColumn<QStringList>("links");  // a name without a scheme is a file of the data folder
@@ -855,43 +1007,133 @@ void UVeltranoTest::fileDrop() {
 }
 
 void UVeltranoTest::startFileFromTheCommandLine_data() {
-  QTest::addColumn<QStringList>("arguments");  // after the program; {data} is the data folder
+  // After the program; {data} is the data folder. Bytes, as main gets them on POSIX.
+  QTest::addColumn<QByteArrayList>("arguments");
   QTest::addColumn<QString>("field");  // in the data folder; empty: the remembered folder itself
 
   // The working folder is the data folder's "work".
-  QTest::newRow("none") << QStringList() << QString();
-  QTest::newRow("relative to the working folder") << QStringList{"UserDb.bin"} << "work/UserDb.bin";
+  QTest::newRow("none") << QByteArrayList() << QString();
+  QTest::newRow("relative to the working folder")
+      << QByteArrayList{"UserDb.bin"} << "work/UserDb.bin";
   QTest::newRow("relative, leaving the working folder")
-      << QStringList{"../UserDb.bin"} << "UserDb.bin";
+      << QByteArrayList{"../UserDb.bin"} << "UserDb.bin";
   QTest::newRow("absolute, outside ASCII, with spaces")
-      << QStringList{"{data}Jürgen/Ελένη Liste.csv"} << "Jürgen/Ελένη Liste.csv";
+      << QByteArrayList{"{data}J\xc3\xbcrgen/\xce\x95\xce\xbb\xce\xad\xce\xbd\xce\xb7 Liste.csv"}
+      << QStringLiteral("Jürgen/Ελένη Liste.csv");
   QTest::newRow("after --, a name with a leading dash")
-      << QStringList{"--", "-file.csv"} << "work/-file.csv";
+      << QByteArrayList{"--", "-file.csv"} << "work/-file.csv";
+  QTest::newRow("after --, one of Qt's options")
+      << QByteArrayList{"--", "-stylesheet=evil.qss"} << "work/-stylesheet=evil.qss";
+  QTest::newRow("before --, a name; after it, another")
+      << QByteArrayList{"first.csv", "--", "second.csv"} << "work/first.csv";
   QTest::newRow("options before it")
-      << QStringList{"-x", "--verbose", "UserDb.bin"} << "work/UserDb.bin";
+      << QByteArrayList{"-x", "--verbose", "UserDb.bin"} << "work/UserDb.bin";
   QTest::newRow("more names: the first")
-      << QStringList{"first.csv", "second.csv"} << "work/first.csv";
-  QTest::newRow("options only") << QStringList{"-x", "-"} << QString();
-  QTest::newRow("-- and nothing after it") << QStringList{"--"} << QString();
+      << QByteArrayList{"first.csv", "second.csv"} << "work/first.csv";
+  QTest::newRow("options only") << QByteArrayList{"-x", "-"} << QString();
+  QTest::newRow("-- and nothing after it") << QByteArrayList{"--"} << QString();
 }
 
 void UVeltranoTest::startFileFromTheCommandLine() {
-  QFETCH(QStringList, arguments);
+  QFETCH(QByteArrayList, arguments);
   QFETCH(QString, field);
   veltrano::WriteDefaultUserbinPath(QFile::encodeName(folder_).toStdString());
   QVERIFY(QDir().mkdir(folder_ + QStringLiteral("work")));
   QVERIFY(QDir::setCurrent(folder_ + QStringLiteral("work")));
-  arguments.replaceInStrings(QStringLiteral("{data}"), folder_);
-  arguments.prepend(QCoreApplication::arguments().first());
+  for (QByteArray& argument : arguments) {
+    argument.replace("{data}", QFile::encodeName(folder_));
+#ifdef _WIN32
+    // Windows hands main the ANSI code page's names; the wide command line, which holds every
+    // letter, is the one of this test's own start.
+    const QString text = QString::fromUtf8(argument);
+    argument = text.toLocal8Bit();
+    if (QString::fromLocal8Bit(argument) != text) QSKIP("the name is not in the ANSI code page");
+#endif
+  }
+  arguments.prepend(QFile::encodeName(QCoreApplication::applicationFilePath()));
+  std::vector<char*> argv;
+  for (QByteArray& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
 
+  veltrano::StartArguments start(static_cast<int>(arguments.size()), argv.data());
   TfrmUserDb window;
-  veltrano::ApplyStartArguments(window, arguments);
+  veltrano::ApplyStartArguments(window, start.File());
   QCOMPARE(window.edtUserdbauswahl->text(),
            field.isEmpty() ? folder_ : QDir::toNativeSeparators(folder_ + field));
   // The open dialog still starts in the remembered folder.
   QCOMPARE(window.RzOpenDialog.InitialDir, folder_);
   QVERIFY(window.Memo->toPlainText().isEmpty());
+  // Qt is given what comes before "--" only; a restart gets the whole command line.
+  const qsizetype separator = arguments.indexOf("--");
+  QCOMPARE(start.QtArgc(), separator < 0 ? arguments.size() : separator);
+  QCOMPARE(start.QtArgv()[start.QtArgc()], nullptr);
+  QCOMPARE(start.All().size(), arguments.size() - 1);
 }
+
+#ifndef _WIN32
+void UVeltranoTest::nameThatIsNoUtf8Converts_data() {
+  QTest::addColumn<QString>("way");
+  QTest::newRow("command line") << "command line";
+  QTest::newRow("dropped on the field") << "field";
+  QTest::newRow("dropped on the window") << "window";
+}
+
+void UVeltranoTest::nameThatIsNoUtf8Converts() {
+  QFETCH(QString, way);
+  const QByteArray folder = QFile::encodeName(folder_) + "J\xfcrgen/";
+  const QByteArray input = folder + "db\xff\xfe.bin";
+  QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+  // QTemporaryDir cannot remove what its names cannot hold.
+  struct Remover {
+    std::string folder;
+    ~Remover() { std::filesystem::remove_all(folder); }
+  } remover{folder.toStdString()};
+  // Qt's names cannot hold such bytes: the copy is made under a plain name and then renamed.
+  QVERIFY(QFile::copy(input_, folder_ + QStringLiteral("x.bin")));
+  QCOMPARE(
+      ::rename(QFile::encodeName(folder_ + QStringLiteral("x.bin")).constData(), input.constData()),
+      0);
+
+  TfrmUserDb window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  if (way == QStringLiteral("command line")) {
+    QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+    QByteArray name = input;
+    char* argv[] = {program.data(), name.data(), nullptr};
+    const veltrano::StartArguments start(2, argv);
+    veltrano::ApplyStartArguments(window, start.File());
+  } else {
+    // As a file manager links the name: its bytes percent-encoded.
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"),
+                 "file://" + input.toPercentEncoding("/") + "\r\n");
+    QWidget* target = way == QStringLiteral("field")
+                          ? static_cast<QWidget*>(window.edtUserdbauswahl)
+                          : static_cast<QWidget*>(&window);
+    QDragEnterEvent enter(QPoint(8, 8), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(8, 8), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QVERIFY(drop.isAccepted());
+  }
+  // The field shows what it can of the name; the run gets the name itself.
+  QCOMPARE(window.edtUserdbauswahl->text(), QFile::decodeName(input));
+  MissingFileBoxAnswer answer;
+  QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
+  QVERIFY(!answer.Answered());
+  QCOMPARE(::access((folder + "contacts_users_13.csv").constData(), F_OK), 0);
+  QCOMPARE(MemoLines(window).size(), 6);
+  QCOMPARE(MemoLines(window).last(), QStringLiteral("=====> Done <======"));
+  // The folder remembered is the real one too.
+  QCOMPARE(QByteArray::fromStdString(veltrano::ReadDefaultUserbinPath()), folder);
+  // Typing into the field leaves the kept bytes: the text is the user's again.
+  window.edtUserdbauswahl->setText(window.edtUserdbauswahl->text() + u'x');
+  QCOMPARE(QByteArray::fromStdString(window.edtUserdbauswahl->EngineText()),
+           QFile::encodeName(window.edtUserdbauswahl->text()));
+}
+#endif
 
 void UVeltranoTest::placementKeptAcrossStarts() {
   QRect frame;
@@ -959,6 +1201,35 @@ void UVeltranoTest::placementOffEveryMonitorGoesToTheCorner() {
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   QTRY_COMPARE(window.frameGeometry(), QRect(0, 0, 600, 400));
+}
+
+// Run on a screen of 800 x 600 at 150 % (533 x 400 for the window) as uVeltrano_test_small_screen,
+// offscreen and under a window manager: the designed corner would put the window partly off it.
+void UVeltranoTest::firstStartStandsInsideASmallScreen() {
+  TfrmUserDb window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const QRect available = window.screen()->availableGeometry();
+  if (available.width() >= 800) QSKIP("runs on a small screen as uVeltrano_test_small_screen");
+  // A window manager frames the window a little after it shows, and the frame then goes where
+  // it was asked to stand; without one there is no frame to wait for.
+  static_cast<void>(QTest::qWaitFor(
+      [&window] {
+        return window.frameGeometry() != window.geometry() &&
+               window.screen()->availableGeometry().contains(window.frameGeometry());
+      },
+      3000));
+  const QRect frame = window.frameGeometry();
+  QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                     .arg(frame.x())
+                                                     .arg(frame.y())
+                                                     .arg(frame.width())
+                                                     .arg(frame.height())
+                                                     .arg(available.width())
+                                                     .arg(available.height())));
+  // It fits as designed: only the corner moves.
+  QCOMPARE(window.size(), QSize(503, 311));
+  QVERIFY(window.Memo->isVisible() && window.rect().contains(window.Memo->geometry()));
 }
 
 void UVeltranoTest::closeWithoutAKnownPositionKeepsTheStoredCorner_data() {
