@@ -1356,10 +1356,16 @@ void UVeltranoTest::nulByteAndAFileOfNoRecordsAreSaidInTheLog() {
            QStringList{QStringLiteral(
                "Not a user database: its fields are separated by ';'; save it with commas")});
   failures.clear();
+  // The counts, then what to do about it in the window's language.
   QCOMPARE(
       MemoLines(window).mid(1),
       (QStringList{QStringLiteral("Lines found: 1"), QStringLiteral("Layout: user database"),
-                   QStringLiteral("Lines accepted : 0"), QStringLiteral("Lines ignored  : 0")}));
+                   QStringLiteral("Lines accepted : 0"), QStringLiteral("Lines ignored  : 0"),
+                   input_ + QStringLiteral(
+                                " holds no record of a user database, so no contacts file was "
+                                "written. Choose the database itself (UserDb.bin, or user.csv of "
+                                "radioid.net); a CSV that a spreadsheet program saved needs commas "
+                                "between its fields.")}));
   QCOMPARE(QDir(folder_).entryList(QDir::Files), QStringList{QStringLiteral("UserDb.bin")});
   QVERIFY(window.btnWeiter->isEnabled());
 }
