@@ -15,8 +15,8 @@
 
 #ifdef VELTRANO_WITH_DOWNLOAD
 #include "cli/console.h"
-#include "cli/download.h"
-#include "cli/download_checks.h"
+#include "fetch/download.h"
+#include "fetch/download_checks.h"
 #include "platform/file_system.h"
 #endif
 

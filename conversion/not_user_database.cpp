@@ -41,24 +41,43 @@ void NonRecordLines::Add(std::string_view line) {
     ++semicolons_;
 }
 
-std::string NotUserDatabaseMessage(std::string_view start, const NonRecordLines& lines) {
+ENotUserDatabase::Cause NotUserDatabaseCause(std::string_view start, const NonRecordLines& lines) {
+  using Cause = ENotUserDatabase::Cause;
+  if (start.starts_with("%PDF-")) return Cause::kPdf;
+  if (start.starts_with("PK\x03\x04")) return Cause::kZip;
+  if (start.starts_with("\xD0\xCF\x11\xE0")) return Cause::kOldSpreadsheet;
+  if (IsHtmlStart(start)) return Cause::kHtml;
+  if (2 * lines.Semicolons() > lines.Telling()) return Cause::kSemicolons;
+  return Cause::kNoRecord;
+}
+
+std::string NotUserDatabaseMessage(ENotUserDatabase::Cause cause) {
+  using Cause = ENotUserDatabase::Cause;
   const std::string prefix = "Not a user database: ";
-  if (start.starts_with("%PDF-")) return prefix + "it is a PDF document";
-  if (start.starts_with("PK\x03\x04"))
-    return prefix + "it is a ZIP archive or a spreadsheet (.xlsx, .ods); save the database as CSV";
-  if (start.starts_with("\xD0\xCF\x11\xE0"))
-    return prefix + "it is an old spreadsheet (.xls); save the database as CSV";
-  if (IsHtmlStart(start))
-    return prefix + "it is an HTML page; download the database itself, not the page";
-  if (2 * lines.Semicolons() > lines.Telling())
-    return prefix + "its fields are separated by ';'; save it with commas";
+  switch (cause) {
+    case Cause::kPdf:
+      return prefix + "it is a PDF document";
+    case Cause::kZip:
+      return prefix +
+             "it is a ZIP archive or a spreadsheet (.xlsx, .ods); save the database as CSV";
+    case Cause::kOldSpreadsheet:
+      return prefix + "it is an old spreadsheet (.xls); save the database as CSV";
+    case Cause::kHtml:
+      return prefix + "it is an HTML page; download the database itself, not the page";
+    case Cause::kSemicolons:
+      return prefix + "its fields are separated by ';'; save it with commas";
+    case Cause::kNoRecord:
+      break;
+  }
   return prefix + "no line of it has a 7-byte ID and more than three fields";
 }
 
 void RefuseNotUserDatabase(std::string_view start, std::int64_t accepted,
                            const NonRecordLines& lines) {
-  if (accepted == 0 && lines.Telling() != 0)
-    throw ENotUserDatabase(NotUserDatabaseMessage(start, lines));
+  if (accepted == 0 && lines.Telling() != 0) {
+    const ENotUserDatabase::Cause cause = NotUserDatabaseCause(start, lines);
+    throw ENotUserDatabase(NotUserDatabaseMessage(cause), cause);
+  }
 }
 
 }  // namespace veltrano

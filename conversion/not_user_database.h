@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "errors/errors.h"
+
 namespace veltrano {
 
 // The lines of an input that gave no record, as far as they tell that the input is no user
@@ -34,7 +36,9 @@ class NonRecordLines {
 // start (its first bytes, up to its first NUL) shows: a PDF, a ZIP (a new spreadsheet), an old
 // spreadsheet or an HTML page by their first bytes; else fields separated by ';' when most of the
 // telling lines hold more ';' than ','; else that no line is a record.
-std::string NotUserDatabaseMessage(std::string_view start, const NonRecordLines& lines);
+ENotUserDatabase::Cause NotUserDatabaseCause(std::string_view start, const NonRecordLines& lines);
+// Returns the run's message for cause: "Not a user database: " and what to do.
+std::string NotUserDatabaseMessage(ENotUserDatabase::Cause cause);
 
 // Throws ENotUserDatabase with NotUserDatabaseMessage when an input gave no accepted record
 // (before any selection) and lines has a line that tells.

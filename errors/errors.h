@@ -64,7 +64,15 @@ class EWriteError : public EFileError {
 // names the likely cause.
 class ENotUserDatabase : public Exception {
  public:
-  using Exception::Exception;
+  // What the input most likely is; the window words its advice by it.
+  enum class Cause { kSemicolons, kPdf, kZip, kOldSpreadsheet, kHtml, kNoRecord };
+
+  explicit ENotUserDatabase(const std::string& message, Cause cause = Cause::kNoRecord)
+      : Exception(message), cause_(cause) {}
+  Cause cause() const noexcept { return cause_; }
+
+ private:
+  Cause cause_;
 };
 
 // A failure of the per-user settings store.

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <utility>
 
-#include "cli/download_checks.h"
+#include "fetch/download_checks.h"
 
 namespace {
 

@@ -4,8 +4,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/http_client.h"
@@ -89,11 +95,21 @@ std::string ErrorText(DWORD code) {
 
 enum class Phase { kConnecting, kReceiving };
 
+// The cancel flag of the transfer on this thread: a call that failed because the flag closed its
+// handle failed as cancelled, whatever error WinHTTP tells then.
+thread_local const std::atomic<bool>* currentCancel = nullptr;
+
+void ThrowIfCancelled() {
+  if (currentCancel != nullptr && currentCancel->load())
+    throw EHttpError(HttpFailure::kCancelled, "the download was interrupted");
+}
+
 // WSAETIMEDOUT: Wine's WinHTTP passes the socket's time-out on as it is.
 constexpr DWORD kSocketTimedOut = 10060;
 
 [[noreturn]] void ThrowLastError(Phase phase) {
   const DWORD code = GetLastError();
+  ThrowIfCancelled();
   HttpFailure failure = HttpFailure::kOther;
   switch (code) {
     case ERROR_WINHTTP_NAME_NOT_RESOLVED:
@@ -214,16 +230,116 @@ std::string Resolve(const std::string& base, const std::string& location) {
   return folder + location;
 }
 
-}  // namespace
+// The user's proxy settings as WinHTTP reads them for the current user (those of the system's
+// Internet options): a proxy named there, or a configuration script found automatically or at
+// its address. Read once for each fetch, since the user may change them while the program runs.
+class UserProxy {
+ public:
+  UserProxy() { haveConfig_ = WinHttpGetIEProxyConfigForCurrentUser(&config_) != FALSE; }
+  UserProxy(const UserProxy&) = delete;
+  UserProxy& operator=(const UserProxy&) = delete;
+  ~UserProxy() {
+    for (wchar_t* text : {config_.lpszAutoConfigUrl, config_.lpszProxy, config_.lpszProxyBypass})
+      if (text != nullptr) GlobalFree(text);
+  }
 
-void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
+  // The session's handle: with the proxy the user named, directly when the user named none, and
+  // with the system's WinHTTP default where the user's settings cannot be read.
+  HINTERNET Open() const {
+    if (!haveConfig_) {
+      return WinHttpOpen(L"veltrano-convert", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
+                         WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0);
+    }
+    if (config_.lpszProxy != nullptr && config_.lpszProxy[0] != L'\0') {
+      return WinHttpOpen(L"veltrano-convert", WINHTTP_ACCESS_TYPE_NAMED_PROXY, config_.lpszProxy,
+                         config_.lpszProxyBypass != nullptr && config_.lpszProxyBypass[0] != L'\0'
+                             ? config_.lpszProxyBypass
+                             : WINHTTP_NO_PROXY_BYPASS,
+                         0);
+    }
+    return WinHttpOpen(L"veltrano-convert", WINHTTP_ACCESS_TYPE_NO_PROXY, WINHTTP_NO_PROXY_NAME,
+                       WINHTTP_NO_PROXY_BYPASS, 0);
+  }
+
+  // Gives request the proxy that the user's configuration script chooses for url, where the user
+  // has one; a script that cannot be found or run leaves the session's proxy in place.
+  void Choose(HINTERNET session, HINTERNET request, const std::wstring& url) const {
+    if (!haveConfig_ || (!config_.fAutoDetect && config_.lpszAutoConfigUrl == nullptr)) return;
+    WINHTTP_AUTOPROXY_OPTIONS options{};
+    if (config_.lpszAutoConfigUrl != nullptr) {
+      options.dwFlags |= WINHTTP_AUTOPROXY_CONFIG_URL;
+      options.lpszAutoConfigUrl = config_.lpszAutoConfigUrl;
+    }
+    if (config_.fAutoDetect) {
+      options.dwFlags |= WINHTTP_AUTOPROXY_AUTO_DETECT;
+      options.dwAutoDetectFlags = WINHTTP_AUTO_DETECT_TYPE_DHCP | WINHTTP_AUTO_DETECT_TYPE_DNS_A;
+    }
+    options.fAutoLogonIfChallenged = TRUE;
+    WINHTTP_PROXY_INFO info{};
+    if (!WinHttpGetProxyForUrl(session, url.c_str(), &options, &info)) return;
+    WinHttpSetOption(request, WINHTTP_OPTION_PROXY, &info, sizeof(info));
+    if (info.lpszProxy != nullptr) GlobalFree(info.lpszProxy);
+    if (info.lpszProxyBypass != nullptr) GlobalFree(info.lpszProxyBypass);
+  }
+
+ private:
+  bool haveConfig_ = false;
+  WINHTTP_CURRENT_USER_IE_PROXY_CONFIG config_{};
+};
+
+// A request's handle that the cancel flag closes from a thread of its own: WinHTTP's synchronous
+// calls wait for the server up to the stall time-out, and a closed handle ends that wait at once.
+class CancellableRequest {
+ public:
+  CancellableRequest(HINTERNET handle, const std::atomic<bool>* cancel) : handle_(handle) {
+    if (cancel == nullptr || handle == nullptr) return;
+    watcher_ = std::thread([this, cancel] {
+      std::unique_lock lock(mutex_);
+      while (!done_) {
+        if (cancel->load()) {
+          WinHttpCloseHandle(handle_);
+          closed_ = true;
+          return;
+        }
+        woken_.wait_for(lock, std::chrono::milliseconds(50));
+      }
+    });
+  }
+  CancellableRequest(const CancellableRequest&) = delete;
+  CancellableRequest& operator=(const CancellableRequest&) = delete;
+  ~CancellableRequest() {
+    {
+      const std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    woken_.notify_all();
+    if (watcher_.joinable()) watcher_.join();
+    if (!closed_ && handle_ != nullptr) WinHttpCloseHandle(handle_);
+  }
+  HINTERNET get() const { return handle_; }
+
+ private:
+  HINTERNET handle_;
+  std::mutex mutex_;
+  std::condition_variable woken_;
+  bool done_ = false;
+  bool closed_ = false;
+  std::thread watcher_;
+};
+
+// The transfer itself, on a thread of its own (see HttpGet).
+void Transfer(const HttpRequest& request, HttpReceiver& receiver) {
   if (!request.caFile.empty()) {
     throw EHttpError(HttpFailure::kOther,
                      "a file of trusted authorities cannot be given on Windows; the system's "
                      "certificate store is used");
   }
-  const InternetHandle session(WinHttpOpen(L"veltrano-convert", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
-                                           WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0));
+  struct CancelOfThisThread {
+    explicit CancelOfThisThread(const std::atomic<bool>* cancel) { currentCancel = cancel; }
+    ~CancelOfThisThread() { currentCancel = nullptr; }
+  } const cancelOfThisThread(request.cancel);
+  const UserProxy proxy;
+  const InternetHandle session(proxy.Open());
   if (session.get() == nullptr) ThrowLastError(Phase::kConnecting);
   const int connectMs = request.connectTimeoutSeconds * 1000;
   const int stallMs = request.stallTimeoutSeconds * 1000;
@@ -237,10 +353,12 @@ void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
         WinHttpConnect(session.get(), address->host.c_str(), address->port, 0));
     if (connection.get() == nullptr) ThrowLastError(Phase::kConnecting);
     const DWORD flags = address->scheme == "https" ? WINHTTP_FLAG_SECURE : 0;
-    const InternetHandle handle(WinHttpOpenRequest(connection.get(), L"GET", address->path.c_str(),
-                                                   nullptr, WINHTTP_NO_REFERER,
-                                                   WINHTTP_DEFAULT_ACCEPT_TYPES, flags));
+    const CancellableRequest handle(
+        WinHttpOpenRequest(connection.get(), L"GET", address->path.c_str(), nullptr,
+                           WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES, flags),
+        request.cancel);
     if (handle.get() == nullptr) ThrowLastError(Phase::kConnecting);
+    proxy.Choose(session.get(), handle.get(), Widen(url));
     // Redirects are followed here, one at a time, so that the headers go to their origin alone.
     DWORD never = WINHTTP_OPTION_REDIRECT_POLICY_NEVER;
     WinHttpSetOption(handle.get(), WINHTTP_OPTION_REDIRECT_POLICY, &never, sizeof(never));
@@ -329,6 +447,108 @@ void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
       throw EHttpError(HttpFailure::kCutShort, "the connection closed before the end of the body");
     }
     return;
+  }
+}
+
+// What HttpGet and the thread of its transfer share: the response's head and pieces as they
+// arrive, the transfer's end, and whether HttpGet gave it up.
+struct Channel {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::optional<HttpResponse> head;
+  std::deque<std::string> pieces;
+  bool ended = false;
+  std::exception_ptr failure;
+  std::atomic<bool> abandoned{false};
+  HttpRequest request;  // the transfer's own copy; its cancel flag is abandoned
+};
+
+// Hands what the transfer receives to HttpGet's thread, waiting while many pieces are not taken
+// yet, so that a slow disk holds the transfer back rather than fills the memory.
+class ChannelReceiver : public HttpReceiver {
+ public:
+  explicit ChannelReceiver(Channel& channel) : channel_(channel) {}
+  void Start(const HttpResponse& response) override {
+    const std::lock_guard lock(channel_.mutex);
+    channel_.head = response;
+    channel_.changed.notify_all();
+  }
+  void Receive(std::string_view bytes) override {
+    std::unique_lock lock(channel_.mutex);
+    channel_.changed.wait(
+        lock, [this] { return channel_.pieces.size() < kMostPieces || channel_.abandoned.load(); });
+    if (channel_.abandoned)
+      throw EHttpError(HttpFailure::kCancelled, "the download was interrupted");
+    channel_.pieces.emplace_back(bytes);
+    channel_.changed.notify_all();
+  }
+
+ private:
+  static constexpr std::size_t kMostPieces = 64;
+  Channel& channel_;
+};
+
+}  // namespace
+
+// WinHTTP's synchronous calls wait for the server up to the stall time-out, and not every WinHTTP
+// (Wine's) ends that wait when the handle is closed. The transfer runs on a thread of its own,
+// and this one gives it up at once when the cancel flag is set: the receiver is called here
+// alone, so that what it holds (a temporary file) goes now; the abandoned thread touches nothing
+// but the channel and ends with its next wait, or with the process.
+void HttpGet(const HttpRequest& request, HttpReceiver& receiver) {
+  auto channel = std::make_shared<Channel>();
+  channel->request = request;
+  channel->request.cancel = &channel->abandoned;
+  std::thread([channel] {
+    ChannelReceiver forward(*channel);
+    std::exception_ptr failure;
+    try {
+      Transfer(channel->request, forward);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    const std::lock_guard lock(channel->mutex);
+    channel->failure = failure;
+    channel->ended = true;
+    channel->changed.notify_all();
+  }).detach();
+  const auto giveUp = [&channel] {
+    channel->abandoned = true;
+    channel->changed.notify_all();
+  };
+  bool started = false;
+  try {
+    for (;;) {
+      std::optional<HttpResponse> head;
+      std::deque<std::string> pieces;
+      bool ended = false;
+      std::exception_ptr failure;
+      {
+        std::unique_lock lock(channel->mutex);
+        channel->changed.wait_for(lock, std::chrono::milliseconds(100), [&channel, started] {
+          return (!started && channel->head) || !channel->pieces.empty() || channel->ended;
+        });
+        if (!started) head = channel->head;
+        pieces.swap(channel->pieces);
+        ended = channel->ended;
+        failure = channel->failure;
+        channel->changed.notify_all();
+      }
+      if (Cancelled(request))
+        throw EHttpError(HttpFailure::kCancelled, "the download was interrupted");
+      if (head) {
+        started = true;
+        receiver.Start(*head);
+      }
+      for (const std::string& piece : pieces) receiver.Receive(piece);
+      if (ended) {
+        if (failure) std::rethrow_exception(failure);
+        return;
+      }
+    }
+  } catch (...) {
+    giveUp();
+    throw;
   }
 }
 

@@ -152,12 +152,71 @@
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
     </message>
+    <message>
+        <source>your own contacts %1</source>
+        <translation>Ihre eigenen Kontakte %1</translation>
+    </message>
 </context>
 <context>
     <name>veltrano::ContactChoiceOrder</name>
     <message>
         <source>%1 — %2 · %3</source>
         <translation>%1 — %2 · %3</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::DatabaseFetch</name>
+    <message>
+        <source>The server of the database could not be reached. Check the internet connection and try again.</source>
+        <translation>Der Server der Datenbank war nicht zu erreichen. Prüfen Sie die Internetverbindung und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate was refused (%1). Check the computer&apos;s date and time; a network that intercepts secure connections needs its administrator.</source>
+        <translation>Das Zertifikat des Servers wurde abgelehnt (%1). Prüfen Sie Datum und Uhrzeit des Computers; ein Netz, das sichere Verbindungen aufbricht, braucht seinen Administrator.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error (%1). Try again later.</source>
+        <translation>Der Server antwortete mit einem Fehler (%1). Versuchen Sie es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>The server sent more than a user database can be (over 256 MiB), so the fetch was given up. Try again later.</source>
+        <translation>Der Server schickte mehr, als eine Benutzerdatenbank sein kann (über 256 MiB); das Holen wurde abgebrochen. Versuchen Sie es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>The server stopped sending, or sent too slowly. Check the internet connection and try again.</source>
+        <translation>Der Server schickte nichts mehr oder zu langsam. Prüfen Sie die Internetverbindung und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The transfer broke off before the database was complete. Check the internet connection and try again.</source>
+        <translation>Die Übertragung brach ab, bevor die Datenbank vollständig war. Prüfen Sie die Internetverbindung und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The server sent something other than the user database (%1). Try again later.</source>
+        <translation>Der Server schickte etwas anderes als die Benutzerdatenbank (%1). Versuchen Sie es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>The disk of %1 is full. Make room on it and try again.</source>
+        <translation>Der Datenträger von %1 ist voll. Schaffen Sie Platz und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The database cannot be saved in %1 (%2). Check that the folder can be written.</source>
+        <translation>Die Datenbank kann nicht in %1 gespeichert werden (%2). Prüfen Sie, ob in den Ordner geschrieben werden darf.</translation>
+    </message>
+    <message>
+        <source>The server sent the fetch on to where it is not followed (%1).</source>
+        <translation>Der Server leitete an eine Adresse weiter, der nicht gefolgt wird (%1).</translation>
+    </message>
+    <message>
+        <source>The fetch was cancelled.</source>
+        <translation>Das Holen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The database could not be fetched (%1).</source>
+        <translation>Die Datenbank konnte nicht geholt werden (%1).</translation>
+    </message>
+    <message>
+        <source>The earlier copy, if any, is unchanged.</source>
+        <translation>Eine frühere Kopie ist unverändert.</translation>
     </message>
 </context>
 <context>
@@ -230,8 +289,24 @@
         <translation>%1 ist UTF-16-Text („Unicode“): Öffnen Sie die Datei in einem Editor, speichern Sie sie als UTF-8 oder ANSI und klicken Sie erneut auf „Umwandeln“.</translation>
     </message>
     <message>
-        <source>%1 holds no record of a user database, so no contacts file was written. Choose the database itself (UserDb.bin, or user.csv of radioid.net); a CSV that a spreadsheet program saved needs commas between its fields.</source>
-        <translation>%1 enthält keinen Eintrag einer Benutzerdatenbank, daher wurde keine Kontaktdatei geschrieben. Wählen Sie die Datenbank selbst (UserDb.bin oder user.csv von radioid.net); eine CSV-Datei aus einer Tabellenkalkulation braucht Kommas zwischen ihren Feldern.</translation>
+        <source>%1 has its fields separated by &apos;;&apos;, as a spreadsheet program saves CSV in many languages, so no contacts file was written: save it with commas between the fields and press Transform again.</source>
+        <translation>In %1 sind die Felder durch „;“ getrennt, wie Tabellenprogramme CSV in vielen Sprachen speichern; es wurde keine Kontaktdatei geschrieben. Speichern Sie die Datei mit Kommas zwischen den Feldern und klicken Sie erneut auf „Umwandeln“.</translation>
+    </message>
+    <message>
+        <source>%1 is a PDF document, not a user database, so no contacts file was written. Choose the database itself (UserDb.bin, or user.csv of radioid.net).</source>
+        <translation>%1 ist ein PDF-Dokument, keine Benutzerdatenbank; es wurde keine Kontaktdatei geschrieben. Wählen Sie die Datenbank selbst (UserDb.bin oder user.csv von radioid.net).</translation>
+    </message>
+    <message>
+        <source>%1 is a spreadsheet or an archive, not a user database, so no contacts file was written: save the database as CSV with commas between the fields and choose that file.</source>
+        <translation>%1 ist eine Tabelle oder ein Archiv, keine Benutzerdatenbank; es wurde keine Kontaktdatei geschrieben. Speichern Sie die Datenbank als CSV mit Kommas zwischen den Feldern und wählen Sie diese Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is a web page, not the database, so no contacts file was written: fetch the database itself with &quot;Fetch today&apos;s database&quot; or save the file that the page links to.</source>
+        <translation>%1 ist eine Webseite, nicht die Datenbank; es wurde keine Kontaktdatei geschrieben. Holen Sie die Datenbank selbst mit „Heutige Datenbank holen“ oder speichern Sie die Datei, auf die die Seite verweist.</translation>
+    </message>
+    <message>
+        <source>%1 holds no record of a user database, so no contacts file was written. Choose the database itself (UserDb.bin, or user.csv of radioid.net).</source>
+        <translation>%1 enthält keinen Datensatz einer Benutzerdatenbank; es wurde keine Kontaktdatei geschrieben. Wählen Sie die Datenbank selbst (UserDb.bin oder user.csv von radioid.net).</translation>
     </message>
 </context>
 <context>
@@ -372,6 +447,58 @@
     <message>
         <source>Scroll the log sideways</source>
         <translation>Im Protokoll seitwärts blättern</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch today&apos;s database</source>
+        <translation>&amp;Heutige Datenbank holen</translation>
+    </message>
+    <message>
+        <source>Open f&amp;older</source>
+        <translation>&amp;Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Fetch today&apos;s database</source>
+        <translation>Heutige Datenbank holen</translation>
+    </message>
+    <message>
+        <source>Open the folder of the contacts file</source>
+        <translation>Den Ordner der Kontaktdatei öffnen</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made (%2). Check that it is no file and that its parent folder can be written.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden (%2). Prüfen Sie, ob dort keine Datei steht und ob in den Ordner darüber geschrieben werden darf.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel the fetch</source>
+        <translation>Das Holen abbrechen</translation>
+    </message>
+    <message>
+        <source>O&amp;wn contacts...</source>
+        <translation>&amp;Eigene Kontakte...</translation>
+    </message>
+    <message>
+        <source>Choose your own contacts</source>
+        <translation>Eigene Kontakte wählen</translation>
+    </message>
+    <message>
+        <source>Choose the file of your own contacts</source>
+        <translation>Die Datei der eigenen Kontakte wählen</translation>
+    </message>
+    <message>
+        <source>The file of your own contacts %1 does not exist or is blocked. Choose it again with &quot;Own contacts&quot;.</source>
+        <translation>Die Datei der eigenen Kontakte %1 existiert nicht oder ist gesperrt. Wählen Sie sie mit &quot;Eigene Kontakte&quot; neu.</translation>
+    </message>
+    <message>
+        <source>Go on adding your own contacts of %1 to every contacts file?</source>
+        <translation>Die eigenen Kontakte aus %1 weiter in jede Kontaktdatei aufnehmen?</translation>
+    </message>
+    <message>
+        <source>No file of your own contacts</source>
+        <translation>Keine Datei eigener Kontakte</translation>
     </message>
 </context>
 </TS>

@@ -152,12 +152,71 @@
         <source>%1 of %2</source>
         <translation>%1 of %2</translation>
     </message>
+    <message>
+        <source>your own contacts %1</source>
+        <translation>your own contacts %1</translation>
+    </message>
 </context>
 <context>
     <name>veltrano::ContactChoiceOrder</name>
     <message>
         <source>%1 — %2 · %3</source>
         <translation>%1 — %2 · %3</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::DatabaseFetch</name>
+    <message>
+        <source>The server of the database could not be reached. Check the internet connection and try again.</source>
+        <translation>The server of the database could not be reached. Check the internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate was refused (%1). Check the computer&apos;s date and time; a network that intercepts secure connections needs its administrator.</source>
+        <translation>The server&apos;s certificate was refused (%1). Check the computer&apos;s date and time; a network that intercepts secure connections needs its administrator.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error (%1). Try again later.</source>
+        <translation>The server answered with an error (%1). Try again later.</translation>
+    </message>
+    <message>
+        <source>The server sent more than a user database can be (over 256 MiB), so the fetch was given up. Try again later.</source>
+        <translation>The server sent more than a user database can be (over 256 MiB), so the fetch was given up. Try again later.</translation>
+    </message>
+    <message>
+        <source>The server stopped sending, or sent too slowly. Check the internet connection and try again.</source>
+        <translation>The server stopped sending, or sent too slowly. Check the internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>The transfer broke off before the database was complete. Check the internet connection and try again.</source>
+        <translation>The transfer broke off before the database was complete. Check the internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>The server sent something other than the user database (%1). Try again later.</source>
+        <translation>The server sent something other than the user database (%1). Try again later.</translation>
+    </message>
+    <message>
+        <source>The disk of %1 is full. Make room on it and try again.</source>
+        <translation>The disk of %1 is full. Make room on it and try again.</translation>
+    </message>
+    <message>
+        <source>The database cannot be saved in %1 (%2). Check that the folder can be written.</source>
+        <translation>The database cannot be saved in %1 (%2). Check that the folder can be written.</translation>
+    </message>
+    <message>
+        <source>The server sent the fetch on to where it is not followed (%1).</source>
+        <translation>The server sent the fetch on to where it is not followed (%1).</translation>
+    </message>
+    <message>
+        <source>The fetch was cancelled.</source>
+        <translation>The fetch was cancelled.</translation>
+    </message>
+    <message>
+        <source>The database could not be fetched (%1).</source>
+        <translation>The database could not be fetched (%1).</translation>
+    </message>
+    <message>
+        <source>The earlier copy, if any, is unchanged.</source>
+        <translation>The earlier copy, if any, is unchanged.</translation>
     </message>
 </context>
 <context>
@@ -230,8 +289,24 @@
         <translation>%1 is UTF-16 text (&quot;Unicode&quot;): open it in an editor, save it as UTF-8 or ANSI, and press Transform again.</translation>
     </message>
     <message>
-        <source>%1 holds no record of a user database, so no contacts file was written. Choose the database itself (UserDb.bin, or user.csv of radioid.net); a CSV that a spreadsheet program saved needs commas between its fields.</source>
-        <translation>%1 holds no record of a user database, so no contacts file was written. Choose the database itself (UserDb.bin, or user.csv of radioid.net); a CSV that a spreadsheet program saved needs commas between its fields.</translation>
+        <source>%1 has its fields separated by &apos;;&apos;, as a spreadsheet program saves CSV in many languages, so no contacts file was written: save it with commas between the fields and press Transform again.</source>
+        <translation>%1 has its fields separated by &apos;;&apos;, as a spreadsheet program saves CSV in many languages, so no contacts file was written: save it with commas between the fields and press Transform again.</translation>
+    </message>
+    <message>
+        <source>%1 is a PDF document, not a user database, so no contacts file was written. Choose the database itself (UserDb.bin, or user.csv of radioid.net).</source>
+        <translation>%1 is a PDF document, not a user database, so no contacts file was written. Choose the database itself (UserDb.bin, or user.csv of radioid.net).</translation>
+    </message>
+    <message>
+        <source>%1 is a spreadsheet or an archive, not a user database, so no contacts file was written: save the database as CSV with commas between the fields and choose that file.</source>
+        <translation>%1 is a spreadsheet or an archive, not a user database, so no contacts file was written: save the database as CSV with commas between the fields and choose that file.</translation>
+    </message>
+    <message>
+        <source>%1 is a web page, not the database, so no contacts file was written: fetch the database itself with &quot;Fetch today&apos;s database&quot; or save the file that the page links to.</source>
+        <translation>%1 is a web page, not the database, so no contacts file was written: fetch the database itself with &quot;Fetch today&apos;s database&quot; or save the file that the page links to.</translation>
+    </message>
+    <message>
+        <source>%1 holds no record of a user database, so no contacts file was written. Choose the database itself (UserDb.bin, or user.csv of radioid.net).</source>
+        <translation>%1 holds no record of a user database, so no contacts file was written. Choose the database itself (UserDb.bin, or user.csv of radioid.net).</translation>
     </message>
 </context>
 <context>
@@ -372,6 +447,58 @@
     <message>
         <source>Scroll the log sideways</source>
         <translation>Scroll the log sideways</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch today&apos;s database</source>
+        <translation>&amp;Fetch today&apos;s database</translation>
+    </message>
+    <message>
+        <source>Open f&amp;older</source>
+        <translation>Open f&amp;older</translation>
+    </message>
+    <message>
+        <source>Fetch today&apos;s database</source>
+        <translation>Fetch today&apos;s database</translation>
+    </message>
+    <message>
+        <source>Open the folder of the contacts file</source>
+        <translation>Open the folder of the contacts file</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made (%2). Check that it is no file and that its parent folder can be written.</source>
+        <translation>The folder %1 cannot be made (%2). Check that it is no file and that its parent folder can be written.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Cancel the fetch</source>
+        <translation>Cancel the fetch</translation>
+    </message>
+    <message>
+        <source>O&amp;wn contacts...</source>
+        <translation>O&amp;wn contacts...</translation>
+    </message>
+    <message>
+        <source>Choose your own contacts</source>
+        <translation>Choose your own contacts</translation>
+    </message>
+    <message>
+        <source>Choose the file of your own contacts</source>
+        <translation>Choose the file of your own contacts</translation>
+    </message>
+    <message>
+        <source>The file of your own contacts %1 does not exist or is blocked. Choose it again with &quot;Own contacts&quot;.</source>
+        <translation>The file of your own contacts %1 does not exist or is blocked. Choose it again with &quot;Own contacts&quot;.</translation>
+    </message>
+    <message>
+        <source>Go on adding your own contacts of %1 to every contacts file?</source>
+        <translation>Go on adding your own contacts of %1 to every contacts file?</translation>
+    </message>
+    <message>
+        <source>No file of your own contacts</source>
+        <translation>No file of your own contacts</translation>
     </message>
 </context>
 </TS>

@@ -173,8 +173,11 @@ void ContactChoiceDialog::KeepInside(const QRect& available) {
   move(left, top);
 }
 
-std::optional<ContactChoiceRun> AskForContacts(const CountryCensus& census, QWidget* parent) {
+std::optional<ContactChoiceRun> AskForContacts(const CountryCensus& census,
+                                               std::shared_ptr<const OwnContacts> own,
+                                               QWidget* parent) {
   ContactChoiceModel model(census, ReadContactChoice(), AsciiUnavailable(), SystemTerritory());
+  if (own) model.SetOwnContacts(std::move(own));
   ContactChoiceDialog dialog(model, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   WriteContactChoice(model.ChoiceToStore());

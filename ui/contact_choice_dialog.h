@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "conversion/country_census.h"
+#include "conversion/own_contacts.h"
 #include "conversion/run_options.h"
 #include "settings/contact_choice.h"
 
@@ -57,9 +58,12 @@ struct ContactChoiceRun {
   QString logLine;
 };
 
-// Asks which contacts of census (taken with IDs) to write, offering the remembered choice, and
-// remembers the answer; nullopt when the user cancelled, and then nothing is stored. Throws
-// ERegistryException when the choice cannot be stored.
-std::optional<ContactChoiceRun> AskForContacts(const CountryCensus& census, QWidget* parent);
+// Asks which contacts of census (taken with IDs) to write after own (the user's own contacts, or
+// null), offering the remembered choice, and remembers the answer; nullopt when the user
+// cancelled, and then nothing is stored. Throws ERegistryException when the choice cannot be
+// stored.
+std::optional<ContactChoiceRun> AskForContacts(const CountryCensus& census,
+                                               std::shared_ptr<const OwnContacts> own,
+                                               QWidget* parent);
 
 }  // namespace veltrano

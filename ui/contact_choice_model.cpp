@@ -237,6 +237,7 @@ void ContactChoiceModel::Recompute() {
   request.fill = fill_;
   request.dedupe = dedupe_;
   request.capacity = capacity_;
+  request.own = own_;
   plan_ = PlanFill(census_, request);
   order_->Reset();
 }
@@ -421,6 +422,12 @@ void ContactChoiceModel::SetDedupe(bool dedupe) {
   emit choiceChanged();
 }
 
+void ContactChoiceModel::SetOwnContacts(std::shared_ptr<const OwnContacts> own) {
+  own_ = std::move(own);
+  Recompute();
+  emit choiceChanged();
+}
+
 void ContactChoiceModel::SetFill(bool fill) {
   if (fill == fill_) return;
   fill_ = fill;
@@ -438,6 +445,10 @@ QString ContactChoiceModel::Summary(bool translated) const {
     return translated ? ShownNumber(value) : GroupedNumber(value);
   };
   QStringList parts;
+  if (plan_.own > 0)
+    parts << Translated(translated,
+                        QT_TRANSLATE_NOOP("veltrano::ContactChoiceModel", "your own contacts %1"))
+                 .arg(number(plan_.own));
   for (std::size_t row = 0; row < rows_.size(); ++row) {
     const RowCount& count = plan_.rows[row];
     if (plan_.cutRow && row > *plan_.cutRow) break;
@@ -470,7 +481,8 @@ QString ContactChoiceModel::Summary(bool translated) const {
       constexpr std::size_t kNamed = 3;
       for (std::size_t at = 0; at < plan_.nearest.size() && at < kNamed; ++at) {
         QString name = DisplayName(groups[plan_.nearest[at].group].name, translated);
-        if (plan_.nearestCut == at)
+        // A group of which the radio's places leave records out.
+        if (plan_.nearest[at].inPart)
           name = Translated(translated,
                             QT_TRANSLATE_NOOP("veltrano::ContactChoiceModel", "%1 in part"))
                      .arg(name);
@@ -478,7 +490,8 @@ QString ContactChoiceModel::Summary(bool translated) const {
       }
       if (plan_.nearest.size() > kNamed) {
         QString last = QStringLiteral("\u2026");
-        if (plan_.nearestCut && *plan_.nearestCut >= kNamed) {
+        if (plan_.nearestCut && *plan_.nearestCut >= kNamed &&
+            plan_.nearest[*plan_.nearestCut].inPart) {
           last += u' ' + Translated(translated,
                                     QT_TRANSLATE_NOOP("veltrano::ContactChoiceModel", "%1 in part"))
                              .arg(DisplayName(groups[plan_.nearest[*plan_.nearestCut].group].name,
@@ -504,6 +517,10 @@ RunOptions ContactChoiceModel::Options() const {
   RunOptions options;
   options.selection.keep = plan_.keep;
   options.selection.dedupe = dedupe_;
+  if (own_) {
+    options.own = own_;
+    options.ownLimit = plan_.own;
+  }
   options.ascii = ascii_;
   return options;
 }

@@ -6,6 +6,7 @@
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -82,6 +83,8 @@ class ContactChoiceModel : public QAbstractItemModel {
   void SetDedupe(bool dedupe);
   bool Fill() const { return fill_; }
   void SetFill(bool fill);
+  // The user's own contacts, which take the first places (PlanFill); none by default.
+  void SetOwnContacts(std::shared_ptr<const OwnContacts> own);
 
   // "This database holds 312,405 contacts; the radio takes 100,000."
   QString HoldsText() const;
@@ -163,6 +166,7 @@ class ContactChoiceModel : public QAbstractItemModel {
   bool dedupe_ = false;
   bool fill_ = true;
   std::size_t capacity_;
+  std::shared_ptr<const OwnContacts> own_;
   FillPlan plan_;
   ContactChoiceOrder* order_;
 };

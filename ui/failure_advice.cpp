@@ -227,6 +227,42 @@ QString WriteAdvice(const EWriteError& failure) {
       .arg(file, Reason(failure.Code()));
 }
 
+// What to do with a file that is no user database, by what it most likely is.
+QString NotUserDatabaseAdvice(ENotUserDatabase::Cause cause) {
+  switch (cause) {
+    case ENotUserDatabase::Cause::kSemicolons:
+      return QCoreApplication::translate(
+          "veltrano::FailureAdvice",
+          "%1 has its fields separated by ';', as a spreadsheet program saves CSV in many "
+          "languages, so no contacts file was written: save it with commas between the fields "
+          "and press Transform again.");
+    case ENotUserDatabase::Cause::kPdf:
+      return QCoreApplication::translate(
+          "veltrano::FailureAdvice",
+          "%1 is a PDF document, not a user database, so no contacts file was written. Choose "
+          "the database itself (UserDb.bin, or user.csv of radioid.net).");
+    case ENotUserDatabase::Cause::kZip:
+    case ENotUserDatabase::Cause::kOldSpreadsheet:
+      return QCoreApplication::translate(
+          "veltrano::FailureAdvice",
+          "%1 is a spreadsheet or an archive, not a user database, so no contacts file was "
+          "written: save the database as CSV with commas between the fields and choose that "
+          "file.");
+    case ENotUserDatabase::Cause::kHtml:
+      return QCoreApplication::translate(
+          "veltrano::FailureAdvice",
+          "%1 is a web page, not the database, so no contacts file was written: fetch the "
+          "database itself with \"Fetch today's database\" or save the file that the page "
+          "links to.");
+    case ENotUserDatabase::Cause::kNoRecord:
+      break;
+  }
+  return QCoreApplication::translate(
+      "veltrano::FailureAdvice",
+      "%1 holds no record of a user database, so no contacts file was written. Choose the "
+      "database itself (UserDb.bin, or user.csv of radioid.net).");
+}
+
 }  // namespace
 
 QString FailureAdvice(const std::exception& failure, const std::string& input) {
@@ -244,13 +280,8 @@ QString FailureAdvice(const std::exception& failure, const std::string& input) {
                "and press Transform again.")
         .arg(Shown(input));
   }
-  if (dynamic_cast<const ENotUserDatabase*>(&failure) != nullptr) {
-    return QCoreApplication::translate(
-               "veltrano::FailureAdvice",
-               "%1 holds no record of a user database, so no contacts file was written. Choose "
-               "the database itself (UserDb.bin, or user.csv of radioid.net); a CSV that a "
-               "spreadsheet program saved needs commas between its fields.")
-        .arg(Shown(input));
+  if (const auto* refused = dynamic_cast<const ENotUserDatabase*>(&failure)) {
+    return NotUserDatabaseAdvice(refused->cause()).arg(Shown(input));
   }
   return {};
 }

@@ -113,9 +113,30 @@ void GradientProgressBar::SetPercent(std::int64_t percent) {
   if (after != before) repaint(std::min(before, after), 0, std::abs(after - before), height());
 }
 
+void GradientProgressBar::SetBusy(bool busy) {
+  if (busy == busy_) return;
+  busy_ = busy;
+  busyPhase_ = 0;
+  update();
+}
+
+void GradientProgressBar::Step() {
+  if (!busy_) return;
+  busyPhase_ = (busyPhase_ + 4) % 100;
+  update();
+}
+
 void GradientProgressBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect area = rect();
+  if (busy_) {
+    // A quarter of the bar that runs from the left end to the right and starts again.
+    painter.fillRect(area, palette().window());
+    const int block = std::max(1, area.width() / 4);
+    const int left = (area.width() + block) * busyPhase_ / 100 - block;
+    painter.fillRect(QRect(left, 0, block, area.height()), palette().color(QPalette::Highlight));
+    return;
+  }
   const int filled = FilledWidth(percent_);
   painter.fillRect(area.adjusted(filled, 0, 0, 0), palette().window());
   if (filled <= 0) return;

@@ -30,6 +30,11 @@ class GradientProgressBar : public QWidget, public TransformProgress {
   std::uint32_t PartsComplete() const { return done_; }
   // The shown percentage; may lie outside 0..100 for totals beyond the signed range.
   std::int64_t Percent() const { return percent_; }
+  // While busy, the bar shows a block that moves on at each Step instead of the share done: for
+  // work whose whole is not known (a transfer without an announced length).
+  void SetBusy(bool busy);
+  bool Busy() const { return busy_; }
+  void Step();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -42,6 +47,8 @@ class GradientProgressBar : public QWidget, public TransformProgress {
   std::uint32_t total_ = 0;
   std::uint32_t done_ = 0;
   std::int64_t percent_ = 0;
+  bool busy_ = false;
+  int busyPhase_ = 0;  // where the moving block begins, in hundredths of the bar
   // The whole bar filled, as painted last, and the colours it was painted in.
   QImage fill_;
   QColor fillFrom_;

@@ -4,31 +4,43 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <chrono>
 #include <optional>
+#include <vector>
 
 #include "conversion/conversion_lists.h"
 #include "conversion/country_census.h"
+#include "conversion/fill_plan.h"
+#include "conversion/own_contacts.h"
 #include "conversion/path_folder.h"
 #include "conversion/region_table.h"
 #include "conversion/transform.h"
+#include "fetch/download_checks.h"
 #include "platform/file_system.h"
 #include "platform/system_text.h"
 #include "settings/open_dialog_state.h"
+#include "settings/own_contacts_path.h"
 #include "settings/settings_store.h"
 #include "settings/userbin_path.h"
 #include "ui/button_edit.h"
 #include "ui/contact_choice_dialog.h"
 #include "ui/contact_choice_model.h"
+#include "ui/database_fetch.h"
 #include "ui/engine_names.h"
 #include "ui/failure_advice.h"
 #include "ui/file_drop.h"
+#include "ui/file_manager.h"
 #include "ui/gradient_progress_bar.h"
 #include "ui/program_title.h"
 #include "ui/veltrano_application.h"
@@ -168,6 +180,21 @@ void TfrmUserDb::CreateControls() {
   lblUserdbauswahl = NewControl<QLabel>(*this, "lblUserdbauswahl", tr("Select UserDb.bin first"));
   edtUserdbauswahl = NewControl<ButtonEdit>(*this, "edtUserdbauswahl");
   btnWeiter = NewControl<HotTrackButton>(*this, "btnWeiter", tr("Transform"));
+  btnFetch = NewControl<HotTrackButton>(*this, "btnFetch", tr("&Fetch today's database"));
+  btnOpenFolder = NewControl<HotTrackButton>(*this, "btnOpenFolder", tr("Open f&older"));
+  btnOwnContacts = NewControl<HotTrackButton>(*this, "btnOwnContacts", tr("O&wn contacts..."));
+  OwnContactsDialog.Title = tr("Choose your own contacts");
+  OwnContactsDialog.Filter = QStringLiteral("CSV|*.Csv|BIN|*.Bin");
+  // Until a Transform has written a file there is no folder to open.
+  btnOpenFolder->setEnabled(false);
+#ifndef VELTRANO_WITH_FETCH
+  btnFetch->hide();
+#endif
+  fetch_ = new DatabaseFetch(this);
+  fetchTimer_ = new QTimer(this);
+  fetchTimer_->setInterval(100);
+  cancelKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  cancelKey_->setEnabled(false);
   lblVersion = NewControl<QLabel>(*this, "lblVersion", VersionCaption());
   lblAction = NewControl<QLabel>(*this, "lblAction", tr("Process action"));
   ProgressBar = NewControl<GradientProgressBar>(*this, "ProgressBar");
@@ -190,6 +217,9 @@ void TfrmUserDb::NameForScreenReaders() {
   // The button shows three dots; the name says what it does and that F4 does it too.
   edtUserdbauswahl->Button()->setAccessibleName(tr("Choose the database file (F4)"));
   ProgressBar->setAccessibleName(tr("Progress"));
+  btnFetch->setAccessibleName(tr("Fetch today's database"));
+  btnOpenFolder->setAccessibleName(tr("Open the folder of the contacts file"));
+  btnOwnContacts->setAccessibleName(tr("Choose the file of your own contacts"));
   Memo->verticalScrollBar()->setAccessibleName(tr("Scroll the log up and down"));
   Memo->horizontalScrollBar()->setAccessibleName(tr("Scroll the log sideways"));
 }
@@ -203,6 +233,11 @@ void TfrmUserDb::RunOn(Sender* sender, Signal signal, void (TfrmUserDb::*handler
 void TfrmUserDb::ConnectHandlers() {
   RunOn(edtUserdbauswahl, &ButtonEdit::buttonClicked, &TfrmUserDb::edtUserdbauswahlButtonClick);
   RunOn(btnWeiter, &QPushButton::clicked, &TfrmUserDb::btnWeiterClick);
+  RunOn(btnFetch, &QPushButton::clicked, &TfrmUserDb::btnFetchClick);
+  RunOn(btnOpenFolder, &QPushButton::clicked, &TfrmUserDb::btnOpenFolderClick);
+  RunOn(btnOwnContacts, &QPushButton::clicked, &TfrmUserDb::btnOwnContactsClick);
+  connect(cancelKey_, &QShortcut::activated, this, [this] { CancelFetch(); });
+  connect(fetchTimer_, &QTimer::timeout, this, [this] { ShowFetchProgress(); });
   // A file dropped anywhere on the window stands in the path field, as one dropped on the field
   // itself does; over the log too, which would take the link's text otherwise. The drop only
   // picks the file: what to do with it stays the user's choice.
@@ -219,9 +254,15 @@ void TfrmUserDb::SetFocusOrder() {
   // Only the path field, the button and the log take the focus, in this order.
   edtUserdbauswahl->setFocusPolicy(Qt::StrongFocus);
   btnWeiter->setFocusPolicy(Qt::StrongFocus);
+  btnFetch->setFocusPolicy(Qt::StrongFocus);
+  btnOpenFolder->setFocusPolicy(Qt::StrongFocus);
+  btnOwnContacts->setFocusPolicy(Qt::StrongFocus);
   Memo->setFocusPolicy(Qt::StrongFocus);
   setTabOrder(edtUserdbauswahl, btnWeiter);
-  setTabOrder(btnWeiter, Memo);
+  setTabOrder(btnWeiter, btnFetch);
+  setTabOrder(btnFetch, btnOpenFolder);
+  setTabOrder(btnOpenFolder, btnOwnContacts);
+  setTabOrder(btnOwnContacts, Memo);
 }
 
 void TfrmUserDb::LayOutAsDesigned() {
@@ -229,6 +270,10 @@ void TfrmUserDb::LayOutAsDesigned() {
       {lblUserdbauswahl, QRect(16, 8, 105, 13), false, false},
       {edtUserdbauswahl, QRect(16, 24, 473, 21), true, false},
       {btnWeiter, QRect(16, 56, 75, 25), false, false},
+      {btnFetch, QRect(99, 56, 150, 25), false, false},
+      {btnOpenFolder, QRect(257, 56, 95, 25), false, false},
+      // Above the path field's right end: the other file that goes into every run.
+      {btnOwnContacts, QRect(389, 2, 100, 20), false, false, true},
       {lblVersion, QRect(360, 64, 25, 13), true, false},
       {lblAction, QRect(16, 96, 70, 13), false, false},
       {ProgressBar, QRect(104, 100, 373, 9), true, false},
@@ -254,6 +299,7 @@ void TfrmUserDb::ApplyAnchors() {
   for (const Anchored& item : anchored_) {
     QRect r = item.designed;
     if (item.right) r.setWidth(std::max(0, r.width() + widthDelta));
+    if (item.onlyRight) r.moveLeft(r.left() + widthDelta);
     if (item.bottom) r.setHeight(std::max(0, r.height() + heightDelta));
     item.widget->setGeometry(r);
   }
@@ -271,6 +317,12 @@ void TfrmUserDb::showEvent(QShowEvent* event) {
 }
 
 void TfrmUserDb::closeEvent(QCloseEvent* event) {
+  // A transfer still running is given up, its temporary file taken away; the earlier copy stays.
+  if (Fetching()) {
+    fetchTimer_->stop();
+    fetch_->Stop(std::chrono::milliseconds(1500));
+    EndFetchState();
+  }
   RunHandler([this] { RzFormState1.SaveFormState(); });
   event->accept();
 }
@@ -297,6 +349,7 @@ void TfrmUserDb::FormCreate() {
   RzOpenDialog.InitialDir = folder;
   RzOpenDialog.State = QByteArray::fromStdString(ReadOpenDialogState());
   edtUserdbauswahl->setText(folder);
+  ShowOwnContactsFile();
   FillRegionTable(*lists_);
 }
 
@@ -318,6 +371,8 @@ void TfrmUserDb::edtUserdbauswahlButtonClick() {
 }
 
 void TfrmUserDb::btnWeiterClick() try {
+  // Transform is disabled while a fetch runs; a click that came before is dropped too.
+  if (Fetching()) return;
   const ButtonReenabler reenable(*btnWeiter);
   btnWeiter->setEnabled(false);
   // The name's bytes as the argument or the drop gave them, also where they are no valid text.
@@ -329,31 +384,224 @@ void TfrmUserDb::btnWeiterClick() try {
   // The creation stopped before it made the lists: there is nothing to convert into.
   if (!lists_) return;
   WriteDefaultUserbinPath(FolderOfPath(path));
-  // A database that the radio cannot take whole asks first which contacts to write; one that
-  // fits runs as it always did. The run reads the file as it is then, whatever the count saw.
+  // The user's own contacts: a remembered file that is gone stops the run before anything else.
+  const std::optional<std::string> ownPath = ReadOwnContactsPath();
+  if (ownPath && !IsExistingFile(*ownPath)) {
+    ShowOwnContactsFailure(tr("The file of your own contacts %1 does not exist or is blocked. "
+                              "Choose it again with \"Own contacts\".")
+                               .arg(NameFromEngine(*ownPath)));
+    return;
+  }
+  std::shared_ptr<const OwnContacts> own;
+  if (ownPath) {
+    // Read as the run composes them, so that the choice sees the places they take.
+    try {
+      own = std::make_shared<const OwnContacts>(
+          ReadOwnContacts({*ownPath}, *lists_, RunOptions(), kRadioContactCapacity));
+    } catch (const Exception& e) {
+      ShowOwnContactsFailure(SystemText(e.what()));
+      return;
+    }
+  }
+  // A database that the radio cannot take whole, with the own contacts, asks first which
+  // contacts to write; one that fits runs as it always did. The run reads the file as it is then,
+  // whatever the count saw.
   std::optional<ContactChoiceRun> choice;
+  RunOptions run;
   {
     const CountryCensus census = TakeCountryCensus(path, *lists_, RunOptions(), /*ids=*/true);
-    if (census.Records() > kRadioContactCapacity) {
-      choice = AskForContacts(census, this);
+    if (census.Records() + (own ? own->Count() : 0) > kRadioContactCapacity) {
+      // The choice's fill gives the own contacts their places first.
+      choice = AskForContacts(census, own, this);
       if (!choice) {
         Memo->appendPlainText(ContactChoiceCancelledLine());
         return;
       }
+      run = choice->options;
+      // Composed again with the names the choice asks for (ASCII); their IDs and places stay.
+      if (own && run.ascii) {
+        try {
+          run.own = std::make_shared<const OwnContacts>(
+              ReadOwnContacts({*ownPath}, *lists_, run, kRadioContactCapacity));
+        } catch (const Exception& e) {
+          ShowOwnContactsFailure(SystemText(e.what()));
+          return;
+        }
+      }
+    } else if (own) {
+      // They go in first and take the places of the database's records of their IDs; the rest
+      // is the database in its order.
+      run.own = own;
+      FillRequest request;
+      request.fill = true;
+      request.own = own;
+      request.capacity = kRadioContactCapacity;
+      const FillPlan plan = PlanFill(census, request);
+      run.selection.keep = plan.keep;
+      run.ownLimit = plan.own;
     }
   }
-  if (choice) {
-    Memo->appendPlainText(choice->logLine);
-    RunTransform(path, *lists_, *memoLog_, *ProgressBar, choice->options);
-  } else {
-    RunTransform(path, *lists_, *memoLog_, *ProgressBar);
-  }
+  if (choice) Memo->appendPlainText(choice->logLine);
+  const std::uint64_t written = RunTransform(path, *lists_, *memoLog_, *ProgressBar, run);
+  written_ =
+      NameFromEngine(FolderOfPath(path) + "contacts_users_" + std::to_string(written) + ".csv");
+  btnOpenFolder->setEnabled(true);
 } catch (const std::exception& failure) {
   // The failure box shows the failure's own message, not what to do about it: the log says so,
   // in the user's language. Nothing can change the path field while the handler runs.
   const QString advice = FailureAdvice(failure, edtUserdbauswahl->EngineText());
   if (!advice.isEmpty()) Memo->appendPlainText(advice);
   throw;
+}
+
+bool TfrmUserDb::Fetching() const { return fetch_->Running(); }
+
+void TfrmUserDb::btnFetchClick() {
+  if (Fetching()) {
+    CancelFetch();
+    return;
+  }
+  const QString folder = FetchFolder();
+  // The documents folder itself may be missing in a fresh account: whatever is missing is made.
+  std::vector<QString> missing;
+  for (QString at = folder; !IsExistingFolder(EngineName(at));) {
+    missing.push_back(at);
+    const QString up = QDir::toNativeSeparators(QFileInfo(at).path());
+    if (up == at) break;
+    at = up;
+  }
+  for (auto made = missing.rbegin(); made != missing.rend(); ++made) {
+    if (const std::optional<std::string> why = MakeFolder(EngineName(*made))) {
+      const QString text = tr("The folder %1 cannot be made (%2). Check that it is no file and "
+                              "that its parent folder can be written.")
+                               .arg(*made, SystemText(*why));
+      Memo->appendPlainText(text);
+      ShowFetchFailure(text);
+      return;
+    }
+  }
+  const QString target = folder + QDir::separator() + QStringLiteral("user.csv");
+  DownloadOptions options;
+  options.url = FetchAddress();
+  options.target = EngineName(target);
+#ifndef _WIN32
+  // The authorities a test server's certificate is signed by, in place of the system's store.
+  options.caFile = qEnvironmentVariable("VELTRANO_CA_FILE").toStdString();
+#endif
+  Memo->appendPlainText(QStringLiteral("Fetching today's database from ") +
+                        QString::fromStdString(WithoutCredentials(options.url)));
+  btnWeiter->setEnabled(false);
+  btnFetch->setText(tr("&Cancel"));
+  btnFetch->setAccessibleName(tr("Cancel the fetch"));
+  cancelKey_->setEnabled(true);
+  ProgressBar->SetTotalParts(0);
+  ProgressBar->SetBusy(true);
+  fetch_->Start(std::move(options), [this, folder, target](const FetchOutcome& outcome) {
+    RunHandler([&] { FetchEnded(outcome, folder, target); });
+  });
+  fetchTimer_->start();
+}
+
+void TfrmUserDb::CancelFetch() {
+  if (Fetching()) fetch_->Cancel();
+}
+
+void TfrmUserDb::ShowFetchProgress() {
+  ProgressBar->Step();
+  const std::optional<std::uint64_t> total = Fetching() ? fetch_->Total() : std::nullopt;
+  if (!total || *total == 0) {
+    ProgressBar->SetBusy(true);
+    return;
+  }
+  ProgressBar->SetBusy(false);
+  // The bar counts in 32 bits: a whole beyond them is counted in kibibytes.
+  const int shift = *total > 0x7FFFFFFFu ? 10 : 0;
+  ProgressBar->SetTotalParts(static_cast<std::uint32_t>(*total >> shift));
+  ProgressBar->SetPartsComplete(static_cast<std::uint32_t>(fetch_->Received() >> shift));
+}
+
+void TfrmUserDb::EndFetchState() {
+  fetchTimer_->stop();
+  cancelKey_->setEnabled(false);
+  ProgressBar->SetBusy(false);
+  btnFetch->setText(tr("&Fetch today's database"));
+  btnFetch->setAccessibleName(tr("Fetch today's database"));
+  btnWeiter->setEnabled(true);
+}
+
+void TfrmUserDb::FetchEnded(const FetchOutcome& outcome, const QString& folder,
+                            const QString& target) {
+  EndFetchState();
+  if (outcome.failure) {
+    const QString text = FetchFailureText(outcome, folder);
+    Memo->appendPlainText(text);
+    // A cancel was the user's own wish: the log says so, no box.
+    if (*outcome.failure != DownloadFailure::kInterrupted) ShowFetchFailure(text);
+    btnFetch->setFocus();
+    return;
+  }
+  if (outcome.upToDate) {
+    Memo->appendPlainText(QStringLiteral("user.csv is up to date"));
+  } else {
+    ProgressBar->SetTotalParts(1);
+    ProgressBar->SetPartsComplete(1);
+    Memo->appendPlainText(QStringLiteral("Fetched %1 bytes in %2 s")
+                              .arg(outcome.bytes)
+                              .arg(outcome.seconds, 0, 'f', 1));
+  }
+  edtUserdbauswahl->setText(target);
+  // The next start opens where the fetched copy is, as after a Transform on a chosen file.
+  WriteDefaultUserbinPath(FolderOfPath(EngineName(target)));
+  btnWeiter->setFocus();
+}
+
+void TfrmUserDb::btnOwnContactsClick() {
+  const std::optional<std::string> remembered = ReadOwnContactsPath();
+  OwnContactsDialog.InitialDir =
+      remembered ? QFileInfo(NameFromEngine(*remembered)).absolutePath() : QString();
+  if (OwnContactsDialog.Execute()) {
+    WriteOwnContactsPath(EngineName(OwnContactsDialog.FileName));
+    Memo->appendPlainText(QStringLiteral("Own contacts: ") + OwnContactsDialog.FileName);
+  } else if (remembered) {
+    // Cancel keeps the file; the user who wants none of it says so here.
+    QMessageBox box(QMessageBox::Question, ProgramTitle(),
+                    tr("Go on adding your own contacts of %1 to every contacts file?")
+                        .arg(NameFromEngine(*remembered)),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("KeepOwnContactsBox"));
+    box.setDefaultButton(QMessageBox::Yes);
+    if (box.exec() == QMessageBox::No) {
+      WriteOwnContactsPath(std::string());
+      Memo->appendPlainText(QStringLiteral("Own contacts: none"));
+    }
+  }
+  ShowOwnContactsFile();
+}
+
+void TfrmUserDb::ShowOwnContactsFile() {
+  const std::optional<std::string> path = ReadOwnContactsPath();
+  btnOwnContacts->setToolTip(path ? NameFromEngine(*path) : tr("No file of your own contacts"));
+  btnOwnContacts->setAccessibleDescription(btnOwnContacts->toolTip());
+}
+
+void TfrmUserDb::ShowOwnContactsFailure(const QString& text) {
+  Memo->appendPlainText(text);
+  QMessageBox box(QMessageBox::Warning, ProgramTitle(), text, QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("OwnContactsFailedBox"));
+  box.exec();
+}
+
+void TfrmUserDb::ShowFetchFailure(const QString& text) {
+  QMessageBox box(QMessageBox::Warning, ProgramTitle(), text, QMessageBox::NoButton, this);
+  box.setObjectName(QString::fromLatin1(kFetchFailedBoxName));
+  QPushButton* ok = box.addButton(QMessageBox::Ok);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  box.exec();
+}
+
+void TfrmUserDb::btnOpenFolderClick() {
+  if (!written_.isEmpty()) ShowInFileManager(written_);
 }
 
 void TfrmUserDb::ShowMissingFileBox() {

@@ -15,11 +15,15 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QShortcut;
+class QTimer;
 
 namespace veltrano {
 
 struct ConversionLists;
+struct FetchOutcome;
 class ButtonEdit;
+class DatabaseFetch;
 class GradientProgressBar;
 class HotTrackButton;
 
@@ -43,6 +47,7 @@ class TfrmUserDb : public QWidget {
   static constexpr int kDesignedClientWidth = 503;
   static constexpr int kDesignedClientHeight = 311;
   static constexpr const char* kMissingFileBoxName = "FileNotExistsBox";
+  static constexpr const char* kFetchFailedBoxName = "FetchFailedBox";
 
   // Builds the window from its design and runs its creation: the placement keeper's step, then
   // FormCreate. A failure of the creation goes to the application's failure handling; the window
@@ -62,6 +67,20 @@ class TfrmUserDb : public QWidget {
   // after a line in the log that says what to do about a failure of a file; the Transform button
   // is enabled again in every case.
   void btnWeiterClick();
+  // Fetch today's database: starts fetching it into the Veltrano folder of the user's documents
+  // (made as needed) on a thread of its own; while it runs the button cancels it, as Escape
+  // does, and Transform is disabled. At its end the path field holds the fetched user.csv and
+  // Transform has the focus; a failure is logged and shown in a box of the window's own. Throws
+  // what storing the folder throws.
+  void btnFetchClick();
+  // Opens the folder of the contacts file the last Transform wrote in the file manager.
+  void btnOpenFolderClick();
+  // Own contacts: lets the user pick the file of own contacts that every Transform writes first,
+  // remembered under Software\TYT\OwnContacts; Cancel keeps the remembered file unless the user
+  // says otherwise. Throws ERegistryException when the choice cannot be stored.
+  void btnOwnContactsClick();
+  // Whether a fetch runs.
+  bool Fetching() const;
 
   // The conversion's lists, or null while FormCreate has not run.
   ConversionLists* Lists() const { return lists_.get(); }
@@ -69,12 +88,16 @@ class TfrmUserDb : public QWidget {
   QLabel* lblUserdbauswahl;
   ButtonEdit* edtUserdbauswahl;
   HotTrackButton* btnWeiter;
+  HotTrackButton* btnFetch;
+  HotTrackButton* btnOpenFolder;
+  HotTrackButton* btnOwnContacts;
   QLabel* lblVersion;
   QLabel* lblAction;
   GradientProgressBar* ProgressBar;
   QPlainTextEdit* Memo;
 
   OpenDialog RzOpenDialog;
+  OpenDialog OwnContactsDialog;
   VersionInfo RzVersionInfo1;
   RegIniFile RzRegIniFile1;
 
@@ -89,6 +112,8 @@ class TfrmUserDb : public QWidget {
     QRect designed;
     bool right;
     bool bottom;
+    // Kept at its distance from the right edge alone: it moves, and keeps its width.
+    bool onlyRight = false;
   };
 
   // The window as designed, built in these steps.
@@ -105,12 +130,24 @@ class TfrmUserDb : public QWidget {
   void ApplyAnchors();
   void FitLabels();
   void ShowMissingFileBox();
+  void CancelFetch();
+  void ShowFetchProgress();
+  void FetchEnded(const FetchOutcome& outcome, const QString& folder, const QString& target);
+  void EndFetchState();
+  void ShowFetchFailure(const QString& text);
+  void ShowOwnContactsFile();
+  void ShowOwnContactsFailure(const QString& text);
 
   QtFormWindow formWindow_;
   std::vector<Anchored> anchored_;
   std::unique_ptr<MemoLog> memoLog_;
   std::unique_ptr<ConversionLists> lists_;
   bool shown_ = false;
+  DatabaseFetch* fetch_ = nullptr;
+  QTimer* fetchTimer_ = nullptr;
+  QShortcut* cancelKey_ = nullptr;
+  // The contacts file the last Transform wrote; empty before.
+  QString written_;
 
  public:
   // Declared after the window it keeps, so that it is built with everything it needs.

@@ -57,8 +57,9 @@ wait_for() {
 # reset when its last client leaves (-noreset): under load, a program started while it reset now
 # and then could not connect.
 start_x_server() {
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp -noreset 3>"$work/display" \
-    2>"$work/xvfb.log" &
+  # VELTRANO_XVFB_FBDIR: the screen is kept there as an XWD file too, for screenshots.
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp -noreset \
+    ${VELTRANO_XVFB_FBDIR:+-fbdir "$VELTRANO_XVFB_FBDIR"} 3>"$work/display" 2>"$work/xvfb.log" &
   local xvfb=$!
   at_exit "kill $xvfb"
   x_server_listens() {

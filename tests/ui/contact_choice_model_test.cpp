@@ -15,6 +15,7 @@
 
 #include "conversion/conversion_lists.h"
 #include "conversion/null_sinks.h"
+#include "conversion/own_contacts.h"
 #include "conversion/region_table.h"
 #include "conversion/transform.h"
 #include "tests/support/files.h"
@@ -232,6 +233,7 @@ class ContactChoiceModelTest : public QObject {
   void rowsDraggedToAnotherPlace();
   void totalLine_data();
   void totalLine();
+  void ownContactsTakeTheFirstPlaces();
   void whatWriteWrites_data();
   void whatWriteWrites();
   void storedChoice_data();
@@ -667,6 +669,33 @@ void ContactChoiceModelTest::totalLine() {
   QCOMPARE(model->ChosenTotal(), static_cast<quint64>(capacity));
   // Write stays available with a row cut, and writes as many as the radio takes.
   QVERIFY(model->CanWriteChosen());
+}
+
+// The user's own contacts go in first and take the places of the database's records of their
+// IDs: a new one and one of Bayern's (2620001).
+void ContactChoiceModelTest::ownContactsTakeTheFirstPlaces() {
+  Database database(RegionDatabase());
+  veltrano::test::TempFolder folder;
+  const std::string ownPath = folder.PathOf("own.csv");
+  veltrano::test::WriteFileBytes(
+      ownPath, Record(9990001, "Germany", "Bayern") + Record(2620001, "Germany", "Bayern"));
+  veltrano::ConversionLists lists;
+  veltrano::FillRegionTable(lists);
+  auto own = std::make_shared<const veltrano::OwnContacts>(
+      veltrano::ReadOwnContacts({ownPath}, lists, RunOptions(), 10));
+  const auto model = SmallRadio(database, 10, true);
+  Tick(*model, {QStringLiteral("Germany/Bayern")});
+  model->SetOwnContacts(own);
+  QCOMPARE(
+      model->TotalText(),
+      QStringLiteral("10 of 10: your own contacts 2 \u00B7 Bayern (BAY), Germany 2 \u00B7 then "
+                     "the nearest 6 (Germany, Poland)"));
+  QCOMPARE(Order(*model), QStringList{QStringLiteral("Bayern (BAY), Germany \u2014 2 \u00B7 4")});
+  const RunOptions options = model->Options();
+  QCOMPARE(options.own, own);
+  QCOMPARE(options.ownLimit, 2u);
+  // The database's 8 and the own 2.
+  QCOMPARE(database.Run(options), 10u);
 }
 
 void ContactChoiceModelTest::whatWriteWrites_data() {

@@ -52,6 +52,12 @@ Thrower ThrowsPlain(const char* message) {
   return [message](const std::string&) { return std::make_exception_ptr(Failure(message)); };
 }
 
+Thrower Refuses(veltrano::ENotUserDatabase::Cause cause) {
+  return [cause](const std::string&) {
+    return std::make_exception_ptr(veltrano::ENotUserDatabase("refused", cause));
+  };
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Thrower)
@@ -120,11 +126,35 @@ class FailureAdviceTest : public QObject {
         << ThrowsPlain<veltrano::EUtf16Input>("utf-16") << Under::Nothing
         << "{file} is UTF-16 text (\"Unicode\"): open it in an editor, save it as UTF-8 or ANSI, "
            "and press Transform again.";
-    QTest::newRow("no user database")
-        << ThrowsPlain<veltrano::ENotUserDatabase>("refused") << Under::Nothing
+    using Cause = veltrano::ENotUserDatabase::Cause;
+    QTest::newRow("no user database: no record")
+        << Refuses(Cause::kNoRecord) << Under::Nothing
         << "{file} holds no record of a user database, so no contacts file was written. Choose "
-           "the database itself (UserDb.bin, or user.csv of radioid.net); a CSV that a "
-           "spreadsheet program saved needs commas between its fields.";
+           "the database itself (UserDb.bin, or user.csv of radioid.net).";
+    QTest::newRow("no user database: semicolons")
+        << Refuses(Cause::kSemicolons) << Under::Nothing
+        << "{file} has its fields separated by ';', as a spreadsheet program saves CSV in many "
+           "languages, so no contacts file was written: save it with commas between the fields "
+           "and press Transform again.";
+    QTest::newRow("no user database: PDF")
+        << Refuses(Cause::kPdf) << Under::Nothing
+        << "{file} is a PDF document, not a user database, so no contacts file was written. "
+           "Choose the database itself (UserDb.bin, or user.csv of radioid.net).";
+    QTest::newRow("no user database: ZIP")
+        << Refuses(Cause::kZip) << Under::Nothing
+        << "{file} is a spreadsheet or an archive, not a user database, so no contacts file was "
+           "written: save the database as CSV with commas between the fields and choose that "
+           "file.";
+    QTest::newRow("no user database: old spreadsheet")
+        << Refuses(Cause::kOldSpreadsheet) << Under::Nothing
+        << "{file} is a spreadsheet or an archive, not a user database, so no contacts file was "
+           "written: save the database as CSV with commas between the fields and choose that "
+           "file.";
+    QTest::newRow("no user database: HTML")
+        << Refuses(Cause::kHtml) << Under::Nothing
+        << "{file} is a web page, not the database, so no contacts file was written: fetch the "
+           "database itself with \"Fetch today's database\" or save the file that the page "
+           "links to.";
     QTest::newRow("the store: no line")
         << ThrowsPlain<veltrano::ERegistryException>("store") << Under::Nothing << QString();
     QTest::newRow("anything else: no line")

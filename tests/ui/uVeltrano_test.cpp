@@ -31,6 +31,7 @@
 
 #include "conversion/conversion_lists.h"
 #include "settings/open_dialog_state.h"
+#include "settings/own_contacts_path.h"
 #include "settings/reg_ini_file.h"
 #include "settings/userbin_path.h"
 #include "tests/support/contact_choice_answer.h"
@@ -38,6 +39,7 @@
 #include "tests/support/modal_answer.h"
 #include "tests/support/qt_files.h"
 #include "ui/button_edit.h"
+#include "ui/engine_names.h"
 #include "ui/gradient_progress_bar.h"
 #include "ui/start_arguments.h"
 #include "ui/veltrano_application.h"
@@ -256,6 +258,8 @@ class UVeltranoTest : public QObject {
   void failureIsSaidInTheLog();
   void fullDiskIsSaidInTheLog();
   void failingStoreLeavesTheInputUnread();
+  void ownContactsThatCannotBeReadStopTheRun_data();
+  void ownContactsThatCannotBeReadStopTheRun();
   void unreadableStoredFolderSkipsTheRestOfTheCreation();
   void failingPlacementReadSkipsTheCreation();
   void unreadableSettingsFileIsKeptAsideAndNamedOnce();
@@ -329,11 +333,15 @@ void UVeltranoTest::firstStartOnAnEmptyStore() {
   QVERIFY(StoreText().contains(QStringLiteral("[HKEY_CURRENT_USER\\Software\\TYT]")));
   QVERIFY(!StoreText().contains(QStringLiteral("FormPosAndSize")));
 
-  // Only the path field, the button and the log take the focus, in this order.
+  // Only the path field, the buttons and the log take the focus, in this order; the folder's
+  // button only once a Transform has written a file.
   QVERIFY(QTest::qWaitForWindowActive(&window));
   QCOMPARE(window.focusWidget(), window.edtUserdbauswahl);
-  for (QWidget* next : {static_cast<QWidget*>(window.btnWeiter), static_cast<QWidget*>(window.Memo),
-                        static_cast<QWidget*>(window.edtUserdbauswahl)}) {
+  QVERIFY(!window.btnOpenFolder->isEnabled());
+  for (QWidget* next :
+       {static_cast<QWidget*>(window.btnWeiter), static_cast<QWidget*>(window.btnFetch),
+        static_cast<QWidget*>(window.btnOwnContacts), static_cast<QWidget*>(window.Memo),
+        static_cast<QWidget*>(window.edtUserdbauswahl)}) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), next);
   }
@@ -353,21 +361,31 @@ void UVeltranoTest::controlsAsDesigned_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QRect>("designed");
   QTest::addColumn<QSize>("growth");  // what enlarging the window by 100 x 50 adds to the size
+  QTest::addColumn<QPoint>("shift");  // and how far it moves the control
 
-  QTest::newRow("lblUserdbauswahl") << "lblUserdbauswahl" << QRect(16, 8, 0, 0) << QSize(0, 0);
+  QTest::newRow("lblUserdbauswahl")
+      << "lblUserdbauswahl" << QRect(16, 8, 0, 0) << QSize(0, 0) << QPoint(0, 0);
   QTest::newRow("edtUserdbauswahl")
-      << "edtUserdbauswahl" << QRect(16, 24, 473, 21) << QSize(100, 0);
-  QTest::newRow("btnWeiter") << "btnWeiter" << QRect(16, 56, 75, 25) << QSize(0, 0);
-  QTest::newRow("lblVersion") << "lblVersion" << QRect(360, 64, 0, 0) << QSize(100, 0);
-  QTest::newRow("lblAction") << "lblAction" << QRect(16, 96, 0, 0) << QSize(0, 0);
-  QTest::newRow("ProgressBar") << "ProgressBar" << QRect(104, 100, 373, 9) << QSize(100, 0);
-  QTest::newRow("Memo") << "Memo" << QRect(16, 112, 474, 186) << QSize(100, 50);
+      << "edtUserdbauswahl" << QRect(16, 24, 473, 21) << QSize(100, 0) << QPoint(0, 0);
+  QTest::newRow("btnWeiter") << "btnWeiter" << QRect(16, 56, 75, 25) << QSize(0, 0) << QPoint(0, 0);
+  QTest::newRow("btnFetch") << "btnFetch" << QRect(99, 56, 150, 25) << QSize(0, 0) << QPoint(0, 0);
+  QTest::newRow("btnOpenFolder") << "btnOpenFolder" << QRect(257, 56, 95, 25) << QSize(0, 0)
+                                 << QPoint(0, 0);
+  QTest::newRow("btnOwnContacts") << "btnOwnContacts" << QRect(389, 2, 100, 20) << QSize(0, 0)
+                                  << QPoint(100, 0);
+  QTest::newRow("lblVersion") << "lblVersion" << QRect(360, 64, 0, 0) << QSize(100, 0)
+                              << QPoint(0, 0);
+  QTest::newRow("lblAction") << "lblAction" << QRect(16, 96, 0, 0) << QSize(0, 0) << QPoint(0, 0);
+  QTest::newRow("ProgressBar") << "ProgressBar" << QRect(104, 100, 373, 9) << QSize(100, 0)
+                               << QPoint(0, 0);
+  QTest::newRow("Memo") << "Memo" << QRect(16, 112, 474, 186) << QSize(100, 50) << QPoint(0, 0);
 }
 
 void UVeltranoTest::controlsAsDesigned() {
   QFETCH(QString, name);
   QFETCH(QRect, designed);
   QFETCH(QSize, growth);
+  QFETCH(QPoint, shift);
 
   TfrmUserDb window;
   window.show();
@@ -381,7 +399,7 @@ void UVeltranoTest::controlsAsDesigned() {
 
   window.resize(window.width() + 100, window.height() + 50);
   QTRY_COMPARE(window.size(), QSize(603, 361));
-  QCOMPARE(control->geometry(), QRect(before.topLeft(), before.size() + growth));
+  QCOMPARE(control->geometry(), QRect(before.topLeft() + shift, before.size() + growth));
   window.resize(503, 311);
   QTRY_COMPARE(control->geometry(), before);
 }
@@ -726,6 +744,48 @@ void UVeltranoTest::fullDiskIsSaidInTheLog() {
   QVERIFY(!QFile::exists(output));
   QVERIFY(QFile::remove(disk + QStringLiteral("/filler")));
   QVERIFY(QFile::remove(input));
+}
+
+void UVeltranoTest::ownContactsThatCannotBeReadStopTheRun_data() {
+  QTest::addColumn<QString>("name");  // in the data folder
+  QTest::addColumn<QString>("words");
+  QTest::newRow("missing") << "gone.csv"
+                           << "does not exist or is blocked";
+  QTest::newRow("a folder") << "folder.csv"
+                            << "does not exist or is blocked";
+  QTest::newRow("UTF-16") << "utf16.csv"
+                          << "utf16.csv";
+}
+
+void UVeltranoTest::ownContactsThatCannotBeReadStopTheRun() {
+  QFETCH(QString, name);
+  QFETCH(QString, words);
+  const QString own = folder_ + name;
+  QVERIFY(QDir().mkdir(folder_ + QStringLiteral("folder.csv")));
+  QFile utf16(folder_ + QStringLiteral("utf16.csv"));
+  QVERIFY(utf16.open(QIODevice::WriteOnly));
+  utf16.write(QByteArray("\xFF\xFE") +
+              QByteArray(reinterpret_cast<const char*>(u"1234567,DL1ABC,Hans,Mainz,RP,,Germany\n"),
+                         39 * 2));
+  utf16.close();
+  veltrano::WriteOwnContactsPath(veltrano::EngineName(own));
+  TfrmUserDb window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.edtUserdbauswahl->setText(input_);
+  QString shown;
+  ModalAnswer answer("OwnContactsFailedBox", [&shown](QWidget& modal) {
+    shown = static_cast<QMessageBox&>(modal).text();
+    QTest::keyClick(&modal, Qt::Key_Return);
+  });
+  QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
+  QVERIFY(answer.Answered());
+  QVERIFY2(shown.contains(words), qPrintable(shown));
+  QVERIFY(failures.isEmpty());
+  // Nothing was written, and the window is ready for another try.
+  QVERIFY(QDir(folder_).entryList({QStringLiteral("contacts_users_*")}, QDir::Files).isEmpty());
+  QVERIFY(window.btnWeiter->isEnabled());
+  veltrano::WriteOwnContactsPath(std::string());
 }
 
 void UVeltranoTest::failingStoreLeavesTheInputUnread() {
@@ -1356,16 +1416,15 @@ void UVeltranoTest::nulByteAndAFileOfNoRecordsAreSaidInTheLog() {
            QStringList{QStringLiteral(
                "Not a user database: its fields are separated by ';'; save it with commas")});
   failures.clear();
-  // The counts, then what to do about it in the window's language.
   QCOMPARE(
       MemoLines(window).mid(1),
       (QStringList{QStringLiteral("Lines found: 1"), QStringLiteral("Layout: user database"),
                    QStringLiteral("Lines accepted : 0"), QStringLiteral("Lines ignored  : 0"),
-                   input_ + QStringLiteral(
-                                " holds no record of a user database, so no contacts file was "
-                                "written. Choose the database itself (UserDb.bin, or user.csv of "
-                                "radioid.net); a CSV that a spreadsheet program saved needs commas "
-                                "between its fields.")}));
+                   QDir::toNativeSeparators(input_) +
+                       QStringLiteral(" has its fields separated by ';', as a spreadsheet "
+                                      "program saves CSV in many languages, so no contacts file "
+                                      "was written: save it with commas between the fields and "
+                                      "press Transform again.")}));
   QCOMPARE(QDir(folder_).entryList(QDir::Files), QStringList{QStringLiteral("UserDb.bin")});
   QVERIFY(window.btnWeiter->isEnabled());
 }

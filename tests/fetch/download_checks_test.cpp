@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/download_checks.h"
+#include "fetch/download_checks.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,17 @@
 
 #include "errors/errors.h"
 
-// Fetching the public user database into a local file that is replaced only by a whole copy.
+// Fetching the public user database into a local file that is replaced only by a whole copy:
+// veltrano-convert --download and the window's fetch are the same fetch.
+
+#ifndef VELTRANO_DATABASE_URL
+#define VELTRANO_DATABASE_URL "https://radioid.net/static/user.csv"
+#endif
 
 namespace veltrano {
+
+// The address fetched when the user names none.
+inline constexpr const char* kDatabaseUrl = VELTRANO_DATABASE_URL;
 
 struct DownloadOptions {
   std::string url;
@@ -36,16 +44,39 @@ struct DownloadOutcome {
   bool interrupted = false;
 };
 
+// Why a download gave no new whole copy, for a front end that words it in its own language.
+enum class DownloadFailure {
+  kConnect,      // the host was not found or would not connect, also within the time-out
+  kTls,          // the secure connection failed: a certificate refused, a handshake failed
+  kStatus,       // the server answered with a status other than 200 (status())
+  kTooLarge,     // the copy is larger than the bound
+  kStalled,      // no data, or too little, for the stall time-out
+  kCutShort,     // the transfer broke off before the copy was whole
+  kNotDatabase,  // an HTML page, an empty file or another kind of file
+  kStore,        // the copy could not be written (systemCode())
+  kRedirects,    // too many redirects, or one that is refused
+  kInterrupted,  // the cancel flag was set
+  kOther,
+};
+
 // A download that did not give a new whole copy; what() tells why ("HTTP status 404 (Not
 // Found)", "time-out: no data for 30 s", "not a user database: got an HTML page", ...).
 class EDownloadError : public Exception {
  public:
-  EDownloadError(const std::string& message, bool interrupted = false)
-      : Exception(message), interrupted_(interrupted) {}
-  bool interrupted() const { return interrupted_; }
+  EDownloadError(const std::string& message, DownloadFailure kind, int status = 0,
+                 int systemCode = 0)
+      : Exception(message), kind_(kind), status_(status), systemCode_(systemCode) {}
+  bool interrupted() const { return kind_ == DownloadFailure::kInterrupted; }
+  DownloadFailure kind() const { return kind_; }
+  // The server's status, for kStatus.
+  int status() const { return status_; }
+  // The system's error code (errno on POSIX, GetLastError on Windows), for kStore.
+  int systemCode() const { return systemCode_; }
 
  private:
-  bool interrupted_;
+  DownloadFailure kind_;
+  int status_;
+  int systemCode_;
 };
 
 // Fetches options.url into options.target. The copy goes to a temporary file beside the target

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/download.h"
+#include "fetch/download.h"
 
 #include <filesystem>
 #include <memory>
@@ -8,9 +8,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "cli/download_checks.h"
 #include "conversion/file_io.h"
 #include "conversion/path_folder.h"
+#include "fetch/download_checks.h"
 #include "platform/file_replacement.h"
 #include "platform/http_client.h"
 #ifdef _WIN32
@@ -134,7 +134,7 @@ bool Interrupted(const DownloadOptions& options) {
 }
 
 void ThrowIfInterrupted(const DownloadOptions& options) {
-  if (Interrupted(options)) throw EDownloadError("interrupted", true);
+  if (Interrupted(options)) throw EDownloadError("interrupted", DownloadFailure::kInterrupted);
 }
 
 class DatabaseReceiver : public HttpReceiver {
@@ -148,7 +148,8 @@ class DatabaseReceiver : public HttpReceiver {
       upToDate_ = true;
       return;
     }
-    if (response.status != 200) throw EDownloadError(StatusText(response.status));
+    if (response.status != 200)
+      throw EDownloadError(StatusText(response.status), DownloadFailure::kStatus, response.status);
     if (response.contentLength && *response.contentLength > MaxBytes()) throw TooLarge();
     file_ = std::make_unique<FileReplacement>(options_.target, ReplacementOptions{});
     if (file_->failure()) throw StoreFailure();
@@ -168,17 +169,22 @@ class DatabaseReceiver : public HttpReceiver {
 
   // After the transfer: the copy is put in place when whole; returns its size.
   std::uint64_t Finish() {
-    if (received_ == 0) throw EDownloadError("not a user database: the server sent an empty file");
+    if (received_ == 0)
+      throw EDownloadError("not a user database: the server sent an empty file",
+                           DownloadFailure::kNotDatabase);
     Judge(judge_->End());
-    if (const std::optional<std::string> why = WhyNotWhole(BodyEnd())) throw EDownloadError(*why);
+    if (const std::optional<std::string> why = WhyNotWhole(BodyEnd()))
+      throw EDownloadError(*why, DownloadFailure::kCutShort);
     ThrowIfInterrupted(options_);
     if (!file_->Commit()) throw StoreFailure();
     return received_;
   }
 
   EDownloadError CutShort() const {
-    if (response_.contentLength) return EDownloadError(*WhyNotWhole(BodyEnd()));
-    return EDownloadError("the transfer broke off after " + std::to_string(received_) + " bytes");
+    if (response_.contentLength)
+      return EDownloadError(*WhyNotWhole(BodyEnd()), DownloadFailure::kCutShort);
+    return EDownloadError("the transfer broke off after " + std::to_string(received_) + " bytes",
+                          DownloadFailure::kCutShort);
   }
 
   bool upToDate() const { return upToDate_; }
@@ -193,21 +199,25 @@ class DatabaseReceiver : public HttpReceiver {
 
   EDownloadError TooLarge() const {
     return EDownloadError("the copy is larger than " + std::to_string(options_.maxMebibytes) +
-                          " MiB (--max-size raises the bound)");
+                              " MiB (--max-size raises the bound)",
+                          DownloadFailure::kTooLarge);
   }
 
   EDownloadError StoreFailure() const {
-    return EDownloadError(options_.target +
-                          " cannot be written: " + SystemErrorText(file_->failure().code));
+    return EDownloadError(
+        options_.target + " cannot be written: " + SystemErrorText(file_->failure().code),
+        DownloadFailure::kStore, 0, file_->failure().code);
   }
 
   static void Judge(CopyVerdict verdict) {
     switch (verdict) {
       case CopyVerdict::kHtml:
-        throw EDownloadError("not a user database: got an HTML page");
+        throw EDownloadError("not a user database: got an HTML page",
+                             DownloadFailure::kNotDatabase);
       case CopyVerdict::kOther:
         throw EDownloadError(
-            "not a user database: its first line is neither the radioid.net header nor a record");
+            "not a user database: its first line is neither the radioid.net header nor a record",
+            DownloadFailure::kNotDatabase);
       case CopyVerdict::kPending:
       case CopyVerdict::kDatabase:
         break;
@@ -249,31 +259,37 @@ DownloadOutcome DownloadDatabase(const DownloadOptions& options, DownloadProgres
   } catch (const EHttpError& e) {
     switch (e.failure()) {
       case HttpFailure::kConnect:
-        throw EDownloadError("could not connect: " + std::string(e.what()));
+        throw EDownloadError("could not connect: " + std::string(e.what()),
+                             DownloadFailure::kConnect);
       case HttpFailure::kConnectTimeout:
-        throw EDownloadError("time-out: no connection within " +
-                             Seconds(options.connectTimeoutSeconds));
+        throw EDownloadError(
+            "time-out: no connection within " + Seconds(options.connectTimeoutSeconds),
+            DownloadFailure::kConnect);
       case HttpFailure::kStalled:
-        throw EDownloadError("time-out: no data for " + Seconds(options.stallTimeoutSeconds));
+        throw EDownloadError("time-out: no data for " + Seconds(options.stallTimeoutSeconds),
+                             DownloadFailure::kStalled);
       case HttpFailure::kTooSlow:
-        throw EDownloadError("time-out: less than 1 KiB a second for " +
-                             Seconds(options.stallTimeoutSeconds));
+        throw EDownloadError(
+            "time-out: less than 1 KiB a second for " + Seconds(options.stallTimeoutSeconds),
+            DownloadFailure::kStalled);
       case HttpFailure::kTls:
-        throw EDownloadError("TLS failure: " + std::string(e.what()));
+        throw EDownloadError("TLS failure: " + std::string(e.what()), DownloadFailure::kTls);
       case HttpFailure::kRedirects:
-        throw EDownloadError("more than " + std::to_string(kMaxRedirects) + " redirects");
+        throw EDownloadError("more than " + std::to_string(kMaxRedirects) + " redirects",
+                             DownloadFailure::kRedirects);
       case HttpFailure::kRefusedRedirect:
-        throw EDownloadError("refused a redirect " + std::string(e.what()));
+        throw EDownloadError("refused a redirect " + std::string(e.what()),
+                             DownloadFailure::kRedirects);
       case HttpFailure::kHeaderTooLarge:
-        throw EDownloadError("the server's header is too large");
+        throw EDownloadError("the server's header is too large", DownloadFailure::kOther);
       case HttpFailure::kCutShort:
         throw receiver.CutShort();
       case HttpFailure::kCancelled:
-        throw EDownloadError("interrupted", true);
+        throw EDownloadError("interrupted", DownloadFailure::kInterrupted);
       case HttpFailure::kOther:
         break;
     }
-    throw EDownloadError(e.what());
+    throw EDownloadError(e.what(), DownloadFailure::kOther);
   }
   ThrowIfInterrupted(options);
 
