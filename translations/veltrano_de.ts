@@ -12,26 +12,6 @@
         <translation>&amp;Länder:</translation>
     </message>
     <message>
-        <source>Filter the countries</source>
-        <translation>Länder filtern</translation>
-    </message>
-    <message>
-        <source>Names in ASCII (Müller → Muller)</source>
-        <translation>Namen in ASCII (Müller → Muller)</translation>
-    </message>
-    <message>
-        <source>One contact per ID</source>
-        <translation>Ein Kontakt je ID</translation>
-    </message>
-    <message>
-        <source>Write</source>
-        <translation>Schreiben</translation>
-    </message>
-    <message>
-        <source>Write the first 100,000</source>
-        <translation>Die ersten 100.000 schreiben</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -42,6 +22,42 @@
     <message>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Filter the countries and regions</source>
+        <translation>Länder und Regionen filtern</translation>
+    </message>
+    <message>
+        <source>&amp;Most wanted first</source>
+        <translation>&amp;Meistgewünschte zuerst</translation>
+    </message>
+    <message>
+        <source>Most wanted first</source>
+        <translation>Meistgewünschte zuerst</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>&amp;Fill the radio</source>
+        <translation>Funkgerät &amp;füllen</translation>
+    </message>
+    <message>
+        <source>Names in &amp;ASCII (Müller → Muller)</source>
+        <translation>Namen in &amp;ASCII (Müller → Muller)</translation>
+    </message>
+    <message>
+        <source>&amp;One contact per ID</source>
+        <translation>&amp;Ein Kontakt je ID</translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <translation>&amp;Schreiben</translation>
     </message>
 </context>
 <context>
@@ -105,12 +121,47 @@
         <translation>Diese Datenbank enthält %1 Kontakte; das Funkgerät nimmt %2.</translation>
     </message>
     <message>
-        <source>%1 of %2 chosen</source>
-        <translation>%1 von %2 gewählt</translation>
+        <source>(no region)</source>
+        <translation>(keine Region)</translation>
     </message>
     <message>
-        <source> — more than the radio takes: it keeps the first %1</source>
-        <translation> — mehr, als das Funkgerät nimmt: es behält die ersten %1</translation>
+        <source>%1 %2 of %3</source>
+        <translation>%1 %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1 left out</source>
+        <translation>%1 bleibt draußen</translation>
+    </message>
+    <message>
+        <source>%1 more rows left out</source>
+        <translation>%1 weitere Zeilen bleiben draußen</translation>
+    </message>
+    <message>
+        <source>the first %1 of the database</source>
+        <translation>die ersten %1 der Datenbank</translation>
+    </message>
+    <message>
+        <source>%1 in part</source>
+        <translation>%1 zum Teil</translation>
+    </message>
+    <message>
+        <source>then the nearest %1 (%2)</source>
+        <translation>dann die nächsten %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>your own contacts %1</source>
+        <translation>Ihre eigenen Kontakte %1</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::ContactChoiceOrder</name>
+    <message>
+        <source>%1 — %2 · %3</source>
+        <translation>%1 — %2 · %3</translation>
     </message>
 </context>
 <context>

@@ -12,26 +12,6 @@
         <translation>&amp;Countries:</translation>
     </message>
     <message>
-        <source>Filter the countries</source>
-        <translation>Filter the countries</translation>
-    </message>
-    <message>
-        <source>Names in ASCII (Müller → Muller)</source>
-        <translation>Names in ASCII (Müller → Muller)</translation>
-    </message>
-    <message>
-        <source>One contact per ID</source>
-        <translation>One contact per ID</translation>
-    </message>
-    <message>
-        <source>Write</source>
-        <translation>Write</translation>
-    </message>
-    <message>
-        <source>Write the first 100,000</source>
-        <translation>Write the first 100,000</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
@@ -42,6 +22,42 @@
     <message>
         <source>Warning</source>
         <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Filter the countries and regions</source>
+        <translation>Filter the countries and regions</translation>
+    </message>
+    <message>
+        <source>&amp;Most wanted first</source>
+        <translation>&amp;Most wanted first</translation>
+    </message>
+    <message>
+        <source>Most wanted first</source>
+        <translation>Most wanted first</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>&amp;Up</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <translation>&amp;Down</translation>
+    </message>
+    <message>
+        <source>&amp;Fill the radio</source>
+        <translation>&amp;Fill the radio</translation>
+    </message>
+    <message>
+        <source>Names in &amp;ASCII (Müller → Muller)</source>
+        <translation>Names in &amp;ASCII (Müller → Muller)</translation>
+    </message>
+    <message>
+        <source>&amp;One contact per ID</source>
+        <translation>&amp;One contact per ID</translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <translation>&amp;Write</translation>
     </message>
 </context>
 <context>
@@ -105,12 +121,47 @@
         <translation>This database holds %1 contacts; the radio takes %2.</translation>
     </message>
     <message>
-        <source>%1 of %2 chosen</source>
-        <translation>%1 of %2 chosen</translation>
+        <source>(no region)</source>
+        <translation>(no region)</translation>
     </message>
     <message>
-        <source> — more than the radio takes: it keeps the first %1</source>
-        <translation> — more than the radio takes: it keeps the first %1</translation>
+        <source>%1 %2 of %3</source>
+        <translation>%1 %2 of %3</translation>
+    </message>
+    <message>
+        <source>%1 left out</source>
+        <translation>%1 left out</translation>
+    </message>
+    <message>
+        <source>%1 more rows left out</source>
+        <translation>%1 more rows left out</translation>
+    </message>
+    <message>
+        <source>the first %1 of the database</source>
+        <translation>the first %1 of the database</translation>
+    </message>
+    <message>
+        <source>%1 in part</source>
+        <translation>%1 in part</translation>
+    </message>
+    <message>
+        <source>then the nearest %1 (%2)</source>
+        <translation>then the nearest %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>your own contacts %1</source>
+        <translation>your own contacts %1</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::ContactChoiceOrder</name>
+    <message>
+        <source>%1 — %2 · %3</source>
+        <translation>%1 — %2 · %3</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "conversion/country_census.h"
+#include "conversion/own_contacts.h"
 #include "conversion/run_options.h"
 #include "settings/contact_choice.h"
 
@@ -17,9 +18,11 @@ class ContactChoiceDialog;
 namespace veltrano {
 
 class ContactChoiceModel;
+class ContactChoiceFilter;
 
-// The dialog "Choose contacts for the radio": the countries of a database that holds more
-// contacts than the radio takes, to tick, and the ways to write them. Its layout is
+// The dialog "Choose contacts for the radio": the countries and regions of a database that holds
+// more contacts than the radio takes, to tick, the order of the rows ticked, and how to fill the
+// radio with them. Its layout is
 // contact_choice_dialog.ui; what it shows and decides is model's.
 class ContactChoiceDialog : public QDialog {
   Q_OBJECT
@@ -31,22 +34,22 @@ class ContactChoiceDialog : public QDialog {
   explicit ContactChoiceDialog(ContactChoiceModel& model, QWidget* parent = nullptr);
   ~ContactChoiceDialog() override;
 
-  // The way of writing whose button accepted the dialog.
-  ChoiceMode Mode() const { return mode_; }
-
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ConnectControls();
   void ShowChoice();
   void ApplyFilter(const QString& filter);
-  void Accept(ChoiceMode mode);
+  void MoveCurrent(int by);
+  void ShowMoves();
+  void ShowFirstChosen();
   void KeepInside(const QRect& available);
 
   std::unique_ptr<Ui::ContactChoiceDialog> ui_;
   ContactChoiceModel& model_;
-  ChoiceMode mode_ = ChoiceMode::kFirst;
+  ContactChoiceFilter* filter_;
 };
 
 // A choice of contacts to run: the run's options and the log's line that names them.
@@ -55,9 +58,12 @@ struct ContactChoiceRun {
   QString logLine;
 };
 
-// Asks which contacts of census (taken with IDs) to write, offering the remembered choice, and
-// remembers the answer; nullopt when the user cancelled, and then nothing is stored. Throws
-// ERegistryException when the choice cannot be stored.
-std::optional<ContactChoiceRun> AskForContacts(const CountryCensus& census, QWidget* parent);
+// Asks which contacts of census (taken with IDs) to write after own (the user's own contacts, or
+// null), offering the remembered choice, and remembers the answer; nullopt when the user
+// cancelled, and then nothing is stored. Throws ERegistryException when the choice cannot be
+// stored.
+std::optional<ContactChoiceRun> AskForContacts(const CountryCensus& census,
+                                               std::shared_ptr<const OwnContacts> own,
+                                               QWidget* parent);
 
 }  // namespace veltrano

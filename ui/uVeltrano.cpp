@@ -392,11 +392,12 @@ void TfrmUserDb::btnWeiterClick() try {
                                .arg(NameFromEngine(*ownPath)));
     return;
   }
-  std::optional<std::uint64_t> ownCount;
+  std::shared_ptr<const OwnContacts> own;
   if (ownPath) {
-    // Counted as the run composes them, so that the choice sees the places they take.
+    // Read as the run composes them, so that the choice sees the places they take.
     try {
-      ownCount = ReadOwnContacts({*ownPath}, *lists_, RunOptions(), kRadioContactCapacity).Count();
+      own = std::make_shared<const OwnContacts>(
+          ReadOwnContacts({*ownPath}, *lists_, RunOptions(), kRadioContactCapacity));
     } catch (const Exception& e) {
       ShowOwnContactsFailure(SystemText(e.what()));
       return;
@@ -409,44 +410,39 @@ void TfrmUserDb::btnWeiterClick() try {
   RunOptions run;
   {
     const CountryCensus census = TakeCountryCensus(path, *lists_, RunOptions(), /*ids=*/true);
-    if (census.Records() + ownCount.value_or(0) > kRadioContactCapacity) {
-      choice = AskForContacts(census, this);
+    if (census.Records() + (own ? own->Count() : 0) > kRadioContactCapacity) {
+      // The choice's fill gives the own contacts their places first.
+      choice = AskForContacts(census, own, this);
       if (!choice) {
         Memo->appendPlainText(ContactChoiceCancelledLine());
         return;
       }
       run = choice->options;
-    }
-    if (ownPath) {
-      try {
-        run.own = std::make_shared<const OwnContacts>(
-            ReadOwnContacts({*ownPath}, *lists_, run, kRadioContactCapacity));
-      } catch (const Exception& e) {
-        ShowOwnContactsFailure(SystemText(e.what()));
-        return;
+      // Composed again with the names the choice asks for (ASCII); their IDs and places stay.
+      if (own && run.ascii) {
+        try {
+          run.own = std::make_shared<const OwnContacts>(
+              ReadOwnContacts({*ownPath}, *lists_, run, kRadioContactCapacity));
+        } catch (const Exception& e) {
+          ShowOwnContactsFailure(SystemText(e.what()));
+          return;
+        }
       }
+    } else if (own) {
       // They go in first and take the places of the database's records of their IDs; the rest
-      // is the chosen countries, or the database in its order.
+      // is the database in its order.
+      run.own = own;
       FillRequest request;
-      for (const std::string& country : run.selection.countries) {
-        if (std::optional<FillRow> row = FindRow(census, RowItem{country, std::nullopt}))
-          request.rows.push_back(std::move(*row));
-      }
-      request.fill = run.selection.countries.empty();
-      request.own = run.own;
-      request.dedupe = run.selection.dedupe;
+      request.fill = true;
+      request.own = own;
       request.capacity = kRadioContactCapacity;
       const FillPlan plan = PlanFill(census, request);
       run.selection.keep = plan.keep;
       run.ownLimit = plan.own;
-      run.selection.countries.clear();
-      run.selection.dedupe = false;
-      run.selection.limit = 0;
     }
   }
   if (choice) Memo->appendPlainText(choice->logLine);
   const std::uint64_t written = RunTransform(path, *lists_, *memoLog_, *ProgressBar, run);
-  if (written > kRadioContactCapacity) Memo->appendPlainText(CapacityAdvice(written));
   written_ =
       NameFromEngine(FolderOfPath(path) + "contacts_users_" + std::to_string(written) + ".csv");
   btnOpenFolder->setEnabled(true);

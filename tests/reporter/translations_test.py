@@ -26,7 +26,7 @@ PINNED = {
         ("veltrano::OpenDialog", "&Open"): "Ö&ffnen",
         ("veltrano::ReporterSettings", "In der Anwendung trat ein Fehler auf"):
             "In der Anwendung trat ein Fehler auf",
-        ("ContactChoiceDialog", "Write"): "Schreiben",
+        ("ContactChoiceDialog", "&Write"): "&Schreiben",
     },
     "en": {
         ("veltrano::TfrmUserDb", "Transform"): "Transform",

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
-#include <QListView>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -32,14 +32,20 @@ struct ContactChoiceSeen {
   QString holds;
   QString total;
   QStringList rows;    // the countries, in the list's order
-  QStringList ticked;  // the countries ticked
+  QStringList ticked;  // the countries ticked whole
+  QStringList order;   // the list "Most wanted first" as it reads
   bool writeEnabled = false;
   bool asciiEnabled = false;
+  bool fill = false;
   QString defaultButton;  // the object name of the button that Enter presses
 };
 
-inline QListView& CountryList(QDialog& dialog) {
-  return *dialog.findChild<QListView*>(QStringLiteral("lvwCountries"));
+inline QAbstractItemView& CountryList(QDialog& dialog) {
+  return *dialog.findChild<QAbstractItemView*>(QStringLiteral("tvwCountries"));
+}
+
+inline QAbstractItemView& OrderList(QDialog& dialog) {
+  return *dialog.findChild<QAbstractItemView*>(QStringLiteral("lvwOrder"));
 }
 
 inline ContactChoiceSeen SeenIn(QDialog& dialog) {
@@ -54,8 +60,12 @@ inline ContactChoiceSeen SeenIn(QDialog& dialog) {
     seen.rows << country;
     if (index.data(Qt::CheckStateRole).toInt() == Qt::Checked) seen.ticked << country;
   }
+  const QAbstractItemModel& order = *OrderList(dialog).model();
+  for (int row = 0; row < order.rowCount(); ++row)
+    seen.order << order.index(row, 0).data().toString();
   seen.writeEnabled = dialog.findChild<QPushButton*>(QStringLiteral("btnWrite"))->isEnabled();
   seen.asciiEnabled = dialog.findChild<QCheckBox*>(QStringLiteral("chkAscii"))->isEnabled();
+  seen.fill = dialog.findChild<QCheckBox*>(QStringLiteral("chkFill"))->isChecked();
   for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
     if (button->isDefault()) seen.defaultButton = button->objectName();
   }
@@ -71,6 +81,29 @@ inline void TickOnly(QDialog& dialog, const QStringList& countries) {
     const bool wanted = countries.contains(RowCountry(index.data().toString()));
     if ((index.data(Qt::CheckStateRole).toInt() == Qt::Checked) != wanted)
       rows.setData(index, wanted ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+  }
+}
+
+// Ticks the rows of paths, in their order, as clicks on the rows' check boxes do: a country
+// ("Germany") or a region of it ("Germany/Bayern", as RowCountry gives their names).
+inline void Tick(QDialog& dialog, const QStringList& paths) {
+  QAbstractItemModel& rows = *CountryList(dialog).model();
+  for (const QString& path : paths) {
+    QModelIndex found;
+    for (int row = 0; row < rows.rowCount() && !found.isValid(); ++row) {
+      const QModelIndex country = rows.index(row, 0);
+      if (RowCountry(country.data().toString()) != path.section(u'/', 0, 0)) continue;
+      if (!path.contains(u'/')) {
+        found = country;
+        break;
+      }
+      for (int child = 0; child < rows.rowCount(country); ++child) {
+        const QModelIndex region = rows.index(child, 0, country);
+        if (RowCountry(region.data().toString()) == path.section(u'/', 1)) found = region;
+      }
+    }
+    QVERIFY2(found.isValid(), qPrintable(path));
+    rows.setData(found, Qt::Checked, Qt::CheckStateRole);
   }
 }
 

@@ -10,11 +10,14 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "conversion/conversion_lists.h"
+#include "conversion/country_census.h"
 #include "conversion/file_io.h"
 #include "conversion/null_sinks.h"
 #include "conversion/region_table.h"
@@ -23,6 +26,8 @@
 #include "tests/support/contact_choice_answer.h"
 #include "tests/support/qt_files.h"
 #include "ui/button_edit.h"
+#include "ui/contact_choice_dialog.h"
+#include "ui/contact_choice_model.h"
 #include "ui/uVeltrano.h"
 #include "ui/veltrano_application.h"
 
@@ -32,6 +37,7 @@ using veltrano::TfrmUserDb;
 using veltrano::test::Click;
 using veltrano::test::ContactChoiceAnswer;
 using veltrano::test::SetBox;
+using veltrano::test::Tick;
 using veltrano::test::TickOnly;
 
 using Names = std::vector<std::string>;
@@ -44,20 +50,103 @@ QStringList failures;
 
 const QString kDone = QStringLiteral("=====> Done <======");
 
-// records records, most of Germany; every tenth of Austria in Windows-1252 ("\xD6sterreich"),
-// every tenth without a country, every tenth of the United Kingdom, and every seventh repeats
-// the ID before it.
+// What record i of Database() is.
+enum class Kind { kAustria, kNoCountry, kUnitedKingdom, kBavaria, kPalatinate };
+Kind KindOf(int i) {
+  switch (i % 10) {
+    case 0:
+      return Kind::kAustria;
+    case 1:
+      return Kind::kNoCountry;
+    case 2:
+      return Kind::kUnitedKingdom;
+    case 3:
+      return Kind::kBavaria;
+    default:
+      return Kind::kPalatinate;
+  }
+}
+
+// Every seventh record repeats the ID before it; every ID begins with 100.
+int IdOf(int i) { return 1000000 + (i % 7 == 6 ? i - 1 : i); }
+
+// records records, most of Germany (in Rheinland-Pfalz, every tenth in Bayern); every tenth of
+// Austria in Windows-1252 ("\xD6sterreich"), every tenth without a country, every tenth of the
+// United Kingdom.
 QByteArray Database(int records) {
   QByteArray bytes;
   bytes.reserve(records * 60);
   for (int i = 0; i < records; ++i) {
-    const int id = 1000000 + (i % 7 == 6 ? i - 1 : i);
-    const char* country = i % 10 == 0   ? "\xD6sterreich"
-                          : i % 10 == 1 ? ""
-                          : i % 10 == 2 ? "United Kingdom"
-                                        : "Germany";
+    const Kind kind = KindOf(i);
+    const char* country = kind == Kind::kAustria         ? "\xD6sterreich"
+                          : kind == Kind::kNoCountry     ? ""
+                          : kind == Kind::kUnitedKingdom ? "United Kingdom"
+                                                         : "Germany";
+    const char* region = kind == Kind::kBavaria ? "Bayern" : "Rheinland-Pfalz";
     bytes +=
-        QByteArray::number(id) + ",DL1ABC,M\xFCller,Mainz,Rheinland-Pfalz,," + country + "\r\n";
+        QByteArray::number(IdOf(i)) + ",DL1ABC,M\xFCller,Mainz," + region + ",," + country + "\r\n";
+  }
+  return bytes;
+}
+
+// The kinds of records that a row of the dialog's list holds ("Germany", "Germany/Bayern").
+std::vector<Kind> KindsOf(const QString& row) {
+  if (row == QStringLiteral("\u00D6sterreich")) return {Kind::kAustria};
+  if (row == QStringLiteral("(no country)")) return {Kind::kNoCountry};
+  if (row == QStringLiteral("United Kingdom")) return {Kind::kUnitedKingdom};
+  if (row == QStringLiteral("Germany/Bayern")) return {Kind::kBavaria};
+  if (row == QStringLiteral("Germany/Rheinland-Pfalz")) return {Kind::kPalatinate};
+  if (row == QStringLiteral("Germany")) return {Kind::kBavaria, Kind::kPalatinate};
+  return {};
+}
+
+// The places of the records of Database(records) that fill a radio of capacity places with
+// rows, worked out by hand for this database, whose IDs all begin with 100 and so are all as near
+// as each other: the rows in their order, each in the database's order; then, with fill, the
+// rest of a country of which a region was chosen, then every other record in the database's
+// order. With dedupe, each ID once, for its first record in that order.
+std::vector<bool> FilledPlaces(int records, const QStringList& rows, bool fill, bool dedupe,
+                               int capacity) {
+  std::vector<int> order;
+  std::vector<bool> placed(static_cast<std::size_t>(records), false);
+  const auto take = [&](const std::vector<Kind>& kinds) {
+    for (int i = 0; i < records; ++i) {
+      if (placed[static_cast<std::size_t>(i)] ||
+          std::find(kinds.begin(), kinds.end(), KindOf(i)) == kinds.end())
+        continue;
+      placed[static_cast<std::size_t>(i)] = true;
+      order.push_back(i);
+    }
+  };
+  for (const QString& row : rows) take(KindsOf(row));
+  if (fill) {
+    if (rows.contains(QStringLiteral("Germany/Bayern")) ||
+        rows.contains(QStringLiteral("Germany/Rheinland-Pfalz")))
+      take(KindsOf(QStringLiteral("Germany")));
+    take({Kind::kAustria, Kind::kNoCountry, Kind::kUnitedKingdom, Kind::kBavaria,
+          Kind::kPalatinate});
+  }
+  std::vector<bool> kept(static_cast<std::size_t>(records), false);
+  std::set<int> ids;
+  int taken = 0;
+  for (const int i : order) {
+    if (taken == capacity) break;
+    if (dedupe && !ids.insert(IdOf(i)).second) continue;
+    kept[static_cast<std::size_t>(i)] = true;
+    ++taken;
+  }
+  return kept;
+}
+
+// The lines of contacts, one for each record, at the places kept.
+QByteArray LinesAt(const QByteArray& contacts, const std::vector<bool>& kept) {
+  QByteArray bytes;
+  qsizetype at = 0;
+  for (const bool keep : kept) {
+    const qsizetype end = contacts.indexOf("\r\n", at) + 2;
+    if (end < 2) return {};
+    if (keep) bytes += contacts.mid(at, end - at);
+    at = end;
   }
   return bytes;
 }
@@ -118,7 +207,12 @@ class ContactChoiceWindowTest : public QObject {
   void writeGivesTheEnginesBytes_data();
   void writeGivesTheEnginesBytes();
   void theChoiceComesBackAndEnterRepeatsIt();
+  void keyboardAlone_data();
   void keyboardAlone();
+  void enterInTheFilterNeverWrites();
+  void filterKeepsTheCurrentRowOrTakesTheFirstShown_data();
+  void filterKeepsTheCurrentRowOrTakesTheFirstShown();
+  void theFirstChosenRowInSight();
   void moreThanTheRadioTakesWrittenAsTheFileIsThen();
   void unreadableDatabaseFailsAsARunDoes();
   void dialogFitsTheScreen();
@@ -198,43 +292,59 @@ void ContactChoiceWindowTest::dialogOnlyForMoreThanTheRadioTakes() {
 }
 
 void ContactChoiceWindowTest::writeGivesTheEnginesBytes_data() {
-  QTest::addColumn<QStringList>("tick");
+  QTest::addColumn<QStringList>("tick");  // in this order, after unticking all
   QTest::addColumn<bool>("dedupe");
   QTest::addColumn<bool>("ascii");
-  QTest::addColumn<QString>("button");
-  QTest::addColumn<Names>("countries");  // as the command line's --country takes them
-  QTest::addColumn<QString>("chosenLine");
-  QTest::newRow("two countries, both boxes")
-      << QStringList({QStringLiteral("Germany"), QStringLiteral("\u00D6sterreich")}) << true << true
-      << "btnWrite" << Names{"Germany", "\xD6sterreich"}
+  QTest::addColumn<bool>("fill");
+  QTest::addColumn<Names>("stored");        // as the command line's --country takes them
+  QTest::addColumn<QString>("chosenLine");  // or its beginning, ending in "…"
+  QTest::newRow("two countries, both boxes, filled")
+      << QStringList({QStringLiteral("\u00D6sterreich"), QStringLiteral("Germany")}) << true << true
+      << true << Names{"\xD6sterreich", "Germany"}  // Every ID, once: fewer than the radio takes.
       << QStringLiteral(
-             "Contacts chosen: Germany, \u00D6sterreich (one contact per ID, names in ASCII)");
-  QTest::newRow("the records without a country")
-      << QStringList{QStringLiteral("(no country)")} << false << false << "btnWrite" << Names{""}
-      << QStringLiteral("Contacts chosen: (no country)");
-  QTest::newRow("a name beyond ASCII as the database spells it")
-      << QStringList{QStringLiteral("\u00D6sterreich")} << true << false << "btnWrite"
-      << Names{"\xD6sterreich"}
-      << QStringLiteral("Contacts chosen: \u00D6sterreich (one contact per ID)");
-  QTest::newRow("the first, whatever is ticked")
-      << QStringList{QStringLiteral("United Kingdom")} << true << false << "btnWriteFirst"
-      << Names{} << QStringLiteral("Contacts chosen: the first 100,000 (one contact per ID)");
+             "Contacts chosen: 85,723 of 100,000: \u00D6sterreich 10,001 \u00B7 Germany 60,006 "
+             "\u00B7 then the nearest 15,716 ((no country), United Kingdom) (one contact per ID, "
+             "names in ASCII)");
+  QTest::newRow("the records without a country, not filled")
+      << QStringList{QStringLiteral("(no country)")} << false << false << false << Names{""}
+      << QStringLiteral("Contacts chosen: 10,001 of 100,000: (no country) 10,001");
+  QTest::newRow("a region, then a country, filled")
+      << QStringList{QStringLiteral("Germany/Bayern"), QStringLiteral("United Kingdom")} << false
+      << false << true << Names{"Germany/Bayern", "United Kingdom"}
+      << QStringLiteral(
+             "Contacts chosen: 100,000 of 100,000: Bayern (BAY), Germany 10,001 \u00B7 United "
+             "Kingdom 10,001 \u00B7 then the nearest 79,998 (Germany, \u2026");
+  QTest::newRow("more than the radio takes, not filled: the last row cut")
+      << QStringList({QStringLiteral("Germany"), QStringLiteral("\u00D6sterreich"),
+                      QStringLiteral("(no country)"), QStringLiteral("United Kingdom")})
+      // The records without a country are stored apart, after the others (NoCountry).
+      << false << false << false << Names{"Germany", "\xD6sterreich", "United Kingdom", ""}
+      << QStringLiteral(
+             "Contacts chosen: 100,000 of 100,000: Germany 70,007 \u00B7 \u00D6sterreich 10,001 "
+             "\u00B7 (no country) 10,001 \u00B7 United Kingdom 9,991 of 10,001");
+  QTest::newRow("nothing ticked, filled, one contact per ID")
+      << QStringList() << true << false << true << Names{}
+      << QStringLiteral(
+             "Contacts chosen: 85,723 of 100,000: the first 85,723 of the database (one contact "
+             "per ID)");
 }
 
 void ContactChoiceWindowTest::writeGivesTheEnginesBytes() {
   QFETCH(QStringList, tick);
   QFETCH(bool, dedupe);
   QFETCH(bool, ascii);
-  QFETCH(QString, button);
-  QFETCH(Names, countries);
+  QFETCH(bool, fill);
+  QFETCH(Names, stored);
   QFETCH(QString, chosenLine);
   constexpr int kRecords = 100010;
   WriteDatabase(input_, kRecords);
   ContactChoiceAnswer answer([&](QDialog& dialog) {
-    TickOnly(dialog, tick);
+    TickOnly(dialog, {});
+    Tick(dialog, tick);
     SetBox(dialog, "chkDedupe", dedupe);
     SetBox(dialog, "chkAscii", ascii);
-    Click(dialog, button.toLatin1().constData());
+    SetBox(dialog, "chkFill", fill);
+    Click(dialog, "btnWrite");
   });
   TfrmUserDb window;
   window.edtUserdbauswahl->setText(input_);
@@ -242,26 +352,29 @@ void ContactChoiceWindowTest::writeGivesTheEnginesBytes() {
   QVERIFY(answer.Answered());
   if (ascii && !answer.seen.asciiEnabled) QSKIP("no transliterator for ASCII names here");
 
-  RunOptions options;
-  options.selection.countries = countries;
-  options.selection.dedupe = dedupe;
-  options.selection.limit = button == QStringLiteral("btnWriteFirst") ? 100000 : 0;
-  options.ascii = ascii;
-  const QByteArray expected = EngineBytes(input_, options);
+  RunOptions plain;
+  plain.ascii = ascii;
+  const QByteArray expected =
+      LinesAt(EngineBytes(input_, plain), FilledPlaces(kRecords, tick, fill, dedupe, 100000));
   const QStringList lines = MemoLines(window);
   QCOMPARE(lines.size(), 8);
-  QCOMPARE(lines.first(), chosenLine);
+  if (chosenLine.endsWith(u'\u2026')) {
+    QVERIFY2(lines.first().startsWith(chosenLine.chopped(1)), qPrintable(lines.first()));
+  } else {
+    QCOMPARE(lines.first(), chosenLine);
+  }
   const qsizetype written = expected.count("\r\n");
+  QVERIFY(written <= 100000);
   QCOMPARE(lines.at(5), QStringLiteral("Lines filtered : ") + QString::number(kRecords - written));
   QCOMPARE(lines.last(), kDone);
   QCOMPARE(WrittenBytes(lines), expected);
 
-  const veltrano::StoredContactChoice stored = veltrano::ReadContactChoice();
-  QCOMPARE(stored.mode, std::optional(button == QStringLiteral("btnWrite") ? ChoiceMode::kCountries
-                                                                           : ChoiceMode::kFirst));
-  QCOMPARE(stored.dedupe, std::optional(dedupe));
-  QCOMPARE(stored.ascii, std::optional(ascii));
-  if (button == QStringLiteral("btnWrite")) QCOMPARE(stored.countries, std::optional(countries));
+  const veltrano::StoredContactChoice choice = veltrano::ReadContactChoice();
+  QCOMPARE(choice.mode, std::optional(ChoiceMode::kCountries));
+  QCOMPARE(choice.countries, std::optional(stored));
+  QCOMPARE(choice.dedupe, std::optional(dedupe));
+  QCOMPARE(choice.ascii, std::optional(ascii));
+  QCOMPARE(choice.fill, std::optional(fill));
 }
 
 void ContactChoiceWindowTest::theChoiceComesBackAndEnterRepeatsIt() {
@@ -275,31 +388,53 @@ void ContactChoiceWindowTest::theChoiceComesBackAndEnterRepeatsIt() {
   };
   const auto enter = [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); };
 
-  transform([](QDialog& dialog) {
-    TickOnly(dialog, {QStringLiteral("\u00D6sterreich")});
+  QStringList moves;  // what Up and Down offer: at the start, with the last row current, after Up
+  const auto offered = [&moves](QDialog& dialog) {
+    moves << QStringLiteral("%1 %2").arg(
+        dialog.findChild<QPushButton*>(QStringLiteral("btnUp"))->isEnabled() ? "up" : "-",
+        dialog.findChild<QPushButton*>(QStringLiteral("btnDown"))->isEnabled() ? "down" : "-");
+  };
+  transform([&offered](QDialog& dialog) {
+    offered(dialog);
+    TickOnly(dialog, {});
+    Tick(dialog, {QStringLiteral("United Kingdom"), QStringLiteral("Germany/Bayern")});
+    // Bayern first: the list's button moves the current row up.
+    QAbstractItemView& order = veltrano::test::OrderList(dialog);
+    order.setCurrentIndex(order.model()->index(1, 0));
+    offered(dialog);
+    Click(dialog, "btnUp");
+    offered(dialog);
     SetBox(dialog, "chkDedupe", true);
+    SetBox(dialog, "chkFill", false);
     Click(dialog, "btnWrite");
   });
   const QByteArray first = WrittenBytes(MemoLines(window));
+  QVERIFY(!first.isEmpty());
+  QCOMPARE(moves,
+           QStringList({QStringLiteral("- -"), QStringLiteral("up -"), QStringLiteral("- down")}));
   window.Memo->clear();
-  veltrano::test::ContactChoiceSeen seen = transform(enter);
-  QCOMPARE(seen.ticked, QStringList{QStringLiteral("\u00D6sterreich")});
+  const veltrano::test::ContactChoiceSeen seen = transform(enter);
+  // Every seventh record repeats the ID of the one before: 1,429 British records have the ID of
+  // a Bavarian one, which the first row counted.
+  QCOMPARE(seen.order,
+           QStringList({QStringLiteral("Bayern (BAY), Germany \u2014 10,000 \u00B7 10,000"),
+                        QStringLiteral("United Kingdom \u2014 8,571 \u00B7 18,571")}));
+  QVERIFY(!seen.fill);
   QCOMPARE(seen.defaultButton, QStringLiteral("btnWrite"));
   QCOMPARE(MemoLines(window).first(),
-           QStringLiteral("Contacts chosen: \u00D6sterreich (one contact per ID)"));
+           QStringLiteral("Contacts chosen: 18,571 of 100,000: Bayern (BAY), Germany 10,000 \u00B7 "
+                          "United Kingdom 8,571 (one contact per ID)"));
   QCOMPARE(WrittenBytes(MemoLines(window)), first);
+}
 
-  transform([](QDialog& dialog) { Click(dialog, "btnWriteFirst"); });
-  window.Memo->clear();
-  seen = transform(enter);
-  // The first records are the fill with nothing chosen.
-  QCOMPARE(seen.ticked, QStringList{});
-  QCOMPARE(seen.defaultButton, QStringLiteral("btnWriteFirst"));
-  QCOMPARE(MemoLines(window).first(),
-           QStringLiteral("Contacts chosen: the first 100,000 (one contact per ID)"));
+void ContactChoiceWindowTest::keyboardAlone_data() {
+  QTest::addColumn<int>("leave");  // the key that leaves the filter field
+  QTest::newRow("Tab") << int{Qt::Key_Tab};
+  QTest::newRow("Enter goes on to the rows found") << int{Qt::Key_Return};
 }
 
 void ContactChoiceWindowTest::keyboardAlone() {
+  QFETCH(int, leave);
   WriteDatabase(input_, 100001);
   // Nothing ticked to begin with, whatever the system's country.
   veltrano::WriteContactChoice({{}, ChoiceMode::kCountries, false, false});
@@ -307,23 +442,135 @@ void ContactChoiceWindowTest::keyboardAlone() {
   window.show();
   QVERIFY(QTest::qWaitForWindowActive(&window));
   window.edtUserdbauswahl->setText(input_);
-  ContactChoiceAnswer answer([](QDialog& dialog) {
+  QString focusAfterFilter;
+  bool openAfterFilter = false;
+  ContactChoiceAnswer answer([&](QDialog& dialog) {
     // The filter has the focus; the list's first row shown takes Space.
     if (QTest::qWaitFor([&dialog] { return QApplication::activeWindow() == &dialog; })) {
       QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("\u00D6STER"));
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(leave));
+      openAfterFilter = dialog.isVisible();
+      if (openAfterFilter) {
+        focusAfterFilter = QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      }
     }
     if (dialog.isVisible()) dialog.reject();
   });
   window.btnWeiter->setFocus();
   QTest::keyClick(window.btnWeiter, Qt::Key_Space);
   QVERIFY(answer.Answered());
-  QCOMPARE(answer.seen.defaultButton, QStringLiteral("btnWriteFirst"));
-  QVERIFY(!answer.seen.writeEnabled);
-  QCOMPARE(MemoLines(window).first(), QStringLiteral("Contacts chosen: \u00D6sterreich"));
+  QVERIFY(openAfterFilter);
+  QCOMPARE(focusAfterFilter, QStringLiteral("tvwCountries"));
+  QCOMPARE(answer.seen.defaultButton, QStringLiteral("btnWrite"));
+  QVERIFY(answer.seen.writeEnabled);
+  QVERIFY(answer.seen.fill);
+  const QString chosen = MemoLines(window).first();
+  QVERIFY2(chosen.startsWith(QStringLiteral(
+               "Contacts chosen: 100,000 of 100,000: \u00D6sterreich 10,001 \u00B7 then the "
+               "nearest 89,999 (")),
+           qPrintable(chosen));
   QCOMPARE(MemoLines(window).last(), kDone);
+}
+
+void ContactChoiceWindowTest::enterInTheFilterNeverWrites() {
+  WriteDatabase(input_, 100001);
+  TfrmUserDb window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  window.edtUserdbauswahl->setText(input_);
+  QStringList steps;
+  ContactChoiceAnswer answer([&](QDialog& dialog) {
+    if (!QTest::qWaitFor([&dialog] { return QApplication::activeWindow() == &dialog; })) return;
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("king"));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+      if (!dialog.isVisible()) break;
+      QWidget* field = dialog.findChild<QWidget*>(QStringLiteral("edtFilter"));
+      field->setFocus();
+      QTest::keyClick(field, key);
+      const QModelIndex current = veltrano::test::CountryList(dialog).currentIndex();
+      const QWidget* focus = QApplication::focusWidget();
+      steps << QStringLiteral("%1 %2 %3")
+                   .arg(dialog.isVisible() ? QStringLiteral("open") : QStringLiteral("closed"),
+                        focus != nullptr ? focus->objectName() : QStringLiteral("nothing"),
+                        veltrano::test::RowCountry(current.data().toString()));
+    }
+    if (dialog.isVisible()) QTest::keyClick(&dialog, Qt::Key_Escape);
+  });
+  QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
+  QVERIFY(answer.Answered());
+  QCOMPARE(steps, QStringList({QStringLiteral("open tvwCountries United Kingdom"),
+                               QStringLiteral("open tvwCountries United Kingdom")}));
+  QCOMPARE(QDir(folder_).entryList({QStringLiteral("contacts_users_*")}), QStringList());
+}
+
+void ContactChoiceWindowTest::filterKeepsTheCurrentRowOrTakesTheFirstShown_data() {
+  QTest::addColumn<QString>("before");  // the current row before the filter, or none
+  QTest::addColumn<QString>("filter");
+  QTest::addColumn<QString>("after");
+  // "o" finds "(no country)" and "United Kingdom", neither of them the first row.
+  QTest::newRow("none current: the first found") << QString() << "o"
+                                                 << "(no country)";
+  QTest::newRow("the current row hidden: the first found") << "Germany"
+                                                           << "o"
+                                                           << "(no country)";
+  QTest::newRow("the current row found: it stays") << "United Kingdom"
+                                                   << "o"
+                                                   << "United Kingdom";
+  QTest::newRow("the filter emptied: the current row stays") << "United Kingdom"
+                                                             << ""
+                                                             << "United Kingdom";
+}
+
+void ContactChoiceWindowTest::filterKeepsTheCurrentRowOrTakesTheFirstShown() {
+  QFETCH(QString, before);
+  QFETCH(QString, filter);
+  QFETCH(QString, after);
+  WriteDatabase(input_, 30);
+  veltrano::ConversionLists lists;
+  veltrano::FillRegionTable(lists);
+  const veltrano::CountryCensus census = veltrano::TakeCountryCensus(
+      QFile::encodeName(input_).toStdString(), lists, RunOptions(), true);
+  veltrano::ContactChoiceModel model(census, {}, std::nullopt, QString());
+  veltrano::ContactChoiceDialog dialog(model);
+  QAbstractItemView& list = veltrano::test::CountryList(dialog);
+  for (int row = 0; row < list.model()->rowCount(); ++row) {
+    const QModelIndex index = list.model()->index(row, 0);
+    if (veltrano::test::RowCountry(index.data().toString()) == before) list.setCurrentIndex(index);
+  }
+  dialog.findChild<QLineEdit*>(QStringLiteral("edtFilter"))->setText(filter);
+  QCOMPARE(veltrano::test::RowCountry(list.currentIndex().data().toString()), after);
+}
+
+// Under ru_RU Russia was ticked below the rows in sight, and only the total told of it.
+void ContactChoiceWindowTest::theFirstChosenRowInSight() {
+  QByteArray bytes;
+  for (int country = 0; country < 80; ++country) {
+    for (int i = 0; i < 3; ++i)
+      bytes += QByteArray::number(2000000 + country * 10 + i) + ",X,Y,Z,,,Land" +
+               QByteArray::number(country) + "\r\n";
+  }
+  bytes += "2500001,R1AB,Ivan,Moskva,,,Russia\r\n";
+  QFile file(input_);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  file.close();
+  veltrano::ConversionLists lists;
+  veltrano::FillRegionTable(lists);
+  const veltrano::CountryCensus census = veltrano::TakeCountryCensus(
+      QFile::encodeName(input_).toStdString(), lists, RunOptions(), true);
+  veltrano::ContactChoiceModel model(census, {}, std::nullopt, QStringLiteral("RU"));
+  veltrano::ContactChoiceDialog dialog(model);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QAbstractItemView& list = veltrano::test::CountryList(dialog);
+  const QAbstractItemModel& rows = *list.model();
+  const QModelIndex russia = rows.index(rows.rowCount() - 1, 0);
+  QCOMPARE(veltrano::test::RowCountry(russia.data().toString()), QStringLiteral("Russia"));
+  QCOMPARE(russia.data(Qt::CheckStateRole).toInt(), int{Qt::Checked});
+  QTRY_VERIFY(list.viewport()->rect().contains(list.visualRect(russia)));
+  QCOMPARE(list.currentIndex(), russia);
 }
 
 void ContactChoiceWindowTest::moreThanTheRadioTakesWrittenAsTheFileIsThen() {
@@ -334,6 +581,7 @@ void ContactChoiceWindowTest::moreThanTheRadioTakesWrittenAsTheFileIsThen() {
   ContactChoiceAnswer answer([&](QDialog& dialog) {
     TickOnly(dialog, {QStringLiteral("Germany"), QStringLiteral("\u00D6sterreich"),
                       QStringLiteral("(no country)"), QStringLiteral("United Kingdom")});
+    SetBox(dialog, "chkFill", false);
     total = dialog.findChild<QLabel*>(QStringLiteral("lblTotal"))->text();
     warned = dialog.findChild<QLabel*>(QStringLiteral("imgWarning"))->isVisible();
     // Another program writes the database meanwhile.
@@ -344,17 +592,16 @@ void ContactChoiceWindowTest::moreThanTheRadioTakesWrittenAsTheFileIsThen() {
   window.edtUserdbauswahl->setText(input_);
   QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
   QVERIFY(answer.Answered());
-  QCOMPARE(total, QStringLiteral(
-                      "100,001 of 100,000 chosen \u2014 more than the radio takes: it keeps the "
-                      "first 100,000"));
+  QCOMPARE(total,
+           QStringLiteral("100,000 of 100,000: Germany 70,000 \u00B7 \u00D6sterreich 10,001 \u00B7 "
+                          "(no country) 10,000 \u00B7 United Kingdom 9,999 of 10,000"));
   QVERIFY(warned);
   const QStringList lines = MemoLines(window);
   QCOMPARE(lines.at(2), QStringLiteral("Lines found: 100005"));
+  // The records that the count saw, as it chose them; the radio's places, never more.
   QCOMPARE(lines.at(6), QStringLiteral("File written to: ") + folder_ +
-                            QStringLiteral("contacts_users_100005.csv"));
-  QCOMPARE(lines.last(),
-           QStringLiteral("Warning: 100,005 contacts written; the radio takes the first 100,000. "
-                          "Choose fewer countries or tick \"One contact per ID\" next time."));
+                            QStringLiteral("contacts_users_100000.csv"));
+  QCOMPARE(lines.last(), kDone);
   // The window speaks of its own controls, not of the command line's options.
   QVERIFY(!lines.join(u'\n').contains(QStringLiteral("--")));
 }

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -66,7 +67,7 @@ QString ButtonText(const QDialog& box, const char* name) {
 }
 
 // The prefixes that name the controls of the forms by their kind.
-constexpr const char* kControlKinds[] = {"btn", "lbl", "img", "mem", "edt", "chk", "lvw"};
+constexpr const char* kControlKinds[] = {"btn", "lbl", "img", "mem", "edt", "chk", "lvw", "tvw"};
 
 // The room a push button leaves its caption: the designed width less the style's frame and
 // margins on both sides.
@@ -280,16 +281,16 @@ class LanguageTest : public QObject {
     QTest::newRow("C") << QByteArray("C")
                        << QStringList{"Choose contacts for the radio",
                                       "This database holds 3 contacts; the radio takes 100,000.",
-                                      "Countries", "Write the first 100,000"};
+                                      "Countries", "&Write", "&Fill the radio"};
     QTest::newRow("de") << QByteArray("de")
                         << QStringList{"Kontakte für das Funkgerät wählen",
                                        "Diese Datenbank enthält 3 Kontakte; das Funkgerät nimmt "
                                        "100.000.",
-                                       "Länder", "Die ersten 100.000 schreiben"};
+                                       "Länder", "&Schreiben", "Funkgerät &füllen"};
     QTest::newRow("en") << QByteArray("en")
                         << QStringList{"Choose contacts for the radio",
                                        "This database holds 3 contacts; the radio takes 100,000.",
-                                       "Countries", "Write the first 100,000"};
+                                       "Countries", "&Write", "&Fill the radio"};
   }
   void dialogsNameEveryControl() {
     QFETCH(QByteArray, variable);
@@ -310,11 +311,23 @@ class LanguageTest : public QObject {
     veltrano::ContactChoiceModel model(census, {}, std::nullopt, QString());
     const veltrano::ContactChoiceDialog contacts(model);
     const auto* holds = contacts.findChild<QLabel*>(QStringLiteral("lblHolds"));
-    const auto* list = contacts.findChild<QWidget*>(QStringLiteral("lvwCountries"));
-    QVERIFY(holds != nullptr && list != nullptr);
+    const auto* list = contacts.findChild<QWidget*>(QStringLiteral("tvwCountries"));
+    const auto* fill = contacts.findChild<QAbstractButton*>(QStringLiteral("chkFill"));
+    QVERIFY(holds != nullptr && list != nullptr && fill != nullptr);
     QCOMPARE((QStringList{contacts.windowTitle(), holds->text(), list->accessibleName(),
-                          ButtonText(contacts, "btnWriteFirst")}),
+                          ButtonText(contacts, "btnWrite"), fill->text()}),
              choice);
+    // Each access key once: Alt and a letter reach one control.
+    QStringList keys;
+    for (const QWidget* control : contacts.findChildren<QWidget*>()) {
+      QString text;
+      if (const auto* label = qobject_cast<const QLabel*>(control)) text = label->text();
+      if (const auto* button = qobject_cast<const QAbstractButton*>(control)) text = button->text();
+      const qsizetype at = text.indexOf(u'&');
+      if (at >= 0 && at + 1 < text.size()) keys << text.mid(at + 1, 1).toLower();
+    }
+    QCOMPARE(keys.size(), 8);
+    QCOMPARE(keys.size(), QSet<QString>(keys.begin(), keys.end()).size());
 #if !defined(_WIN32)
     // The longer words still fit the smallest screen the dialog is made for: 800 x 600 at 150 %.
     // (Qt's offscreen platform under Wine draws with a wider font than Windows' own, as the

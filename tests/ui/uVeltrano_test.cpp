@@ -251,8 +251,8 @@ class UVeltranoTest : public QObject {
   void transformRunsAndTheNextStartRemembersTheFolder();
   void folderOutsideTheCodePage_data();
   void folderOutsideTheCodePage();
-  void moreContactsThanTheRadioTakesAddsTheAdvice_data();
-  void moreContactsThanTheRadioTakesAddsTheAdvice();
+  void neverMoreContactsThanTheRadioTakes_data();
+  void neverMoreContactsThanTheRadioTakes();
   void failingRunEnablesTransformAgain();
   void failureIsSaidInTheLog_data();
   void failureIsSaidInTheLog();
@@ -588,20 +588,16 @@ void UVeltranoTest::folderOutsideTheCodePage() {
   failures.clear();
 }
 
-void UVeltranoTest::moreContactsThanTheRadioTakesAddsTheAdvice_data() {
+void UVeltranoTest::neverMoreContactsThanTheRadioTakes_data() {
   QTest::addColumn<int>("records");
-  QTest::addColumn<QString>("advice");
-  QTest::newRow("as many as the radio takes") << 100000 << QString();
-  QTest::newRow("one more, all of them chosen")
-      << 100001
-      << QStringLiteral(
-             "Warning: 100,001 contacts written; the radio takes the first 100,000. Choose fewer "
-             "countries or tick \"One contact per ID\" next time.");
+  QTest::addColumn<bool>("asked");
+  QTest::newRow("as many as the radio takes") << 100000 << false;
+  QTest::newRow("one more, all of them chosen") << 100001 << true;
 }
 
-void UVeltranoTest::moreContactsThanTheRadioTakesAddsTheAdvice() {
+void UVeltranoTest::neverMoreContactsThanTheRadioTakes() {
   QFETCH(int, records);
-  QFETCH(QString, advice);
+  QFETCH(bool, asked);
   QByteArray bytes;
   for (int i = 0; i < records; ++i)
     bytes += QByteArray::number(1000000 + i) + ",DL1ABC,Hans,Mainz,Hessen,,Germany\n";
@@ -618,11 +614,13 @@ void UVeltranoTest::moreContactsThanTheRadioTakesAddsTheAdvice() {
   TfrmUserDb window;
   window.edtUserdbauswahl->setText(input_);
   QTest::mouseClick(window.btnWeiter, Qt::LeftButton);
-  QCOMPARE(choice.Answered(), !advice.isEmpty());
+  QCOMPARE(choice.Answered(), asked);
   const QStringList lines = MemoLines(window);
-  QCOMPARE(lines.size(), advice.isEmpty() ? 6 : 9);
-  QCOMPARE(lines.at(advice.isEmpty() ? 5 : 7), QStringLiteral("=====> Done <======"));
-  if (!advice.isEmpty()) QCOMPARE(lines.at(8), advice);
+  // With the choice: its line, and the records it left out.
+  QCOMPARE(lines.size(), asked ? 8 : 6);
+  QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("File written to: ") + folder_ +
+                                           QStringLiteral("contacts_users_100000.csv"));
+  QCOMPARE(lines.last(), QStringLiteral("=====> Done <======"));
 }
 
 void UVeltranoTest::failingRunEnablesTransformAgain() {
