@@ -97,11 +97,12 @@ ContactChoiceModel::ContactChoiceModel(const CountryCensus& census,
   for (const CountryGroup& group : groups) {
     QString text = DisplayName(group.name, true);
     if (!group.code.empty()) text += QStringLiteral(" (") + QString::fromLatin1(group.code) + u')';
-    texts_.push_back(text + QStringLiteral(" \u2014 ") + ShownNumber(group.records));
+    texts_.push_back(text);
     regionStart_.push_back(regions);
     regions += group.regions.size();
   }
   regionStart_.push_back(regions);
+  if (dedupe_) CountDistinctIds();
   // The rows of a stored list are found by a lookup each, not by a pass over every group: a
   // list of 200,000 names or a database of 100,000 countries opens at once.
   for (std::size_t group = 0; group < groups.size(); ++group) {
@@ -290,7 +291,7 @@ QVariant ContactChoiceModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   if (index.internalId() == 0) {
     const auto group = static_cast<std::size_t>(index.row());
-    if (role == Qt::DisplayRole) return texts_[group];
+    if (role == Qt::DisplayRole) return RowText(static_cast<int>(group));
     if (role == Qt::CheckStateRole) {
       if (wholeChosen_[group] != 0 ||
           (regionsChosen_[group] > 0 &&
@@ -304,7 +305,8 @@ QVariant ContactChoiceModel::data(const QModelIndex& index, int role) const {
   const auto region = static_cast<std::size_t>(index.row());
   if (role == Qt::DisplayRole) {
     const RegionGroup& shown = census_.Groups()[group].regions[region];
-    return RegionName(shown, true) + QStringLiteral(" \u2014 ") + ShownNumber(shown.records);
+    return RegionName(shown, true) + QStringLiteral(" \u2014 ") +
+           ShownNumber(RegionCount(group, region));
   }
   if (role == Qt::CheckStateRole)
     return wholeChosen_[group] != 0 || regionChosen_[RegionKey(group, region)] != 0 ? Qt::Checked
@@ -330,7 +332,46 @@ Qt::ItemFlags ContactChoiceModel::flags(const QModelIndex& index) const {
   return flags;
 }
 
-QString ContactChoiceModel::RowText(int row) const { return texts_[static_cast<std::size_t>(row)]; }
+QString ContactChoiceModel::RowText(int row) const {
+  const auto group = static_cast<std::size_t>(row);
+  return texts_[group] + QStringLiteral(" \u2014 ") + ShownNumber(GroupCount(group));
+}
+
+std::uint64_t ContactChoiceModel::GroupCount(std::size_t group) const {
+  return dedupe_ && !distinctInGroup_.empty() ? distinctInGroup_[group]
+                                              : census_.Groups()[group].records;
+}
+
+std::uint64_t ContactChoiceModel::RegionCount(std::size_t group, std::size_t region) const {
+  return dedupe_ && !distinctInRegion_.empty() ? distinctInRegion_[RegionKey(group, region)]
+                                               : census_.Groups()[group].regions[region].records;
+}
+
+void ContactChoiceModel::CountDistinctIds() {
+  if (!distinctInGroup_.empty() || !census_.HasIds()) return;
+  // Each record as (place, ID) with the place in the high half, sorted: the distinct pairs of a
+  // place are its distinct IDs. Two sorts of the records, a few tens of milliseconds on today's
+  // database, once.
+  std::vector<std::uint64_t> inGroup, inRegion;
+  inGroup.reserve(census_.Records());
+  inRegion.reserve(census_.Records());
+  for (std::uint64_t i = 0; i < census_.Records(); ++i) {
+    const CensusRecord record = census_.Record(i);
+    inGroup.push_back(std::uint64_t{record.group} << 32 | record.id);
+    // A country whose records name no region shows none.
+    if (record.region < census_.Groups()[record.group].regions.size())
+      inRegion.push_back(std::uint64_t{RegionKey(record.group, record.region)} << 32 | record.id);
+  }
+  const auto count = [](std::vector<std::uint64_t>& pairs, std::size_t places) {
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    std::vector<std::uint64_t> counts(places, 0);
+    for (const std::uint64_t pair : pairs) ++counts[pair >> 32];
+    return counts;
+  };
+  distinctInGroup_ = count(inGroup, census_.Groups().size());
+  distinctInRegion_ = count(inRegion, regionStart_.back());
+}
 
 bool ContactChoiceModel::Chosen(int row) const {
   return data(index(row, 0), Qt::CheckStateRole).toInt() == Qt::Checked;
@@ -418,7 +459,19 @@ void ContactChoiceModel::SetAscii(bool ascii) {
 void ContactChoiceModel::SetDedupe(bool dedupe) {
   if (dedupe == dedupe_) return;
   dedupe_ = dedupe;
+  if (dedupe_) CountDistinctIds();
   Recompute();
+  // Every number beside a country or a region changes with the box.
+  const int groups = rowCount();
+  if (groups > 0) {
+    emit dataChanged(index(0, 0), index(groups - 1, 0), {Qt::DisplayRole});
+    for (int group = 0; group < groups; ++group) {
+      const QModelIndex parent = index(group, 0);
+      const int regions = rowCount(parent);
+      if (regions > 0)
+        emit dataChanged(index(0, 0, parent), index(regions - 1, 0, parent), {Qt::DisplayRole});
+    }
+  }
   emit choiceChanged();
 }
 

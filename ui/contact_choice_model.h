@@ -147,8 +147,16 @@ class ContactChoiceModel : public QAbstractItemModel {
   }
 
   const CountryCensus& census_;
-  std::vector<QString> texts_;            // by group
-  std::vector<std::size_t> regionStart_;  // by group: the key of its first region
+  // The number beside a country or a region: its records, or with one contact per ID its
+  // distinct IDs (worked out once, when the box is first ticked).
+  std::uint64_t GroupCount(std::size_t group) const;
+  std::uint64_t RegionCount(std::size_t group, std::size_t region) const;
+  void CountDistinctIds();
+
+  std::vector<QString> texts_;                   // by group: its name and code, without its number
+  std::vector<std::uint64_t> distinctInGroup_;   // by group, once counted
+  std::vector<std::uint64_t> distinctInRegion_;  // by region key, once counted
+  std::vector<std::size_t> regionStart_;         // by group: the key of its first region
   // The groups by their names' and codes' keys (Key).
   std::unordered_map<std::string, std::vector<std::size_t>> groupsOf_;
   std::vector<ChosenRow> rows_;               // in the order of the fill

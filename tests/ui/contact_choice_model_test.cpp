@@ -267,6 +267,24 @@ void ContactChoiceModelTest::rowsInTheCensusOrder() {
   QCOMPARE(model->HoldsText(),
            QStringLiteral("This database holds 13 contacts; the radio takes 100,000."));
   QVERIFY(model->flags(model->index(0, 0)).testFlag(Qt::ItemIsUserCheckable));
+
+  // With one contact per ID every number beside a country and a region is of distinct IDs:
+  // Germany's 2620001 twice, and 2620002 in Germany and in Austria, counting for each.
+  QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+  model->SetDedupe(true);
+  QVERIFY(!changed.isEmpty());
+  QStringList distinct;
+  for (int row = 0; row < model->rowCount(); ++row)
+    distinct << model->data(model->index(row, 0)).toString();
+  QCOMPARE(distinct.mid(0, 2), QStringList({QStringLiteral("Germany (GER) \u2014 3"),
+                                            QStringLiteral("\u00D6sterreich \u2014 3")}));
+  QCOMPARE(texts.mid(2), distinct.mid(2));
+  const QModelIndex germany = model->index(0, 0);
+  QCOMPARE(model->rowCount(germany), 1);
+  QCOMPARE(model->index(0, 0, germany).data().toString(),
+           QStringLiteral("Rheinland-Pfalz (RLP) \u2014 3"));
+  model->SetDedupe(false);
+  QCOMPARE(model->data(model->index(0, 0)).toString(), QStringLiteral("Germany (GER) \u2014 4"));
 }
 
 void ContactChoiceModelTest::regionsBelowTheirCountry() {
