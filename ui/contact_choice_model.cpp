@@ -35,11 +35,12 @@ constexpr TerritoryCode kTerritoryCodes[] = {
 
 QString Capacity() { return GroupedNumber(kRadioContactCapacity); }
 
-// A number as the dialog shows it: grouped as the program's language groups thousands.
+// A number as the dialog shows it: grouped as the program's language groups thousands (its
+// locale's separator: "100.000", "100 000"); the program's own texts group with commas.
 QString ShownNumber(std::uint64_t number) {
-  QString text = GroupedNumber(number);
-  if (CurrentLanguage() == Language::German) text.replace(u',', u'.');
-  return text;
+  const Language language = CurrentLanguage();
+  if (language == Language::C) return GroupedNumber(number);
+  return LocaleOf(language).toString(static_cast<qulonglong>(number));
 }
 
 bool Selects(const std::string& name, const CountryGroup& group) {
