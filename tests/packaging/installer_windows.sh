@@ -48,7 +48,7 @@ cp "$sample" "$work/expected/UserDb.bin"
 expected=$work/expected/contacts_users_13.csv
 [[ -s $expected ]] || fail "the build's veltrano-convert.exe wrote nothing"
 
-# The wizard speaks the system's language; English where it speaks neither.
+# The wizard speaks the system's language; English where it speaks none of the program's.
 while read -r locale title; do
   (LANG=$locale LC_ALL=$locale exec "$wine" "$(winpath "$old_setup")" >/dev/null 2>&1 </dev/null) &
   wizard=$!
@@ -60,7 +60,9 @@ while read -r locale title; do
 done <<'EOF'
 de_DE.UTF-8 Installation von Veltrano 0.9.0.0
 en_US.UTF-8 Veltrano 0.9.0.0 Setup
-fr_FR.UTF-8 Veltrano 0.9.0.0 Setup
+fr_FR.UTF-8 Installation de Veltrano 0.9.0.0
+pl_PL.UTF-8 Instalator Veltrano 0.9.0.0
+ja_JP.UTF-8 Veltrano 0.9.0.0 Setup
 EOF
 
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Veltrano'
