@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Write the first 100,000</source>
-        <translation>Écrire les 100 000 premiers</translation>
+        <translation>Écrire les 100&#x202f;000 premiers</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Fehlerbericht</source>
-        <translation>Rapport d'erreur</translation>
+        <translation>Rapport d&apos;erreur</translation>
     </message>
 </context>
 <context>
@@ -79,19 +79,19 @@
     </message>
     <message>
         <source>Was haben Sie getan, als der Fehler auftrat?</source>
-        <translation>Que faisiez-vous lorsque l'erreur s'est produite ?</translation>
+        <translation>Que faisiez-vous lorsque l&apos;erreur s&apos;est produite ?</translation>
     </message>
     <message>
         <source>Bildschirmfoto</source>
-        <translation>Capture d'écran</translation>
+        <translation>Capture d&apos;écran</translation>
     </message>
     <message>
         <source>Ein Bild der Fenster der Anwendung wird mitgeschickt.</source>
-        <translation>Une image des fenêtres de l'application est jointe à l'envoi.</translation>
+        <translation>Une image des fenêtres de l&apos;application est jointe à l&apos;envoi.</translation>
     </message>
     <message>
         <source>Bildschirmfoto anhängen</source>
-        <translation>Joindre la capture d'écran</translation>
+        <translation>Joindre la capture d&apos;écran</translation>
     </message>
 </context>
 <context>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source> — more than the radio takes: it keeps the first %1</source>
-        <translation> — plus que la radio n'en accepte : elle garde les %1 premiers</translation>
+        <translation> — plus que la radio n&apos;en accepte : elle garde les %1 premiers</translation>
     </message>
 </context>
 <context>
@@ -162,7 +162,7 @@
     <name>veltrano::ReporterSettings</name>
     <message>
         <source>In der Anwendung trat ein Fehler auf</source>
-        <translation>Une erreur s'est produite dans l'application</translation>
+        <translation>Une erreur s&apos;est produite dans l&apos;application</translation>
     </message>
     <message>
         <source>Die Datei &quot;%modname%&quot; scheint defekt zu sein!</source>
@@ -182,15 +182,15 @@
     </message>
     <message>
         <source>Anwendung fortsetzen</source>
-        <translation>Continuer l'application</translation>
+        <translation>Continuer l&apos;application</translation>
     </message>
     <message>
         <source>Anwendung neu starten</source>
-        <translation>Redémarrer l'application</translation>
+        <translation>Redémarrer l&apos;application</translation>
     </message>
     <message>
         <source>Anwendung schließen</source>
-        <translation>Fermer l'application</translation>
+        <translation>Fermer l&apos;application</translation>
     </message>
     <message>
         <source>Information</source>
@@ -198,23 +198,23 @@
     </message>
     <message>
         <source>Einen Moment bitte...</source>
-        <translation>Un instant, s'il vous plaît...</translation>
+        <translation>Un instant, s&apos;il vous plaît...</translation>
     </message>
     <message>
         <source>Fehlerbericht der Anwendung %appname%</source>
-        <translation>Rapport d'erreur de l'application %appname%</translation>
+        <translation>Rapport d&apos;erreur de l&apos;application %appname%</translation>
     </message>
     <message>
         <source>Fehlerbericht wurde als Anlage beigefügt.</source>
-        <translation>Le rapport d'erreur est joint.</translation>
+        <translation>Le rapport d&apos;erreur est joint.</translation>
     </message>
     <message>
         <source>Sende Fehlerbericht per E-Mail</source>
-        <translation>Envoi du rapport d'erreur par e-mail</translation>
+        <translation>Envoi du rapport d&apos;erreur par e-mail</translation>
     </message>
     <message>
         <source>Sorry, das Senden des Fehlerberichts per E-Mail hat nicht funktioniert!</source>
-        <translation>Désolé, l'envoi du rapport d'erreur par e-mail a échoué !</translation>
+        <translation>Désolé, l&apos;envoi du rapport d&apos;erreur par e-mail a échoué !</translation>
     </message>
 </context>
 <context>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Select UserDb.bin first</source>
-        <translation>Choisissez d'abord UserDb.bin</translation>
+        <translation>Choisissez d&apos;abord UserDb.bin</translation>
     </message>
     <message>
         <source>Transform</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>File not exists or blocked</source>
-        <translation>Le fichier n'existe pas ou est verrouillé</translation>
+        <translation>Le fichier n&apos;existe pas ou est verrouillé</translation>
     </message>
     <message>
         <source>Choose the database file (F4)</source>

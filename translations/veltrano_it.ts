@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Was haben Sie getan, als der Fehler auftrat?</source>
-        <translation>Che cosa stava facendo quando si è verificato l'errore?</translation>
+        <translation>Che cosa stava facendo quando si è verificato l&apos;errore?</translation>
     </message>
     <message>
         <source>Bildschirmfoto</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Ein Bild der Fenster der Anwendung wird mitgeschickt.</source>
-        <translation>Viene inviata anche un'immagine delle finestre dell'applicazione.</translation>
+        <translation>Viene inviata anche un&apos;immagine delle finestre dell&apos;applicazione.</translation>
     </message>
     <message>
         <source>Bildschirmfoto anhängen</source>
@@ -162,7 +162,7 @@
     <name>veltrano::ReporterSettings</name>
     <message>
         <source>In der Anwendung trat ein Fehler auf</source>
-        <translation>Si è verificato un errore nell'applicazione</translation>
+        <translation>Si è verificato un errore nell&apos;applicazione</translation>
     </message>
     <message>
         <source>Die Datei &quot;%modname%&quot; scheint defekt zu sein!</source>
@@ -182,15 +182,15 @@
     </message>
     <message>
         <source>Anwendung fortsetzen</source>
-        <translation>Continua l'applicazione</translation>
+        <translation>Continua l&apos;applicazione</translation>
     </message>
     <message>
         <source>Anwendung neu starten</source>
-        <translation>Riavvia l'applicazione</translation>
+        <translation>Riavvia l&apos;applicazione</translation>
     </message>
     <message>
         <source>Anwendung schließen</source>
-        <translation>Chiudi l'applicazione</translation>
+        <translation>Chiudi l&apos;applicazione</translation>
     </message>
     <message>
         <source>Information</source>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>Fehlerbericht der Anwendung %appname%</source>
-        <translation>Rapporto di errore dell'applicazione %appname%</translation>
+        <translation>Rapporto di errore dell&apos;applicazione %appname%</translation>
     </message>
     <message>
         <source>Fehlerbericht wurde als Anlage beigefügt.</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>Sorry, das Senden des Fehlerberichts per E-Mail hat nicht funktioniert!</source>
-        <translation>Spiacenti, l'invio del rapporto di errore per e-mail non è riuscito!</translation>
+        <translation>Spiacenti, l&apos;invio del rapporto di errore per e-mail non è riuscito!</translation>
     </message>
 </context>
 <context>

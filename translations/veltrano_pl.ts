@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Write the first 100,000</source>
-        <translation>Zapisz pierwsze 100 000</translation>
+        <translation>Zapisz pierwsze 100&#xa0;000</translation>
     </message>
     <message>
         <source>Cancel</source>
