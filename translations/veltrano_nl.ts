@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>This database holds %1 contacts; the radio takes %2.</source>
-        <translation>Deze database bevat %1 contacten; de radio neemt er %2.</translation>
+        <translation>Deze database bevat %1 contacten; de radio kan er %2 opslaan.</translation>
     </message>
     <message>
         <source>%1 of %2 chosen</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source> — more than the radio takes: it keeps the first %1</source>
-        <translation> — meer dan de radio neemt: die houdt de eerste %1</translation>
+        <translation> — meer dan de radio kan opslaan: die houdt de eerste %1</translation>
     </message>
 </context>
 <context>
@@ -170,27 +170,27 @@
     </message>
     <message>
         <source>Sende einen Fehlerbericht</source>
-        <translation>Een foutrapport verzenden</translation>
+        <translation>Foutrapport verzenden</translation>
     </message>
     <message>
         <source>Fehlerbericht speichern</source>
-        <translation>Het foutrapport opslaan</translation>
+        <translation>Foutrapport opslaan</translation>
     </message>
     <message>
         <source>Fehlerbericht anzeigen</source>
-        <translation>Het foutrapport tonen</translation>
+        <translation>Foutrapport tonen</translation>
     </message>
     <message>
         <source>Anwendung fortsetzen</source>
-        <translation>De toepassing voortzetten</translation>
+        <translation>Toepassing voortzetten</translation>
     </message>
     <message>
         <source>Anwendung neu starten</source>
-        <translation>De toepassing opnieuw starten</translation>
+        <translation>Toepassing opnieuw starten</translation>
     </message>
     <message>
         <source>Anwendung schließen</source>
-        <translation>De toepassing sluiten</translation>
+        <translation>Toepassing sluiten</translation>
     </message>
     <message>
         <source>Information</source>

@@ -376,12 +376,12 @@ class LanguageTest : public QObject {
                                        "Kies eerst UserDb.bin", "Converteren", "Verloop",
                                        "USERDB.BIN laden"}
                         << QStringList{"Er is een fout opgetreden in de toepassing",
-                                       "Een foutrapport verzenden",
-                                       "Het foutrapport opslaan",
-                                       "Het foutrapport tonen",
-                                       "De toepassing voortzetten",
-                                       "De toepassing opnieuw starten",
-                                       "De toepassing sluiten"}
+                                       "Foutrapport verzenden",
+                                       "Foutrapport opslaan",
+                                       "Foutrapport tonen",
+                                       "Toepassing voortzetten",
+                                       "Toepassing opnieuw starten",
+                                       "Toepassing sluiten"}
                         << QStringList{"Contactgegevens", "&Volgende >", "Annuleren"}
                         << "Bestands&naam:";
     QTest::newRow("pl") << QByteArray("pl")
@@ -586,7 +586,7 @@ class LanguageTest : public QObject {
     QTest::newRow("nl") << QByteArray("nl")
                         << QStringList{
                                "Contacten voor de radio kiezen",
-                               "Deze database bevat 3 contacten; de radio neemt er 100.000.",
+                               "Deze database bevat 3 contacten; de radio kan er 100.000 opslaan.",
                                "Landen", "De eerste 100.000 schrijven"};
     QTest::newRow("pl") << QByteArray("pl")
                         << QStringList{
