@@ -230,6 +230,26 @@ class LanguageTest : public QObject {
     QCOMPARE(NameOf(veltrano::LanguageForSystem(name)), NameOf(language));
   }
 
+  // The variable is read before the system's language: each of its values wins over whatever
+  // the system says (here too on Windows, whose language the environment does not set), and a
+  // value it does not know chooses as no value does.
+  void variableChoosesTheLanguage() {
+    Language unset = Language::C;
+    {
+      const LanguageVariable variable("");
+      unset = veltrano::ChosenLanguage();
+    }
+    for (const auto& [value, expected] :
+         {std::pair{"de", Language::German}, std::pair{"en", Language::English},
+          std::pair{"C", Language::C}, std::pair{"POSIX", Language::C},
+          std::pair{"fr", Language::French}, std::pair{"pt_PT", Language::Portuguese},
+          std::pair{"sv-SE", Language::Swedish}, std::pair{"Klingon", unset},
+          std::pair{"ja_JP", unset}}) {
+      const LanguageVariable variable(value);
+      QCOMPARE(NameOf(veltrano::ChosenLanguage()), NameOf(expected));
+    }
+  }
+
   // The whole choice as the program makes it at its start, in a program started with the
   // locale's variables and VELTRANO_LANGUAGE: the variable wins where it names a language, and
   // a value it does not know leaves the choice to the system.
@@ -258,6 +278,8 @@ class LanguageTest : public QObject {
                                        << "C" << Language::C;
     QTest::newRow("ja_JP, variable pl") << "ja_JP.UTF-8"
                                         << "pl" << Language::Polish;
+    QTest::newRow("fr_FR, variable de") << "fr_FR.UTF-8"
+                                        << "de" << Language::German;
     QTest::newRow("C, variable pt_PT") << "C"
                                        << "pt_PT" << Language::Portuguese;
     QTest::newRow("C, variable en") << "C"
