@@ -3,7 +3,8 @@
 # The installer as a Windows user meets it, in a brand-new Wine prefix: made as the package target
 # makes it (with no Wine prefix of the user's: none may appear in the home folder), the wizard in
 # the system's language, an older version installed silently, this one over it, the installed
-# window converting the sample, the silent uninstall keeping the user's settings and bug reports.
+# window converting the sample, the uninstaller in the system's language, the silent uninstall
+# keeping the user's settings and bug reports.
 # Usage: installer_windows.sh BUILD_DIR SOURCE_DIR MAKENSIS SAMPLE
 set -euo pipefail
 build=$(realpath "$1") source=$(realpath "$2") makensis=$3 sample=$(realpath "$4")
@@ -139,6 +140,23 @@ uninstall() {
   "$wine" "$windows_folder\\Uninstall.exe" /S >/dev/null 2>&1 </dev/null
   wait_for "the uninstaller" bash -c "! '$wine' reg query '$uninstall_key' >/dev/null 2>&1 </dev/null"
 }
+# The uninstaller speaks the system's language too; cancelled, it leaves the installation alone.
+(LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8 exec "$wine" "$windows_folder\\Uninstall.exe" >/dev/null 2>&1 </dev/null) &
+# (MUI's pages add a subcaption of one space to the title, and xdotool may compare the title in
+# Latin-1: the pattern leaves out the start and the end.)
+title='Désinstallation de Veltrano 1.0.0.0'
+pattern='sinstallation de Veltrano 1\.0\.0\.0'
+uninstaller=$(wait_window "$pattern" 60) ||
+  fail "under fr_FR.UTF-8 no window '$title', only: $(visible_windows . |
+    xargs -r -n 1 xdotool getwindowname 2>/dev/null | paste -sd ,)"
+[[ $(xdotool getwindowname "$uninstaller") == "$title"* ]] ||
+  fail "the uninstaller is titled '$(xdotool getwindowname "$uninstaller")', not '$title'"
+xdotool windowfocus --sync "$uninstaller"
+key Escape
+wait_for "the cancelled uninstaller to close" gone "$pattern"
+[[ $(reg_value "$uninstall_key" DisplayVersion) == 1.0.0.0 && -f $folder/Veltrano.exe ]] ||
+  fail "the cancelled uninstaller removed the installation"
+
 uninstall
 [[ $(cd "$folder" && find . ! -name . | LC_ALL=C sort) == ./bugreport.txt ]] ||
   fail "after the uninstaller the folder holds: $(cd "$folder" && find . ! -name .)"
