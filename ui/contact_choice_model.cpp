@@ -37,21 +37,12 @@ constexpr TerritoryCode kTerritoryCodes[] = {
     {"DE", "GER"},
 };
 
-// The locale whose digits and groups the dialog's numbers take: that of the window's language.
-// The program's own texts group as English does.
-QLocale LanguageLocale(Language language) {
-  switch (language) {
-    case Language::German:
-      return QLocale(QLocale::German, QLocale::Germany);
-    case Language::C:
-    case Language::English:
-      break;
-  }
-  return QLocale(QLocale::English, QLocale::UnitedStates);
-}
-
+// A number as the dialog shows it: grouped as the program's language groups thousands (its
+// locale's separator: "100.000", "100 000"); the program's own texts group with commas.
 QString ShownNumber(std::uint64_t number) {
-  return LanguageLocale(CurrentLanguage()).toString(static_cast<qulonglong>(number));
+  const Language language = CurrentLanguage();
+  if (language == Language::C) return GroupedNumber(number);
+  return LocaleOf(language).toString(static_cast<qulonglong>(number));
 }
 
 // A country's or region's name as the command line compares it: without the blanks around it,

@@ -4,7 +4,8 @@
 # makes it (with no Wine prefix of the user's: none may appear in the home folder), the wizard in
 # the system's language, a silent install into a folder that cannot be made refused, an older
 # version installed silently, this one over it, the installed window converting the sample, the
-# silent uninstall refused while the window runs and keeping the user's settings and bug reports.
+# uninstaller in the system's language, the silent uninstall refused while the window runs and
+# keeping the user's settings and bug reports.
 # Usage: installer_windows.sh BUILD_DIR SOURCE_DIR MAKENSIS SAMPLE
 set -euo pipefail
 build=$(realpath "$1") source=$(realpath "$2") makensis=$3 sample=$(realpath "$4")
@@ -49,7 +50,7 @@ cp "$sample" "$work/expected/UserDb.bin"
 expected=$work/expected/contacts_users_13.csv
 [[ -s $expected ]] || fail "the build's veltrano-convert.exe wrote nothing"
 
-# The wizard speaks the system's language; English where it speaks neither.
+# The wizard speaks the system's language; English where it speaks none of the program's.
 while read -r locale title; do
   (LANG=$locale LC_ALL=$locale exec "$wine" "$(winpath "$old_setup")" >/dev/null 2>&1 </dev/null) &
   wizard=$!
@@ -61,7 +62,9 @@ while read -r locale title; do
 done <<'EOF'
 de_DE.UTF-8 Installation von Veltrano 0.9.0.0
 en_US.UTF-8 Veltrano 0.9.0.0 Setup
-fr_FR.UTF-8 Veltrano 0.9.0.0 Setup
+fr_FR.UTF-8 Installation de Veltrano 0.9.0.0
+pl_PL.UTF-8 Instalator Veltrano 0.9.0.0
+ja_JP.UTF-8 Veltrano 0.9.0.0 Setup
 EOF
 
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Veltrano'
@@ -169,6 +172,23 @@ code=0
 xdotool windowfocus --sync "$win"
 key alt+F4
 ended_with 0
+# The uninstaller speaks the system's language too; cancelled, it leaves the installation alone.
+(LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8 exec "$wine" "$windows_folder\\Uninstall.exe" >/dev/null 2>&1 </dev/null) &
+# (MUI's pages add a subcaption of one space to the title, and xdotool may compare the title in
+# Latin-1: the pattern leaves out the start and the end.)
+title='Désinstallation de Veltrano 1.0.0.0'
+pattern='sinstallation de Veltrano 1\.0\.0\.0'
+uninstaller=$(wait_window "$pattern" 60) ||
+  fail "under fr_FR.UTF-8 no window '$title', only: $(visible_windows . |
+    xargs -r -n 1 xdotool getwindowname 2>/dev/null | paste -sd ,)"
+[[ $(xdotool getwindowname "$uninstaller") == "$title"* ]] ||
+  fail "the uninstaller is titled '$(xdotool getwindowname "$uninstaller")', not '$title'"
+xdotool windowfocus --sync "$uninstaller"
+key Escape
+wait_for "the cancelled uninstaller to close" gone "$pattern"
+[[ $(reg_value "$uninstall_key" DisplayVersion) == 1.0.0.0 && -f $folder/Veltrano.exe ]] ||
+  fail "the cancelled uninstaller removed the installation"
+
 uninstall
 [[ $(cd "$folder" && find . ! -name . | LC_ALL=C sort) == ./bugreport.txt ]] ||
   fail "after the uninstaller the folder holds: $(cd "$folder" && find . ! -name .)"

@@ -6,7 +6,7 @@ dbus-run-session gives it.
   atspi_probe.py tree PROGRAM SAMPLE
       the accessible tree of the window: every control's role and name, the path field labelled
       by its label, the progress bar's value before and after a Transform of SAMPLE.
-  atspi_probe.py language de|en PROGRAM
+  atspi_probe.py language CODE PROGRAM
       under the system language given (LANG), the texts of the failure box after a Transform that
       fails and of the open dialog, as the screen reader reads them.
 
@@ -171,7 +171,8 @@ def tree(program, sample):
 
 
 # What a user of each language reads: the failure box (its title is the program's name in every
-# language), then the open dialog with its own buttons and Qt's texts in it.
+# language), then the open dialog with its own buttons and Qt's texts in it (Qt's Swedish has no
+# "Look in:", its file name label stands in).
 TEXTS = {
     "de": {
         "LANG": "de_DE.UTF-8",
@@ -200,6 +201,101 @@ TEXTS = {
         "dialog": "Load USERDB.BIN",
         "dialog buttons": ["Open", "Cancel"],
         "qt label": "Look in:",
+    },    "fr": {
+        "LANG": "fr_FR.UTF-8",
+        "main": 'Convertir UserDb.bin pour MD9600/MD2017',
+        "transform": 'Convertir',
+        "message": "Une erreur s'est produite dans l'application",
+        "buttons": ['Envoyer le rapport', 'Enregistrer le rapport', 'Afficher le rapport', "Continuer l'application", "Redémarrer l'application", "Fermer l'application"],
+        "continue": "Continuer l'application",
+        "choose": 'Choisir le fichier de base de données (F4)',
+        "dialog": 'Charger USERDB.BIN',
+        "dialog buttons": ['Ouvrir', 'Annuler'],
+        "qt label": 'Voir dans :',
+    },
+    "es": {
+        "LANG": "es_ES.UTF-8",
+        "main": 'Convertir UserDb.bin para MD9600/MD2017',
+        "transform": 'Convertir',
+        "message": 'Se ha producido un error en la aplicación',
+        "buttons": ['Enviar informe de error', 'Guardar informe de error', 'Mostrar informe de error', 'Continuar la aplicación', 'Reiniciar la aplicación', 'Cerrar la aplicación'],
+        "continue": 'Continuar la aplicación',
+        "choose": 'Elegir el fichero de la base de datos (F4)',
+        "dialog": 'Cargar USERDB.BIN',
+        "dialog buttons": ['Abrir', 'Cancelar'],
+        "qt label": 'Ver en:',
+    },
+    "it": {
+        "LANG": "it_IT.UTF-8",
+        "main": 'Converti UserDb.bin per MD9600/MD2017',
+        "transform": 'Converti',
+        "message": "Si è verificato un errore nell'applicazione",
+        "buttons": ['Invia il rapporto', 'Salva il rapporto', 'Mostra il rapporto', "Continua l'applicazione", "Riavvia l'applicazione", "Chiudi l'applicazione"],
+        "continue": "Continua l'applicazione",
+        "choose": 'Scegli il file del database (F4)',
+        "dialog": 'Carica USERDB.BIN',
+        "dialog buttons": ['Apri', 'Annulla'],
+        "qt label": 'Cerca in:',
+    },
+    "nl": {
+        "LANG": "nl_NL.UTF-8",
+        "main": 'UserDb.bin converteren voor MD9600/MD2017',
+        "transform": 'Converteren',
+        "message": 'Er is een fout opgetreden in de toepassing',
+        "buttons": ['Foutrapport verzenden', 'Foutrapport opslaan', 'Foutrapport tonen', 'Toepassing voortzetten', 'Toepassing opnieuw starten', 'Toepassing sluiten'],
+        "continue": 'Toepassing voortzetten',
+        "choose": 'Het databasebestand kiezen (F4)',
+        "dialog": 'USERDB.BIN laden',
+        "dialog buttons": ['Openen', 'Annuleren'],
+        "qt label": 'Zoeken in:',
+    },
+    "pl": {
+        "LANG": "pl_PL.UTF-8",
+        "main": 'Konwersja UserDb.bin dla MD9600/MD2017',
+        "transform": 'Konwertuj',
+        "message": 'W aplikacji wystąpił błąd',
+        "buttons": ['Wyślij raport o błędzie', 'Zachowaj raport o błędzie', 'Pokaż raport o błędzie', 'Kontynuuj działanie aplikacji', 'Uruchom ponownie aplikację', 'Zamknij aplikację'],
+        "continue": 'Kontynuuj działanie aplikacji',
+        "choose": 'Wybierz plik bazy danych (F4)',
+        "dialog": 'Wczytaj USERDB.BIN',
+        "dialog buttons": ['Otwórz', 'Anuluj'],
+        "qt label": 'Szukaj w:',
+    },
+    "pt_BR": {
+        "LANG": "pt_BR.UTF-8",
+        "main": 'Converter UserDb.bin para MD9600/MD2017',
+        "transform": 'Converter',
+        "message": 'Ocorreu um erro no aplicativo',
+        "buttons": ['Enviar relatório de erro', 'Salvar relatório de erro', 'Mostrar relatório de erro', 'Continuar o aplicativo', 'Reiniciar o aplicativo', 'Fechar o aplicativo'],
+        "continue": 'Continuar o aplicativo',
+        "choose": 'Escolher o arquivo do banco de dados (F4)',
+        "dialog": 'Carregar USERDB.BIN',
+        "dialog buttons": ['Abrir', 'Cancelar'],
+        "qt label": 'Procurar em:',
+    },
+    "cs": {
+        "LANG": "cs_CZ.UTF-8",
+        "main": 'Převod UserDb.bin pro MD9600/MD2017',
+        "transform": 'Převést',
+        "message": 'V aplikaci došlo k chybě',
+        "buttons": ['Odeslat hlášení o chybě', 'Uložit hlášení o chybě', 'Zobrazit hlášení o chybě', 'Pokračovat v aplikaci', 'Restartovat aplikaci', 'Zavřít aplikaci'],
+        "continue": 'Pokračovat v aplikaci',
+        "choose": 'Vybrat soubor databáze (F4)',
+        "dialog": 'Načíst USERDB.BIN',
+        "dialog buttons": ['Otevřít', 'Zrušit'],
+        "qt label": 'Hledat v:',
+    },
+    "sv": {
+        "LANG": "sv_SE.UTF-8",
+        "main": 'Konvertera UserDb.bin för MD9600/MD2017',
+        "transform": 'Konvertera',
+        "message": 'Ett fel uppstod i programmet',
+        "buttons": ['Skicka en felrapport', 'Spara felrapporten', 'Visa felrapporten', 'Fortsätt programmet', 'Starta om programmet', 'Stäng programmet'],
+        "continue": 'Fortsätt programmet',
+        "choose": 'Välj databasfilen (F4)',
+        "dialog": 'Läs in USERDB.BIN',
+        "dialog buttons": ['Öppna', 'Avbryt'],
+        "qt label": 'Filnamn:',
     },
 }
 

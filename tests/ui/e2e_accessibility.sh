@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program read through AT-SPI, as a screen reader reads it, on a session bus of its own
 # (dbus-run-session; at-spi2-core's bus and registry start on demand): the window's accessible
-# tree, or the failure box and the open dialog under a German or English system language (LANG),
+# tree, or the failure box and the open dialog under the system language of one translation (LANG),
 # with the locale made by localedef where the system lacks it.
-# Usage: e2e_accessibility.sh tree PROGRAM SAMPLE | e2e_accessibility.sh language de|en PROGRAM
+# Usage: e2e_accessibility.sh tree PROGRAM SAMPLE | e2e_accessibility.sh language CODE PROGRAM
 # Runs inside tests/support/with_x_server.sh. Exits 77 (skipped) without pyatspi or dbus-run-session.
 set -euo pipefail
 source "$(dirname "$0")/../support/e2e.sh"
@@ -21,7 +21,9 @@ if [[ $1 == tree ]]; then
 fi
 
 code=$2
-locale=$([[ $code == de ]] && echo de_DE || echo en_US)
+declare -A locales=([de]=de_DE [en]=en_US [fr]=fr_FR [es]=es_ES [it]=it_IT [nl]=nl_NL [pl]=pl_PL
+  [pt_BR]=pt_BR [cs]=cs_CZ [sv]=sv_SE)
+locale=${locales[$code]:?no locale for language $code}
 if ! locale -a 2>/dev/null | grep -qix "$locale.utf-\?8"; then
   mkdir -p "$work/locales"
   localedef -i "$locale" -f UTF-8 "$work/locales/$locale.UTF-8" ||

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QFileDialog>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMap>
+#include <QProcess>
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
@@ -12,6 +16,8 @@
 #include <QWizard>
 #include <QtTest>
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <optional>
 
@@ -36,6 +42,7 @@
 using veltrano::Language;
 
 Q_DECLARE_METATYPE(std::optional<Language>)
+Q_DECLARE_METATYPE(Language)
 
 namespace {
 
@@ -64,6 +71,74 @@ class LanguageVariable {
 QString ButtonText(const QDialog& box, const char* name) {
   const auto* button = box.findChild<QPushButton*>(QLatin1String(name));
   return button == nullptr ? QStringLiteral("<no %1>").arg(QLatin1String(name)) : button->text();
+}
+
+// A language as a failing comparison should show it.
+QString NameOf(Language language) {
+  switch (language) {
+    case Language::C:
+      return QStringLiteral("C");
+    case Language::English:
+      return QStringLiteral("English");
+    case Language::German:
+      return QStringLiteral("German");
+    case Language::French:
+      return QStringLiteral("French");
+    case Language::Spanish:
+      return QStringLiteral("Spanish");
+    case Language::Italian:
+      return QStringLiteral("Italian");
+    case Language::Dutch:
+      return QStringLiteral("Dutch");
+    case Language::Polish:
+      return QStringLiteral("Polish");
+    case Language::Portuguese:
+      return QStringLiteral("Portuguese");
+    case Language::Czech:
+      return QStringLiteral("Czech");
+    case Language::Swedish:
+      return QStringLiteral("Swedish");
+  }
+  return QStringLiteral("language %1").arg(static_cast<int>(language));
+}
+
+// The letter that Alt takes to a control: the one after a single "&" of its text, in lower case.
+QChar AccessKey(const QString& text) {
+  for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+    if (text[at] != u'&') continue;
+    if (text[at + 1] != u'&') return text[at + 1].toLower();
+    ++at;
+  }
+  return {};
+}
+
+// What a user meets in one shown window: the access keys that two of its visible controls share
+// (Alt and the letter reach only one of them), and the visible controls narrower than their
+// text needs. A word-wrapped label breaks its text instead.
+void Inspect(const QWidget& top, const QString& where, QStringList& shared, QStringList& cut) {
+  QMap<QChar, QStringList> byKey;
+  for (QWidget* widget : top.findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(&top) || widget->isWindow()) continue;
+    QString text;
+    bool wraps = false;
+    if (const auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      text = button->text();
+    } else if (const auto* label = qobject_cast<QLabel*>(widget)) {
+      text = label->text();
+      wraps = label->wordWrap();
+    } else if (const auto* group = qobject_cast<QGroupBox*>(widget)) {
+      text = group->title();
+    }
+    if (text.isEmpty()) continue;
+    if (const QChar key = AccessKey(text); !key.isNull()) byKey[key] << text;
+    const int needed = widget->minimumSizeHint().width();
+    if (!wraps && widget->width() < needed)
+      cut << QStringLiteral("%1: %2 (%3 < %4)").arg(where, text).arg(widget->width()).arg(needed);
+  }
+  for (auto key = byKey.cbegin(); key != byKey.cend(); ++key) {
+    if (key.value().size() > 1)
+      shared << QStringLiteral("%1: %2").arg(where, key.value().join(QStringLiteral(" / ")));
+  }
 }
 
 // The prefixes that name the controls of the forms by their kind.
@@ -104,7 +179,21 @@ class LanguageTest : public QObject {
     QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8" << std::optional(Language::German);
     QTest::newRow("de_AT@euro") << "de_AT@euro" << std::optional(Language::German);
     QTest::newRow("de-CH (Windows)") << "de-CH" << std::optional(Language::German);
-    QTest::newRow("French") << "fr_FR.UTF-8" << none;
+    QTest::newRow("fr_FR.UTF-8") << "fr_FR.UTF-8" << std::optional(Language::French);
+    QTest::newRow("fr-CA (Windows)") << "fr-CA" << std::optional(Language::French);
+    QTest::newRow("es_MX.UTF-8") << "es_MX.UTF-8" << std::optional(Language::Spanish);
+    QTest::newRow("it_CH") << "it_CH" << std::optional(Language::Italian);
+    QTest::newRow("nl_BE@euro") << "nl_BE@euro" << std::optional(Language::Dutch);
+    QTest::newRow("pl-PL (Windows)") << "pl-PL" << std::optional(Language::Polish);
+    QTest::newRow("pt_BR") << "pt_BR" << std::optional(Language::Portuguese);
+    QTest::newRow("pt_PT.UTF-8") << "pt_PT.UTF-8" << std::optional(Language::Portuguese);
+    QTest::newRow("PT-pt") << "PT-pt" << std::optional(Language::Portuguese);
+    QTest::newRow("cs_CZ.UTF-8") << "cs_CZ.UTF-8" << std::optional(Language::Czech);
+    QTest::newRow("sv_FI") << "sv_FI" << std::optional(Language::Swedish);
+    QTest::newRow("ja_JP.UTF-8") << "ja_JP.UTF-8" << none;
+    QTest::newRow("ru-RU (Windows)") << "ru-RU" << none;
+    QTest::newRow("fra is no fr") << "fra" << none;
+    QTest::newRow("ptx is no pt") << "ptx_BR" << none;
     QTest::newRow("deu is no de") << "deu" << none;
     QTest::newRow("Cyrillic C is no C") << "\u0421" << none;
     QTest::newRow("empty") << "" << none;
@@ -115,17 +204,112 @@ class LanguageTest : public QObject {
     QCOMPARE(veltrano::LanguageNamed(name), language);
   }
 
+  // A system language that has no translation gets English; only C and POSIX get the program's
+  // own texts.
+  void languageForTheSystem_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Language>("language");
+    QTest::newRow("fr_FR") << "fr_FR" << Language::French;
+    QTest::newRow("pt_BR") << "pt_BR" << Language::Portuguese;
+    QTest::newRow("pt_PT") << "pt_PT" << Language::Portuguese;
+    QTest::newRow("pt-PT (Windows)") << "pt-PT" << Language::Portuguese;
+    QTest::newRow("pl_PL") << "pl_PL" << Language::Polish;
+    QTest::newRow("sv-SE (Windows)") << "sv-SE" << Language::Swedish;
+    QTest::newRow("de_DE") << "de_DE" << Language::German;
+    QTest::newRow("en_US") << "en_US" << Language::English;
+    QTest::newRow("ja_JP") << "ja_JP" << Language::English;
+    QTest::newRow("ru-RU (Windows)") << "ru-RU" << Language::English;
+    QTest::newRow("zh-Hans-CN (Windows)") << "zh-Hans-CN" << Language::English;
+    QTest::newRow("no name") << "" << Language::English;
+    QTest::newRow("C") << "C" << Language::C;
+    QTest::newRow("POSIX") << "POSIX" << Language::C;
+    QTest::newRow("C.UTF-8") << "C.UTF-8" << Language::C;
+  }
+  void languageForTheSystem() {
+    QFETCH(QString, name);
+    QFETCH(Language, language);
+    QCOMPARE(NameOf(veltrano::LanguageForSystem(name)), NameOf(language));
+  }
+
   // The variable is read before the system's language: each of its values wins over whatever
-  // the system says, and a value it does not know leaves the choice to the system.
+  // the system says (here too on Windows, whose language the environment does not set), and a
+  // value it does not know chooses as no value does.
   void variableChoosesTheLanguage() {
-    const Language system =
-        veltrano::LanguageNamed(veltrano::SystemLanguageName()).value_or(Language::C);
+    Language unset = Language::C;
+    {
+      const LanguageVariable variable("");
+      unset = veltrano::ChosenLanguage();
+    }
     for (const auto& [value, expected] :
          {std::pair{"de", Language::German}, std::pair{"en", Language::English},
-          std::pair{"C", Language::C}, std::pair{"Klingon", system}, std::pair{"", system}}) {
+          std::pair{"C", Language::C}, std::pair{"POSIX", Language::C},
+          std::pair{"fr", Language::French}, std::pair{"pt_PT", Language::Portuguese},
+          std::pair{"sv-SE", Language::Swedish}, std::pair{"Klingon", unset},
+          std::pair{"ja_JP", unset}}) {
       const LanguageVariable variable(value);
-      QCOMPARE(veltrano::ChosenLanguage(), expected);
+      QCOMPARE(NameOf(veltrano::ChosenLanguage()), NameOf(expected));
     }
+  }
+
+  // The whole choice as the program makes it at its start, in a program started with the
+  // locale's variables and VELTRANO_LANGUAGE: the variable wins where it names a language, and
+  // a value it does not know leaves the choice to the system.
+  void languageChosenAtStart_data() {
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<Language>("language");
+    const QString unset;
+    QTest::newRow("fr_FR") << "fr_FR.UTF-8" << unset << Language::French;
+    QTest::newRow("es_ES") << "es_ES.UTF-8" << unset << Language::Spanish;
+    QTest::newRow("it_IT") << "it_IT.UTF-8" << unset << Language::Italian;
+    QTest::newRow("nl_NL") << "nl_NL.UTF-8" << unset << Language::Dutch;
+    QTest::newRow("pl_PL") << "pl_PL.UTF-8" << unset << Language::Polish;
+    QTest::newRow("pt_BR") << "pt_BR.UTF-8" << unset << Language::Portuguese;
+    QTest::newRow("pt_PT") << "pt_PT.UTF-8" << unset << Language::Portuguese;
+    QTest::newRow("cs_CZ") << "cs_CZ.UTF-8" << unset << Language::Czech;
+    QTest::newRow("sv_SE") << "sv_SE.UTF-8" << unset << Language::Swedish;
+    QTest::newRow("de_AT") << "de_AT.UTF-8" << unset << Language::German;
+    QTest::newRow("en_GB") << "en_GB.UTF-8" << unset << Language::English;
+    QTest::newRow("ja_JP") << "ja_JP.UTF-8" << unset << Language::English;
+    QTest::newRow("ru_RU") << "ru_RU.UTF-8" << unset << Language::English;
+    QTest::newRow("C") << "C" << unset << Language::C;
+    QTest::newRow("POSIX") << "POSIX" << unset << Language::C;
+    QTest::newRow("C.UTF-8") << "C.UTF-8" << unset << Language::C;
+    QTest::newRow("de_DE, variable C") << "de_DE.UTF-8"
+                                       << "C" << Language::C;
+    QTest::newRow("ja_JP, variable pl") << "ja_JP.UTF-8"
+                                        << "pl" << Language::Polish;
+    QTest::newRow("fr_FR, variable de") << "fr_FR.UTF-8"
+                                        << "de" << Language::German;
+    QTest::newRow("C, variable pt_PT") << "C"
+                                       << "pt_PT" << Language::Portuguese;
+    QTest::newRow("C, variable en") << "C"
+                                    << "en" << Language::English;
+    QTest::newRow("fr_FR, variable Klingon") << "fr_FR.UTF-8"
+                                             << "Klingon" << Language::French;
+    QTest::newRow("ja_JP, variable Klingon") << "ja_JP.UTF-8"
+                                             << "Klingon" << Language::English;
+    QTest::newRow("C, variable empty") << "C"
+                                       << "" << Language::C;
+  }
+  void languageChosenAtStart() {
+#if defined(_WIN32)
+    QSKIP("Windows keeps the user's language in its settings, not in the environment");
+#endif
+    QFETCH(QString, lang);
+    QFETCH(QString, variable);
+    QFETCH(Language, language);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE", "VELTRANO_LANGUAGE"})
+      environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), lang);
+    if (!variable.isNull()) environment.insert(QStringLiteral("VELTRANO_LANGUAGE"), variable);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--print-language")});
+    QVERIFY(child.waitForFinished());
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(QString::fromLatin1(child.readAllStandardOutput()), NameOf(language));
   }
 
   void textsOfTheLanguage_data() {
@@ -171,6 +355,105 @@ class LanguageTest : public QObject {
                                        "Anwendung neu starten",
                                        "Anwendung schließen"}
                         << QStringList{"Kontaktdaten", "&Weiter >", "Abbrechen"} << "Datei&name:";
+    QTest::newRow("fr") << QByteArray("fr")
+                        << QStringList{"Convertir UserDb.bin pour MD9600/MD2017",
+                                       "Choisissez d'abord UserDb.bin", "Convertir", "Opération",
+                                       "Charger USERDB.BIN"}
+                        << QStringList{"Une erreur s'est produite dans l'application",
+                                       "Envoyer le rapport",
+                                       "Enregistrer le rapport",
+                                       "Afficher le rapport",
+                                       "Continuer l'application",
+                                       "Redémarrer l'application",
+                                       "Fermer l'application"}
+                        << QStringList{"Coordonnées", "&Suivant >", "Annuler"}
+                        << "&Nom de fichier :";
+    QTest::newRow("es") << QByteArray("es")
+                        << QStringList{"Convertir UserDb.bin para MD9600/MD2017",
+                                       "Elija primero UserDb.bin", "Convertir", "Proceso",
+                                       "Cargar USERDB.BIN"}
+                        << QStringList{"Se ha producido un error en la aplicación",
+                                       "Enviar informe de error",
+                                       "Guardar informe de error",
+                                       "Mostrar informe de error",
+                                       "Continuar la aplicación",
+                                       "Reiniciar la aplicación",
+                                       "Cerrar la aplicación"}
+                        << QStringList{"Datos de contacto", "Siguie&nte >", "Cancelar"}
+                        << "&Nombre de fichero:";
+    QTest::newRow("it") << QByteArray("it")
+                        << QStringList{"Converti UserDb.bin per MD9600/MD2017",
+                                       "Scegli prima UserDb.bin", "Converti", "Operazione",
+                                       "Carica USERDB.BIN"}
+                        << QStringList{"Si è verificato un errore nell'applicazione",
+                                       "Invia il rapporto",
+                                       "Salva il rapporto",
+                                       "Mostra il rapporto",
+                                       "Continua l'applicazione",
+                                       "Riavvia l'applicazione",
+                                       "Chiudi l'applicazione"}
+                        << QStringList{"Dati di contatto", "&Successivo >", "Annulla"}
+                        << "&Nome del file:";
+    QTest::newRow("nl") << QByteArray("nl")
+                        << QStringList{"UserDb.bin converteren voor MD9600/MD2017",
+                                       "Kies eerst UserDb.bin", "Converteren", "Verloop",
+                                       "USERDB.BIN laden"}
+                        << QStringList{"Er is een fout opgetreden in de toepassing",
+                                       "Foutrapport verzenden",
+                                       "Foutrapport opslaan",
+                                       "Foutrapport tonen",
+                                       "Toepassing voortzetten",
+                                       "Toepassing opnieuw starten",
+                                       "Toepassing sluiten"}
+                        << QStringList{"Contactgegevens", "&Volgende >", "Annuleren"}
+                        << "Bestands&naam:";
+    QTest::newRow("pl") << QByteArray("pl")
+                        << QStringList{"Konwersja UserDb.bin dla MD9600/MD2017",
+                                       "Najpierw wybierz UserDb.bin", "Konwertuj", "Przebieg",
+                                       "Wczytaj USERDB.BIN"}
+                        << QStringList{"W aplikacji wystąpił błąd",
+                                       "Wyślij raport o błędzie",
+                                       "Zachowaj raport o błędzie",
+                                       "Pokaż raport o błędzie",
+                                       "Kontynuuj działanie aplikacji",
+                                       "Uruchom ponownie aplikację",
+                                       "Zamknij aplikację"}
+                        << QStringList{"Dane kontaktowe", "&Dalej >", "Anuluj"} << "Nazwa &pliku:";
+    QTest::newRow("pt_BR") << QByteArray("pt_BR")
+                           << QStringList{"Converter UserDb.bin para MD9600/MD2017",
+                                          "Escolha primeiro UserDb.bin", "Converter", "Processo",
+                                          "Carregar USERDB.BIN"}
+                           << QStringList{"Ocorreu um erro no aplicativo",
+                                          "Enviar relatório de erro",
+                                          "Salvar relatório de erro",
+                                          "Mostrar relatório de erro",
+                                          "Continuar o aplicativo",
+                                          "Reiniciar o aplicativo",
+                                          "Fechar o aplicativo"}
+                           << QStringList{"Dados de contato", "&Próximo >", "Cancelar"}
+                           << "&Nome do arquivo:";
+    QTest::newRow("cs") << QByteArray("cs")
+                        << QStringList{"Převod UserDb.bin pro MD9600/MD2017",
+                                       "Nejprve vyberte UserDb.bin", "Převést", "Operace",
+                                       "Načíst USERDB.BIN"}
+                        << QStringList{"V aplikaci došlo k chybě", "Odeslat hlášení o chybě",
+                                       "Uložit hlášení o chybě",   "Zobrazit hlášení o chybě",
+                                       "Pokračovat v aplikaci",    "Restartovat aplikaci",
+                                       "Zavřít aplikaci"}
+                        << QStringList{"Kontaktní údaje", "&Další >", "Zrušit"}
+                        << "Název &souboru:";
+    QTest::newRow("sv") << QByteArray("sv")
+                        << QStringList{"Konvertera UserDb.bin för MD9600/MD2017",
+                                       "Välj först UserDb.bin", "Konvertera", "Åtgärd",
+                                       "Läs in USERDB.BIN"}
+                        << QStringList{"Ett fel uppstod i programmet",
+                                       "Skicka en felrapport",
+                                       "Spara felrapporten",
+                                       "Visa felrapporten",
+                                       "Fortsätt programmet",
+                                       "Starta om programmet",
+                                       "Stäng programmet"}
+                        << QStringList{"Kontaktuppgifter", "&Nästa >", "Avbryt"} << "Fil&namn:";
   }
   void textsOfTheLanguage() {
     QFETCH(QByteArray, variable);
@@ -221,6 +504,22 @@ class LanguageTest : public QObject {
     QTest::newRow("en") << QByteArray("en") << QStringList{"Name", "Size", "Type", "Date Modified"};
     QTest::newRow("de") << QByteArray("de")
                         << QStringList{"Name", "Größe", "Typ", "Änderungsdatum"};
+    QTest::newRow("fr") << QByteArray("fr")
+                        << QStringList{"Nom", "Taille", "Type", "Dernière modification"};
+    QTest::newRow("es") << QByteArray("es")
+                        << QStringList{"Nombre", "Tamaño", "Tipo", "Última modificación"};
+    QTest::newRow("it") << QByteArray("it")
+                        << QStringList{"Nome", "Dimensione", "Tipo", "Data di modifica"};
+    QTest::newRow("nl") << QByteArray("nl")
+                        << QStringList{"Naam", "Grootte", "Type", "Datum gewijzigd"};
+    QTest::newRow("pl") << QByteArray("pl")
+                        << QStringList{"Nazwa", "Rozmiar", "Rodzaj", "Data modyfikacji"};
+    QTest::newRow("pt_BR") << QByteArray("pt_BR")
+                           << QStringList{"Nome", "Tamanho", "Tipo", "Data de modificação"};
+    QTest::newRow("cs") << QByteArray("cs")
+                        << QStringList{"Název", "Velikost", "Typ", "Datum změny"};
+    QTest::newRow("sv") << QByteArray("sv")
+                        << QStringList{"Namn", "Storlek", "Typ", "Ändringsdatum"};
   }
   void openDialogShowsWholeWords() {
     QFETCH(QByteArray, variable);
@@ -291,6 +590,47 @@ class LanguageTest : public QObject {
                         << QStringList{"Choose contacts for the radio",
                                        "This database holds 3 contacts; the radio takes 100,000.",
                                        "Countries", "&Write", "&Fill the radio"};
+    QTest::newRow("fr")
+        << QByteArray("fr")
+        << QStringList{
+               "Choisir les contacts pour la radio",
+               "Cette base de données contient 3 contacts ; la radio en accepte 100\u202F000.",
+               "Pays", "É&crire", "&Remplir la radio"};
+    QTest::newRow("es") << QByteArray("es")
+                        << QStringList{
+                               "Elegir los contactos para la radio",
+                               "Esta base de datos contiene 3 contactos; la radio admite 100.000.",
+                               "Países", "&Escribir", "&Llenar la radio"};
+    QTest::newRow("it") << QByteArray("it")
+                        << QStringList{
+                               "Scegli i contatti per la radio",
+                               "Questo database contiene 3 contatti; la radio ne accetta 100.000.",
+                               "Paesi", "Scr&ivi", "&Riempi la radio"};
+    QTest::newRow("nl") << QByteArray("nl")
+                        << QStringList{
+                               "Contacten voor de radio kiezen",
+                               "Deze database bevat 3 contacten; de radio kan er 100.000 opslaan.",
+                               "Landen", "&Schrijven", "De radio &vullen"};
+    QTest::newRow("pl") << QByteArray("pl")
+                        << QStringList{
+                               "Wybierz kontakty do radia",
+                               "Kontakty w tej bazie danych: 3; radio przyjmuje 100\u00A0000.",
+                               "Kraje", "&Zapisz", "&Wypełnij radio"};
+    QTest::newRow("pt_BR") << QByteArray("pt_BR")
+                           << QStringList{
+                                  "Escolher os contatos para o rádio",
+                                  "Este banco de dados contém 3 contatos; o rádio aceita 100.000.",
+                                  "Países", "&Gravar", "Preencher o &rádio"};
+    QTest::newRow("cs") << QByteArray("cs")
+                        << QStringList{
+                               "Vybrat kontakty pro radiostanici",
+                               "Kontakty v této databázi: 3; radiostanice pojme 100\u00A0000.",
+                               "Země", "Zap&sat", "Naplnit &radiostanici"};
+    QTest::newRow("sv")
+        << QByteArray("sv")
+        << QStringList{"Välj kontakter för radion",
+                       "Den här databasen innehåller 3 kontakter; radion rymmer 100\u00A0000.",
+                       "Länder", "&Skriv", "&Fyll radion"};
   }
   void dialogsNameEveryControl() {
     QFETCH(QByteArray, variable);
@@ -361,6 +701,83 @@ class LanguageTest : public QObject {
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u' ')));
   }
 
+  // In every language each dialog's access keys differ and every text fits its control, at the
+  // size each dialog opens with: the contact choice, the failure box, each page of the report
+  // assistant and the open dialog with Qt's own texts beside the program's.
+  void dialogsKeepKeysApartAndTextsWhole_data() {
+    QTest::addColumn<QByteArray>("variable");
+    for (const char* code : {"C", "en", "de", "fr", "es", "it", "nl", "pl", "pt_BR", "cs", "sv"})
+      QTest::newRow(code) << QByteArray(code);
+  }
+  void dialogsKeepKeysApartAndTextsWhole() {
+    QFETCH(QByteArray, variable);
+    const LanguageVariable chosen(variable);
+    const veltrano::ProgramTranslations translations(veltrano::ChosenLanguage());
+    QStringList shared;
+    QStringList cut;
+
+    veltrano::test::TempFolder folder;
+    const std::string path = folder.PathOf("UserDb.bin");
+    veltrano::test::WriteFileBytes(path,
+                                   "2620001,DL1ABC,Hans,Mainz,Rheinland-Pfalz,,Germany\r\n"
+                                   "3100001,W1AW,Hiram,Newington,Connecticut,,\r\n");
+    veltrano::ConversionLists lists;
+    veltrano::FillRegionTable(lists);
+    const veltrano::CountryCensus census =
+        veltrano::TakeCountryCensus(path, lists, veltrano::RunOptions(), true);
+    veltrano::ContactChoiceModel model(census, {}, std::nullopt, QString());
+    veltrano::ContactChoiceDialog contacts(model);
+    contacts.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&contacts));
+    Inspect(contacts, QStringLiteral("contact choice"), shared, cut);
+    contacts.hide();
+
+    veltrano::FailureBox box(veltrano::kReporterSettings, QStringLiteral("Veltrano.exe"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    Inspect(box, QStringLiteral("failure box"), shared, cut);
+#if !defined(_WIN32)
+    // Its buttons side by side still fit the smallest screen, 800 x 600 at 150 %, as the contact
+    // choice does (Wine's offscreen fonts are wider, see above).
+    const QSize smallest = box.minimumSizeHint();
+    QVERIFY2(smallest.width() <= 533 && smallest.height() <= 400,
+             qPrintable(QStringLiteral("%1 x %2").arg(smallest.width()).arg(smallest.height())));
+#endif
+    box.hide();
+
+    QImage screenshot(40, 30, QImage::Format_RGB32);
+    screenshot.fill(Qt::gray);
+    veltrano::ReportAssistant wizard(QStringLiteral("SendAssistant"),
+                                     veltrano::ShownText(veltrano::kReporterSettings.SendBtnTxt),
+                                     {}, screenshot);
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    for (int page = 0; page < wizard.pageIds().size(); ++page) {
+      QCoreApplication::processEvents();
+      Inspect(wizard, QStringLiteral("assistant, page %1").arg(wizard.currentId()), shared, cut);
+      wizard.next();
+    }
+    wizard.hide();
+
+    veltrano::OpenDialog dialog;
+    QTemporaryDir empty;
+    dialog.InitialDir = empty.path();
+    veltrano::test::ModalAnswer answer(veltrano::OpenDialog::kWindowName, [&](QWidget& window) {
+      QCoreApplication::processEvents();
+      Inspect(window, QStringLiteral("open dialog"), shared, cut);
+      static_cast<QDialog&>(window).reject();
+    });
+    QVERIFY(!dialog.Execute());
+    QVERIFY(answer.Answered());
+
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("; "))));
+#if !defined(_WIN32)
+    // Qt's offscreen platform under Wine draws with a wider font than Windows' own, and the
+    // contact choice keeps to the screen: its buttons come out narrower than that font needs.
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+#endif
+  }
+
   // Every caption fits where the window's fixed layout puts it, at the designed font: the
   // translated label before the progress bar in its 70 pixels, the button's caption inside its
   // 75. The program's own "Process action" was laid out for the narrower bitmap font; in Arial's
@@ -371,6 +788,14 @@ class LanguageTest : public QObject {
     QTest::newRow("C") << QByteArray("C") << 88;
     QTest::newRow("en") << QByteArray("en") << 88;
     QTest::newRow("de") << QByteArray("de") << 70;
+    QTest::newRow("fr") << QByteArray("fr") << 70;
+    QTest::newRow("es") << QByteArray("es") << 70;
+    QTest::newRow("it") << QByteArray("it") << 70;
+    QTest::newRow("nl") << QByteArray("nl") << 70;
+    QTest::newRow("pl") << QByteArray("pl") << 70;
+    QTest::newRow("pt_BR") << QByteArray("pt_BR") << 70;
+    QTest::newRow("cs") << QByteArray("cs") << 70;
+    QTest::newRow("sv") << QByteArray("sv") << 70;
   }
   void captionsFitTheDesignedLayout() {
     QFETCH(QByteArray, variable);
@@ -403,6 +828,11 @@ class LanguageTest : public QObject {
 };
 
 int main(int argc, char** argv) {
+  // The choice of a program started as languageChosenAtStart starts it.
+  if (argc == 2 && std::strcmp(argv[1], "--print-language") == 0) {
+    std::fputs(qPrintable(NameOf(veltrano::ChosenLanguage())), stdout);
+    return 0;
+  }
   veltrano::VeltranoApplication app(argc, argv);
   LanguageTest test;
   return QTest::qExec(&test, argc, argv);

@@ -37,8 +37,16 @@ Veltrano-1.0.0.0-win64/licenses/README.txt
 Veltrano-1.0.0.0-win64/licenses/zlib.txt
 Veltrano-1.0.0.0-win64/platforms/qwindows.dll
 Veltrano-1.0.0.0-win64/styles/qwindowsvistastyle.dll
+Veltrano-1.0.0.0-win64/translations/qt_sv.qm
+Veltrano-1.0.0.0-win64/translations/qtbase_cs.qm
 Veltrano-1.0.0.0-win64/translations/qtbase_de.qm
 Veltrano-1.0.0.0-win64/translations/qtbase_en.qm
+Veltrano-1.0.0.0-win64/translations/qtbase_es.qm
+Veltrano-1.0.0.0-win64/translations/qtbase_fr.qm
+Veltrano-1.0.0.0-win64/translations/qtbase_it.qm
+Veltrano-1.0.0.0-win64/translations/qtbase_nl.qm
+Veltrano-1.0.0.0-win64/translations/qtbase_pl.qm
+Veltrano-1.0.0.0-win64/translations/qtbase_pt_BR.qm
 Veltrano-1.0.0.0-win64/veltrano-convert.exe"
 [[ $listing == "$expected" ]] || fail "the zip holds: $listing"
 # Text for Windows' editors (every line ends in CR LF), each saying what it is there for.
