@@ -62,7 +62,8 @@ QString Translated(bool translated, const char* text) {
 }  // namespace
 
 QString GroupedNumber(std::uint64_t number) {
-  return LanguageLocale(Language::C).toString(static_cast<qulonglong>(number));
+  // The program's own texts group thousands as English does, whatever the system's locale.
+  return QLocale(QLocale::English, QLocale::UnitedStates).toString(static_cast<qulonglong>(number));
 }
 
 QString ContactChoiceCancelledLine() {

@@ -28,6 +28,9 @@ expected=(
   share/doc/veltrano/docs/contact-choice-wine.png
   share/doc/veltrano/docs/fetch-linux.png
   share/doc/veltrano/docs/fetch-wine.png
+  share/doc/veltrano/docs/main-window-fr.png
+  share/doc/veltrano/docs/main-window-pl.png
+  share/doc/veltrano/docs/main-window-pt_BR.png
   share/doc/veltrano/docs/main-window.png
   share/doc/veltrano/docs/settings.md
   share/doc/veltrano/docs/window.md
