@@ -163,6 +163,10 @@
         <source>%1 — %2 · %3</source>
         <translation>%1 — %2 · %3</translation>
     </message>
+    <message>
+        <source>Your own contacts %1</source>
+        <translation>Vlastní kontakty %1</translation>
+    </message>
 </context>
 <context>
     <name>veltrano::DatabaseFetch</name>

@@ -99,16 +99,17 @@ void ContactChoiceDialog::ShowChoice() {
 }
 
 void ContactChoiceDialog::MoveCurrent(int by) {
-  const int from = ui_->lvwOrder->currentIndex().row();
+  const int fixed = model_.Order().Fixed();
+  const int from = ui_->lvwOrder->currentIndex().row() - fixed;
   const int to = from + by;
   if (from < 0 || to < 0 || to >= model_.ChosenRows()) return;
   model_.Move(from, to);
   // The row moved stays the current one, so that the buttons move it on.
-  ui_->lvwOrder->setCurrentIndex(model_.Order().index(to));
+  ui_->lvwOrder->setCurrentIndex(model_.Order().index(to + fixed));
 }
 
 void ContactChoiceDialog::ShowMoves() {
-  const int row = ui_->lvwOrder->currentIndex().row();
+  const int row = ui_->lvwOrder->currentIndex().row() - model_.Order().Fixed();
   ui_->btnUp->setEnabled(row > 0);
   ui_->btnDown->setEnabled(row >= 0 && row + 1 < model_.ChosenRows());
 }

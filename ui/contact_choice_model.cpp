@@ -591,21 +591,27 @@ QString ContactChoiceModel::LogLine() const {
 ContactChoiceOrder::ContactChoiceOrder(ContactChoiceModel& model)
     : QAbstractListModel(&model), model_(model) {}
 
+int ContactChoiceOrder::Fixed() const { return model_.OwnPlaces() > 0 ? 1 : 0; }
+
 int ContactChoiceOrder::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : model_.ChosenRows();
+  return parent.isValid() ? 0 : Fixed() + model_.ChosenRows();
 }
 
 QVariant ContactChoiceOrder::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole) return {};
-  const RowCount& count = model_.ChosenRowCount(index.row());
+  if (index.row() < Fixed()) return tr("Your own contacts %1").arg(ShownNumber(model_.OwnPlaces()));
+  const int row = index.row() - Fixed();
+  const RowCount& count = model_.ChosenRowCount(row);
   return tr("%1 — %2 · %3")
-      .arg(model_.ChosenRowName(index.row(), true), ShownNumber(count.count),
+      .arg(model_.ChosenRowName(row, true), ShownNumber(count.count),
            ShownNumber(count.runningTotal));
 }
 
 Qt::ItemFlags ContactChoiceOrder::flags(const QModelIndex& index) const {
   // A row dropped between rows goes there; one dropped on a row takes its place.
   if (!index.isValid()) return Qt::ItemIsDropEnabled;
+  // The own contacts always come first: their row can be neither moved nor made current.
+  if (index.row() < Fixed()) return Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
   return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled |
          Qt::ItemNeverHasChildren;
 }
@@ -617,7 +623,8 @@ QStringList ContactChoiceOrder::mimeTypes() const { return {QString::fromLatin1(
 QMimeData* ContactChoiceOrder::mimeData(const QModelIndexList& indexes) const {
   if (indexes.isEmpty()) return nullptr;
   auto* data = new QMimeData;
-  data->setData(QString::fromLatin1(kOrderRowType), QByteArray::number(indexes.front().row()));
+  data->setData(QString::fromLatin1(kOrderRowType),
+                QByteArray::number(indexes.front().row() - Fixed()));
   return data;
 }
 
@@ -627,9 +634,11 @@ bool ContactChoiceOrder::dropMimeData(const QMimeData* data, Qt::DropAction acti
   if (data == nullptr || action != Qt::MoveAction) return false;
   bool read = false;
   const int from = data->data(QString::fromLatin1(kOrderRowType)).toInt(&read);
-  if (!read || from < 0 || from >= rowCount()) return false;
-  int to = parent.isValid() ? parent.row() : row;
+  if (!read || from < 0 || from >= model_.ChosenRows()) return false;
+  int to = (parent.isValid() ? parent.row() : row);
   if (to < 0 || to > rowCount()) to = rowCount();
+  // A drop on or above the own contacts' row puts the row first among the chosen.
+  to = std::max(to - Fixed(), 0);
   // Dropped before a row below it: the rows between move up by one.
   if (to > from) --to;
   model_.Move(from, to);
@@ -639,8 +648,11 @@ bool ContactChoiceOrder::dropMimeData(const QMimeData* data, Qt::DropAction acti
 
 bool ContactChoiceOrder::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
                                   const QModelIndex& destinationParent, int destinationChild) {
+  sourceRow -= Fixed();
+  destinationChild -= Fixed();
   if (sourceParent.isValid() || destinationParent.isValid() || count != 1 || sourceRow < 0 ||
-      sourceRow >= rowCount() || destinationChild < 0 || destinationChild > rowCount())
+      sourceRow >= model_.ChosenRows() || destinationChild < 0 ||
+      destinationChild > model_.ChosenRows())
     return false;
   const int to = destinationChild > sourceRow ? destinationChild - 1 : destinationChild;
   model_.Move(sourceRow, to);

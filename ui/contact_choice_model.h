@@ -114,6 +114,8 @@ class ContactChoiceModel : public QAbstractItemModel {
   int ChosenRows() const { return static_cast<int>(rows_.size()); }
   QString ChosenRowName(int row, bool translated) const;
   const RowCount& ChosenRowCount(int row) const;
+  // How many of the user's own contacts take the first places (0 without any).
+  std::uint64_t OwnPlaces() const { return own_ ? plan_.own : 0; }
 
  signals:
   // A row was ticked, unticked or moved, or a box changed: the total and the buttons follow.
@@ -180,7 +182,8 @@ class ContactChoiceModel : public QAbstractItemModel {
 };
 
 // The list "Most wanted first": one row for each chosen row of the model, with its count and the
-// running total ("Germany (GER) — 44,590 · 44,590"); its rows move by drag and drop.
+// running total ("Germany (GER) — 44,590 · 44,590"); its rows move by drag and drop. The user's
+// own contacts, where there are some, stand above them as a row that neither moves nor goes.
 class ContactChoiceOrder : public QAbstractListModel {
   Q_OBJECT
 
@@ -202,6 +205,8 @@ class ContactChoiceOrder : public QAbstractListModel {
 
   // The model's chosen rows changed.
   void Reset();
+  // The rows above the chosen ones: 1 for the own contacts' row, else 0.
+  int Fixed() const;
 
  private:
   ContactChoiceModel& model_;

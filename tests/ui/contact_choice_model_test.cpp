@@ -708,7 +708,18 @@ void ContactChoiceModelTest::ownContactsTakeTheFirstPlaces() {
       model->TotalText(),
       QStringLiteral("10 of 10: your own contacts 2 \u00B7 Bayern (BAY), Germany 2 \u00B7 then "
                      "the nearest 6 (Germany, Poland)"));
-  QCOMPARE(Order(*model), QStringList{QStringLiteral("Bayern (BAY), Germany \u2014 2 \u00B7 4")});
+  // The own contacts head "Most wanted first", a row that cannot be dragged or moved.
+  QCOMPARE(Order(*model), QStringList({QStringLiteral("Your own contacts 2"),
+                                       QStringLiteral("Bayern (BAY), Germany \u2014 2 \u00B7 4")}));
+  veltrano::ContactChoiceOrder& order = model->Order();
+  QVERIFY(!order.flags(order.index(0)).testFlag(Qt::ItemIsDragEnabled));
+  QVERIFY(!order.flags(order.index(0)).testFlag(Qt::ItemIsSelectable));
+  QVERIFY(!order.moveRows({}, 1, 1, {}, 0));
+  Tick(*model, {QStringLiteral("Austria")});
+  QVERIFY(order.moveRows({}, 2, 1, {}, 1));
+  QCOMPARE(Order(*model).mid(0, 2), QStringList({QStringLiteral("Your own contacts 2"),
+                                                 QStringLiteral("Austria \u2014 4 \u00B7 6")}));
+  QVERIFY(order.moveRows({}, 1, 1, {}, 3));
   const RunOptions options = model->Options();
   QCOMPARE(options.own, own);
   QCOMPARE(options.ownLimit, 2u);
