@@ -454,7 +454,7 @@
     </message>
     <message>
         <source>&amp;Fetch today&apos;s database</source>
-        <translation>&amp;Descargar la base de datos de hoy</translation>
+        <translation>&amp;Descargar la base de hoy</translation>
     </message>
     <message>
         <source>Open f&amp;older</source>
@@ -462,7 +462,7 @@
     </message>
     <message>
         <source>O&amp;wn contacts...</source>
-        <translation>Contactos &amp;propios...</translation>
+        <translation>&amp;Mis contactos...</translation>
     </message>
     <message>
         <source>Choose your own contacts</source>

@@ -462,7 +462,7 @@
     </message>
     <message>
         <source>O&amp;wn contacts...</source>
-        <translation>&amp;Contacts personnels...</translation>
+        <translation>&amp;Mes contacts...</translation>
     </message>
     <message>
         <source>Choose your own contacts</source>

@@ -462,7 +462,7 @@
     </message>
     <message>
         <source>O&amp;wn contacts...</source>
-        <translation>Contatti &amp;personali...</translation>
+        <translation>&amp;Miei contatti...</translation>
     </message>
     <message>
         <source>Choose your own contacts</source>

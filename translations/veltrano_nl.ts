@@ -454,7 +454,7 @@
     </message>
     <message>
         <source>&amp;Fetch today&apos;s database</source>
-        <translation>&amp;Database van vandaag ophalen</translation>
+        <translation>&amp;Database ophalen</translation>
     </message>
     <message>
         <source>Open f&amp;older</source>

@@ -454,7 +454,7 @@
     </message>
     <message>
         <source>&amp;Fetch today&apos;s database</source>
-        <translation>&amp;Pobierz dzisiejszą bazę danych</translation>
+        <translation>&amp;Pobierz dzisiejszą bazę</translation>
     </message>
     <message>
         <source>Open f&amp;older</source>

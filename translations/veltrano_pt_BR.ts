@@ -454,7 +454,7 @@
     </message>
     <message>
         <source>&amp;Fetch today&apos;s database</source>
-        <translation>&amp;Baixar o banco de dados de hoje</translation>
+        <translation>&amp;Baixar o banco de hoje</translation>
     </message>
     <message>
         <source>Open f&amp;older</source>
@@ -462,7 +462,7 @@
     </message>
     <message>
         <source>O&amp;wn contacts...</source>
-        <translation>C&amp;ontatos próprios...</translation>
+        <translation>&amp;Meus contatos...</translation>
     </message>
     <message>
         <source>Choose your own contacts</source>

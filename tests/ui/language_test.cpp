@@ -819,6 +819,15 @@ class LanguageTest : public QObject {
     const QFontMetrics button(form.btnWeiter->font());
     QVERIFY2(button.horizontalAdvance(form.btnWeiter->text()) <= CaptionRoom(*form.btnWeiter, 75),
              qPrintable(form.btnWeiter->text()));
+    // The buttons beside and above the path field, each in the width the layout gives it.
+    for (const auto& [name, width] : {std::pair{"btnFetch", 150}, std::pair{"btnOpenFolder", 95},
+                                      std::pair{"btnOwnContacts", 100}}) {
+      const auto* other = form.findChild<QPushButton*>(QLatin1String(name));
+      QVERIFY2(other != nullptr, name);
+      const QString caption = QString(other->text()).remove(u'&');
+      QVERIFY2(QFontMetrics(other->font()).horizontalAdvance(caption) <= CaptionRoom(*other, width),
+               qPrintable(caption));
+    }
     // The label reaches no further than where the progress bar begins.
     QVERIFY(form.lblAction->geometry().right() < form.ProgressBar->geometry().left());
   }
