@@ -26,6 +26,7 @@ expected=(
   share/doc/veltrano/docs/contact-choice-800x600-150.png
   share/doc/veltrano/docs/contact-choice-linux.png
   share/doc/veltrano/docs/contact-choice-wine.png
+  share/doc/veltrano/docs/failure-line-pl.png
   share/doc/veltrano/docs/fetch-linux.png
   share/doc/veltrano/docs/fetch-wine.png
   share/doc/veltrano/docs/main-window-fr.png
