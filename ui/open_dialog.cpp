@@ -158,9 +158,11 @@ bool OpenDialog::Execute() {
 
   const QString folder = dialog.directory().absolutePath();
   const qsizetype selected = nameFilters.indexOf(dialog.selectedNameFilter());
-  const OpenFileType type = selected == 1   ? OpenFileType::Csv
-                            : selected == 2 ? OpenFileType::All
-                                            : OpenFileType::Bin;
+  // By the pattern, not the place: a caller may list the types in another order.
+  const QString pattern = parts.value(2 * selected + 1);
+  const OpenFileType type = pattern == QStringLiteral("*.Csv") ? OpenFileType::Csv
+                            : pattern == QStringLiteral("*")   ? OpenFileType::All
+                                                               : OpenFileType::Bin;
   FilterIndex = static_cast<int>(selected < 0 ? 0 : selected) + 1;
   const QFileInfo picked(chosen.first());
   const QString typed = picked.absolutePath() == folder ? picked.fileName() : chosen.first();

@@ -54,6 +54,8 @@ class OpenDialogTest : public QObject {
   void afterAPickInAnotherFolderOpensThere();
   void selectsTheFileTypeItIsGiven_data();
   void selectsTheFileTypeItIsGiven();
+  void typedNameTakesTheSelectedTypeInAnyOrder_data();
+  void typedNameTakesTheSelectedTypeInAnyOrder();
   void fileTypeForAFile_data();
   void fileTypeForAFile();
   void keepsItsStateForTheCallerAndWritesNoQtSettings();
@@ -270,6 +272,33 @@ void OpenDialogTest::selectsTheFileTypeItIsGiven() {
   QCOMPARE(selected, shown);
   QCOMPARE(dialog.FileName, QDir::toNativeSeparators(root_ + u'/' + returned));
   QCOMPARE(dialog.FilterIndex, index > 3 ? 1 : index);
+}
+
+// The own contacts' dialog lists CSV first: a name typed there takes the extension of the type
+// selected, whatever its place in the list.
+void OpenDialogTest::typedNameTakesTheSelectedTypeInAnyOrder_data() {
+  QTest::addColumn<QString>("filter");
+  QTest::addColumn<int>("index");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("CSV first, CSV") << "CSV|*.Csv|BIN|*.Bin" << 1 << "friends.Csv";
+  QTest::newRow("CSV first, BIN") << "CSV|*.Csv|BIN|*.Bin" << 2 << "friends.Bin";
+  QTest::newRow("BIN first, CSV") << "BIN|*.Bin|CSV|*.Csv" << 2 << "friends.Csv";
+  QTest::newRow("all files first") << "All files|*|CSV|*.Csv" << 1 << "friends";
+}
+
+void OpenDialogTest::typedNameTakesTheSelectedTypeInAnyOrder() {
+  QFETCH(QString, filter);
+  QFETCH(int, index);
+  QFETCH(QString, expected);
+  OpenDialog dialog;
+  dialog.Filter = filter;
+  dialog.FilterIndex = index;
+  dialog.InitialDir = root_ + QStringLiteral("/real");
+  const veltrano::test::WorkingFolderGuard restore;  // the dialog changes it
+  ModalAnswer answer(OpenDialog::kWindowName,
+                     [&](QWidget& window) { TypeAndOpen(window, QStringLiteral("friends")); });
+  QVERIFY(dialog.Execute());
+  QCOMPARE(dialog.FileName, QDir::toNativeSeparators(root_ + QStringLiteral("/real/") + expected));
 }
 
 void OpenDialogTest::fileTypeForAFile_data() {
