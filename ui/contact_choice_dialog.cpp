@@ -176,9 +176,10 @@ void ContactChoiceDialog::KeepInside(const QRect& available) {
 
 std::optional<ContactChoiceRun> AskForContacts(const CountryCensus& census,
                                                std::shared_ptr<const OwnContacts> own,
+                                               std::shared_ptr<const OwnContacts> once,
                                                QWidget* parent) {
   ContactChoiceModel model(census, ReadContactChoice(), AsciiUnavailable(), SystemTerritory());
-  if (own) model.SetOwnContacts(std::move(own));
+  if (own) model.SetOwnContacts(std::move(own), std::move(once));
   ContactChoiceDialog dialog(model, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   WriteContactChoice(model.ChoiceToStore());

@@ -59,11 +59,12 @@ struct ContactChoiceRun {
 };
 
 // Asks which contacts of census (taken with IDs) to write after own (the user's own contacts, or
-// null), offering the remembered choice, and remembers the answer; nullopt when the user
-// cancelled, and then nothing is stored. Throws ERegistryException when the choice cannot be
-// stored.
+// null; once: the same read with one contact per ID), offering the remembered choice, and remembers
+// the answer; nullopt when the user cancelled, and then nothing is stored. Throws
+// ERegistryException when the choice cannot be stored.
 std::optional<ContactChoiceRun> AskForContacts(const CountryCensus& census,
                                                std::shared_ptr<const OwnContacts> own,
+                                               std::shared_ptr<const OwnContacts> once,
                                                QWidget* parent);
 
 }  // namespace veltrano

@@ -230,7 +230,7 @@ void ContactChoiceModel::Recompute() {
   request.fill = fill_;
   request.dedupe = dedupe_;
   request.capacity = capacity_;
-  request.own = own_;
+  request.own = OwnInUse();
   plan_ = PlanFill(census_, request);
   order_->Reset();
 }
@@ -467,8 +467,10 @@ void ContactChoiceModel::SetDedupe(bool dedupe) {
   emit choiceChanged();
 }
 
-void ContactChoiceModel::SetOwnContacts(std::shared_ptr<const OwnContacts> own) {
+void ContactChoiceModel::SetOwnContacts(std::shared_ptr<const OwnContacts> own,
+                                        std::shared_ptr<const OwnContacts> once) {
   own_ = std::move(own);
+  ownOnce_ = std::move(once);
   Recompute();
   emit choiceChanged();
 }
@@ -563,7 +565,7 @@ RunOptions ContactChoiceModel::Options() const {
   options.selection.keep = plan_.keep;
   options.selection.dedupe = dedupe_;
   if (own_) {
-    options.own = own_;
+    options.own = OwnInUse();
     options.ownLimit = plan_.own;
   }
   options.ascii = ascii_;

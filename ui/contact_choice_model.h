@@ -83,8 +83,10 @@ class ContactChoiceModel : public QAbstractItemModel {
   void SetDedupe(bool dedupe);
   bool Fill() const { return fill_; }
   void SetFill(bool fill);
-  // The user's own contacts, which take the first places (PlanFill); none by default.
-  void SetOwnContacts(std::shared_ptr<const OwnContacts> own);
+  // The user's own contacts, which take the first places (PlanFill); none by default. once: the
+  // same read with one contact per ID, which the box "One contact per ID" takes (null: own).
+  void SetOwnContacts(std::shared_ptr<const OwnContacts> own,
+                      std::shared_ptr<const OwnContacts> once = nullptr);
 
   // "This database holds 312,405 contacts; the radio takes 100,000."
   QString HoldsText() const;
@@ -177,6 +179,11 @@ class ContactChoiceModel : public QAbstractItemModel {
   bool fill_ = true;
   std::size_t capacity_;
   std::shared_ptr<const OwnContacts> own_;
+  std::shared_ptr<const OwnContacts> ownOnce_;
+  // The own contacts as the boxes have them.
+  const std::shared_ptr<const OwnContacts>& OwnInUse() const {
+    return dedupe_ && ownOnce_ ? ownOnce_ : own_;
+  }
   FillPlan plan_;
   ContactChoiceOrder* order_;
 };

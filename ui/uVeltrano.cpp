@@ -393,11 +393,16 @@ void TfrmUserDb::btnWeiterClick() try {
     return;
   }
   std::shared_ptr<const OwnContacts> own;
+  std::shared_ptr<const OwnContacts> ownOnce;  // one contact per ID, for the choice's box
   if (ownPath) {
     // Read as the run composes them, so that the choice sees the places they take.
     try {
       own = std::make_shared<const OwnContacts>(
           ReadOwnContacts({*ownPath}, *lists_, RunOptions(), kRadioContactCapacity));
+      RunOptions once;
+      once.selection.dedupe = true;
+      ownOnce = std::make_shared<const OwnContacts>(
+          ReadOwnContacts({*ownPath}, *lists_, once, kRadioContactCapacity));
     } catch (const Exception& e) {
       ShowOwnContactsFailure(SystemText(e.what()));
       return;
@@ -412,13 +417,14 @@ void TfrmUserDb::btnWeiterClick() try {
     const CountryCensus census = TakeCountryCensus(path, *lists_, RunOptions(), /*ids=*/true);
     if (census.Records() + (own ? own->Count() : 0) > kRadioContactCapacity) {
       // The choice's fill gives the own contacts their places first.
-      choice = AskForContacts(census, own, this);
+      choice = AskForContacts(census, own, ownOnce, this);
       if (!choice) {
         Memo->appendPlainText(ContactChoiceCancelledLine());
         return;
       }
       run = choice->options;
-      // Composed again with the names the choice asks for (ASCII); their IDs and places stay.
+      // Composed again with the names the choice asks for (ASCII) and one contact per ID as it
+      // asks; their IDs and places stay those that the choice counted.
       if (own && run.ascii) {
         try {
           run.own = std::make_shared<const OwnContacts>(

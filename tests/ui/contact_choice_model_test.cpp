@@ -725,6 +725,23 @@ void ContactChoiceModelTest::ownContactsTakeTheFirstPlaces() {
   QCOMPARE(options.ownLimit, 2u);
   // The database's 8 and the own 2.
   QCOMPARE(database.Run(options), 10u);
+
+  // An own file that holds an ID twice: one contact per ID counts and writes it once, as
+  // veltrano-convert --add --dedupe does, and the place it leaves goes to the database.
+  veltrano::test::WriteFileBytes(
+      ownPath, Record(9990001, "Germany", "Bayern") + Record(9990001, "Germany", "Bayern"));
+  RunOptions once;
+  once.selection.dedupe = true;
+  model->SetOwnContacts(std::make_shared<const veltrano::OwnContacts>(
+                            veltrano::ReadOwnContacts({ownPath}, lists, RunOptions(), 10)),
+                        std::make_shared<const veltrano::OwnContacts>(
+                            veltrano::ReadOwnContacts({ownPath}, lists, once, 10)));
+  QCOMPARE(Order(*model).front(), QStringLiteral("Your own contacts 2"));
+  model->SetDedupe(true);
+  QCOMPARE(Order(*model).front(), QStringLiteral("Your own contacts 1"));
+  const RunOptions deduped = model->Options();
+  QCOMPARE(deduped.ownLimit, 1u);
+  QCOMPARE(database.Run(deduped), 10u);
 }
 
 void ContactChoiceModelTest::whatWriteWrites_data() {

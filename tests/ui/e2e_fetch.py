@@ -295,6 +295,44 @@ class WindowFetch(unittest.TestCase):
         self.focus()
         self.key("alt+f")
 
+    def forget_the_folder(self):
+        """Takes the remembered folder out of the settings file (Linux, the program not running),
+        so that the window's storing of the fetched copy's folder changes the file."""
+        if WINE:
+            return
+        path = os.path.join(self.env["XDG_CONFIG_HOME"], "veltrano", "user.reg")
+        if os.path.exists(path):
+            # The key's section, up to the blank line that ends it.
+            kept, skipping = [], False
+            for line in read(path).split(b"\r\n"):
+                if line.startswith(b"["):
+                    skipping = line.endswith(b"\\DefaultUserbinPath]")
+                if not skipping:
+                    kept.append(line)
+            with open(path, "wb") as f:
+                f.write(b"\r\n".join(kept))
+
+    def store_stamp(self):
+        """The settings file's last change (Linux; None under Wine, whose store is the registry)."""
+        if WINE:
+            return None
+        path = os.path.join(self.env["XDG_CONFIG_HOME"], "veltrano", "user.reg")
+        return os.stat(path).st_mtime_ns if os.path.exists(path) else 0
+
+    def wait_for_the_fetch_to_end(self, stamp):
+        """Waits until the window has taken the fetched copy: the copy is whole, and (on Linux) the
+        window stored its folder, which it does in the step that gives Transform the focus. The
+        copy alone is whole a moment before the window hears of it; under load, a key pressed
+        then went to the fetch button."""
+        wait_until("the fetched user.csv", lambda: os.path.isfile(self.target) and
+                   read(self.target) == server.DATABASE)
+        if WINE:
+            time.sleep(1)
+        else:
+            wait_until("the window to store the fetched copy's folder",
+                       lambda: self.store_stamp() != stamp)
+            time.sleep(0.3)
+
     def box(self):
         """Waits for the window's failure box and closes it with Enter."""
         before = set(visible(MAIN_TITLE))
@@ -330,12 +368,12 @@ class WindowFetch(unittest.TestCase):
 
     def test_fetch_then_transform_writes_what_the_command_line_writes(self):
         name, expected = self.expected_contacts()
+        self.forget_the_folder()
         self.start()
+        stamp = self.store_stamp()
         self.fetch()
-        wait_until("the fetched user.csv", lambda: os.path.isfile(self.target) and
-                   read(self.target) == server.DATABASE)
         # Transform has the focus and the path field holds the fetched copy: Enter converts it.
-        time.sleep(0.5)
+        self.wait_for_the_fetch_to_end(stamp)
         self.key("Return")
         contacts = os.path.join(self.folder, name)
         wait_until("the contacts file", lambda: os.path.isfile(contacts) and
@@ -368,14 +406,18 @@ class WindowFetch(unittest.TestCase):
     def test_own_contacts_go_first(self):
         """The own contacts, chosen once in the window, go first into the contacts file of the
         fetched database, as veltrano-convert --add puts them."""
-        # xdotool types no Greek into Wine's windows: there the name is German alone.
-        own = os.path.join(self.work, "Eigene Kontakte%s.csv" % ("" if WINE else " Ελένη"))
+        # The name is typed into the file dialog: xdotool types a letter beyond ASCII by remapping
+        # a key for it, which a loaded X server may not have passed on to the window yet (and
+        # Wine's windows take no Greek at all), so it is German alone here; names outside ASCII
+        # come through the documents folder, "Dokumente Ελένη".
+        own = os.path.join(self.work, "Eigene Kontakte.csv")
         with open(own, "wb") as f:
             # One the database lacks, and one in place of the database's record of that ID.
             f.write(b"9990001,DL9OWN,Freund,Mainz,Rheinland-Pfalz,,Germany\n"
                     b"2620005,DL5NEW,Korrigiert,Bonn,Nordrhein-Westfalen,,Germany\n")
         native = "Z:" + own.replace("/", "\\") if WINE else own
         name, expected = self.expected_contacts("--add", native)
+        self.forget_the_folder()
         self.start()
         self.key("alt+w")
         dialog = wait_until("the dialog of the own contacts",
@@ -385,10 +427,14 @@ class WindowFetch(unittest.TestCase):
         xdotool("type", "--delay", "20", native)
         self.key("Return")
         wait_until("the dialog to close", lambda: not visible("^Choose your own contacts$"))
+        if not WINE:
+            # The name typed reached the dialog's name field: the window stored the file.
+            store = os.path.join(self.env["XDG_CONFIG_HOME"], "veltrano", "user.reg")
+            wait_until("the own contacts stored",
+                       lambda: b"OwnContacts" in read(store), 10)
+        stamp = self.store_stamp()
         self.fetch()
-        wait_until("the fetched user.csv", lambda: os.path.isfile(self.target) and
-                   read(self.target) == server.DATABASE)
-        time.sleep(0.5)
+        self.wait_for_the_fetch_to_end(stamp)
         self.key("Return")
         contacts = os.path.join(self.folder, name)
         wait_until("the contacts file with the own contacts", lambda: os.path.isfile(contacts) and
