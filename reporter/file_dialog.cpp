@@ -41,8 +41,10 @@ class UserHiveAside {
   UserHiveAside(const UserHiveAside&) = delete;
   UserHiveAside& operator=(const UserHiveAside&) = delete;
 
+#ifdef _WIN32
  private:
   bool overridden_ = false;
+#endif
 };
 
 }  // namespace

@@ -29,11 +29,10 @@ struct SharedProgress : DownloadProgress {
   std::atomic<std::int64_t> total{-1};
 };
 
-// ERROR_HANDLE_DISK_FULL and ERROR_DISK_FULL of Windows.
-constexpr int kWindowsDiskFull[] = {39, 112};
-
 bool DiskFull(int code) {
 #ifdef _WIN32
+  // ERROR_HANDLE_DISK_FULL and ERROR_DISK_FULL.
+  constexpr int kWindowsDiskFull[] = {39, 112};
   for (const int full : kWindowsDiskFull)
     if (code == full) return true;
   return false;
