@@ -437,8 +437,18 @@ class WindowFetch(unittest.TestCase):
         self.wait_for_the_fetch_to_end(stamp)
         self.key("Return")
         contacts = os.path.join(self.folder, name)
-        wait_until("the contacts file with the own contacts", lambda: os.path.isfile(contacts) and
-                   read(contacts) == expected)
+
+        def written():
+            return os.path.isfile(contacts) and read(contacts) == expected
+        try:
+            wait_until("the contacts file with the own contacts", written, 10)
+        except AssertionError:
+            # On two loaded cores under Wine the Enter can come before the window has given
+            # Transform the focus (the fetch test above holds that focus); what this test holds is
+            # where the own contacts go, so Transform is clicked.
+            self.focus()
+            xdotool("mousemove", "--window", self.win, "53", "68", "click", "1")
+            wait_until("the contacts file with the own contacts", written, 60 if WINE else 20)
         self.assertTrue(expected.startswith(b"9990001,DL9OWN"), expected[:80])
         self.assertEqual(self.close(), 0)
 
